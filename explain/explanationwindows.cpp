@@ -1,0 +1,126 @@
+#include "explain/explanationwindows.h"
+
+#include "shell/childwindow.h"
+#include "shell/fonts.h"
+#include "shell/twips.h"
+
+#include <QLabel>
+#include <QMdiArea>
+
+namespace {
+
+const QString InitialInfoText = QStringLiteral(
+    "(Cliquez sur les boutons '?' pour obtenir des informations sur chaque indice ...)");
+
+struct WindowLook
+{
+    const char *name;
+    const char *title;
+    QColor background;
+    QRect geometry; // twips: outer size, in the main window's client area
+    const char *labelName;
+    QRect labelGeometry; // twips
+    bool labelGrows;
+    QString initialText;
+};
+
+const WindowLook &look(ExplanationWindows::Window window)
+{
+    static const WindowLook looks[] = {
+        {"frmInfo", "?", QColor(255, 255, 192), QRect(7140, 1125, 4000, 5000), "lblInfo",
+         QRect(120, 120, 3735, 390), true, InitialInfoText},
+        {"frmInfo2", "? 2", QColor(255, 255, 192), QRect(9000, 825, 2775, 5595), "lblInfo",
+         QRect(120, 240, 2415, 990), true, InitialInfoText},
+        {"InfoJ", "Justification thérapeutique", QColor(192, 255, 255),
+         QRect(240, 3765, 6530, 3435), "lblInfoJ", QRect(120, 120, 6435, 3255), false, {}},
+    };
+    return looks[static_cast<int>(window)];
+}
+
+void fitLabel(QLabel *label, bool grows)
+{
+    if (grows)
+        label->resize(label->width(), label->heightForWidth(label->width()));
+}
+
+} // namespace
+
+ExplanationWindows::ExplanationWindows(QMdiArea *area)
+    : QObject(area)
+    , m_area(area)
+{}
+
+ChildWindow *ExplanationWindows::window(Window which) const
+{
+    ChildWindow *w = m_windows[static_cast<int>(which)];
+    return w && !w->isClosing() ? w : nullptr;
+}
+
+bool ExplanationWindows::isOpen(Window which) const
+{
+    return window(which) != nullptr;
+}
+
+ChildWindow *ExplanationWindows::ensure(Window which)
+{
+    if (ChildWindow *existing = window(which))
+        return existing;
+    const WindowLook &l = look(which);
+    auto *w = new ChildWindow(QString::fromUtf8(l.name), QString::fromUtf8(l.title));
+    w->setBackground(l.background);
+    const QRect g = l.geometry;
+    const QRect lg = l.labelGeometry;
+    w->setOuterSizeTwips(g.width(), g.height());
+
+    auto *text = new QLabel(l.initialText, w->client());
+    text->setObjectName(QString::fromUtf8(l.labelName));
+    text->setTextFormat(Qt::PlainText);
+    text->setWordWrap(true);
+    text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    text->setFont(fonts::msSansSerif(8.25));
+    text->setAutoFillBackground(false);
+    text->setGeometry(twipsRect(lg.x(), lg.y(), lg.width(), lg.height()));
+    fitLabel(text, l.labelGrows);
+
+    m_area->addSubWindow(w);
+    w->moveTwips(g.x(), g.y());
+    m_windows[static_cast<int>(which)] = w;
+    w->show();
+    return w;
+}
+
+QLabel *ExplanationWindows::label(Window which)
+{
+    return ensure(which)->client()->findChild<QLabel *>(QString::fromUtf8(look(which).labelName));
+}
+
+void ExplanationWindows::write(Window which, const Explanation &explanation)
+{
+    setTitle(which, explanation.title);
+    setText(which, explanation.lines);
+}
+
+void ExplanationWindows::setTitle(Window which, const QString &title)
+{
+    ensure(which)->setWindowTitle(title);
+}
+
+void ExplanationWindows::setText(Window which, const QStringList &lines)
+{
+    QLabel *text = label(which);
+    text->setText(lines.join(QLatin1Char('\n')));
+    fitLabel(text, look(which).labelGrows);
+}
+
+void ExplanationWindows::show(Window which)
+{
+    ChildWindow *w = ensure(which);
+    w->show();
+    w->raise();
+}
+
+void ExplanationWindows::close(Window which)
+{
+    if (ChildWindow *w = window(which))
+        w->close();
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "explain/explanation.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <array>
+
+class ChildWindow;
+class QLabel;
+class QMdiArea;
+
+// The three windows into which the tools write their instructions and the meaning of their
+// indices. A window is created on first use, at its initial place and with its initial text,
+// and lives until it is closed; the next use creates it afresh.
+class ExplanationWindows : public QObject
+{
+    Q_OBJECT
+public:
+    enum class Window { Info, Info2, InfoJ };
+
+    explicit ExplanationWindows(QMdiArea *area);
+
+    // Title first, then the text in one step, so the window never shows a new title over an
+    // old text. Creates and shows the window if needed.
+    void write(Window window, const Explanation &explanation);
+    void setTitle(Window window, const QString &title);
+    void setText(Window window, const QStringList &lines);
+    void show(Window window);
+    void close(Window window);
+
+    bool isOpen(Window window) const;
+    // The window if it is open, without creating it.
+    ChildWindow *window(Window window) const;
+
+private:
+    ChildWindow *ensure(Window window);
+    QLabel *label(Window window);
+
+    QMdiArea *m_area;
+    std::array<QPointer<ChildWindow>, 3> m_windows;
+};

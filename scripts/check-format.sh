@@ -1,0 +1,6 @@
+#!/usr/bin/env bash
+# Fails when a C++ file of the project is not formatted as .clang-format says.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+mapfile -t files < <(git ls-files '*.cpp' '*.h')
+[ ${#files[@]} -eq 0 ] || clang-format-14 --dry-run --Werror "${files[@]}"

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Installs every Debian package needed to build, run and test Norvane.
+# Safe to run again: packages already present are left alone.
+set -euo pipefail
+
+packages=(
+  # build
+  build-essential cmake ninja-build pkg-config git
+  # Qt 6: widgets, printing, sound, and the French text of Qt's own dialogs
+  qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libqt6multimedia6
+  qt6-translations-l10n qt6-qpa-plugins
+  # fonts standing in for MS Sans Serif, Times New Roman, Garamond and the writing-hand glyph
+  fonts-liberation fonts-dejavu-core
+  # tests, benchmarks, sanitizers, fuzzers, formatting
+  libgtest-dev libgmock-dev googletest libbenchmark-dev
+  clang-14 libclang-rt-14-dev clang-format-14 llvm-14
+  # running the program and looking at it without a screen
+  xvfb xauth x11-apps imagemagick xdotool
+  # sound: the wave files, the private sound server of the audio tests
+  sox pulseaudio pulseaudio-utils gstreamer1.0-plugins-base gstreamer1.0-plugins-good
+  gstreamer1.0-pulseaudio python3
+  # printing: a private print queue and checking the printed text
+  cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils ghostscript
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$p")
+  fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+  exit 0
+fi
+
+if [ "$(id -u)" -eq 0 ]; then
+  as_root=()
+elif command -v sudo >/dev/null 2>&1; then
+  as_root=(sudo)
+else
+  echo "Il manque des paquets (${missing[*]}) et ni root ni sudo ne sont disponibles." >&2
+  exit 1
+fi
+
+echo "Installation des paquets manquants : ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+"${as_root[@]}" apt-get update -q
+"${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"

@@ -1,0 +1,84 @@
+#!/usr/bin/env python3
+"""Draws the program's own images (application icon, About box cursor) as PNG files.
+
+Run from the repository root: python3 scripts/make-images.py. Needs only Python's standard
+library; the results are committed under resources/.
+"""
+import struct
+import zlib
+
+NAVY = (0, 0, 128, 255)
+RED = (255, 0, 0, 255)
+DARK_RED = (128, 0, 0, 255)
+WHITE = (255, 255, 255, 255)
+ORANGE = (255, 192, 128, 255)
+BLACK = (0, 0, 0, 255)
+CLEAR = (0, 0, 0, 0)
+
+
+def write_png(path, pixels):
+    height, width = len(pixels), len(pixels[0])
+    raw = b''.join(b'\0' + b''.join(struct.pack('4B', *p) for p in row) for row in pixels)
+
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack('>I', len(data)) + body + struct.pack('>I', zlib.crc32(body))
+
+    with open(path, 'wb') as f:
+        f.write(b'\x89PNG\r\n\x1a\n')
+        f.write(chunk(b'IHDR', struct.pack('>IIBBBBB', width, height, 8, 6, 0, 0, 0)))
+        f.write(chunk(b'IDAT', zlib.compress(raw, 9)))
+        f.write(chunk(b'IEND', b''))
+
+
+def icon(size):
+    """A red cross on a white disc ringed in navy, on a light orange square."""
+    c = (size - 1) / 2
+    r = size / 2 - 0.5
+    arm = size // 8 + (1 if size >= 32 else 0)
+    reach = size * 5 // 16
+    rows = []
+    for y in range(size):
+        row = []
+        for x in range(size):
+            d = ((x - c) ** 2 + (y - c) ** 2) ** 0.5
+            colour = ORANGE
+            if d <= r:
+                colour = NAVY
+            if d <= r - max(1, size // 16):
+                colour = WHITE
+            if (abs(x - c) <= arm and abs(y - c) <= reach) or \
+               (abs(y - c) <= arm and abs(x - c) <= reach):
+                colour = RED
+            row.append(colour)
+        rows.append(row)
+    return rows
+
+
+def cursor():
+    """A small red heart outlined in black; the hot spot is its centre (16, 16)."""
+    size = 32
+
+    def inside(x, y, scale):
+        u = (x - 16) / scale
+        v = (16 - y) / scale + 0.2
+        return (u * u + v * v - 1) ** 3 - u * u * v ** 3 <= 0
+
+    rows = []
+    for y in range(size):
+        row = []
+        for x in range(size):
+            if inside(x, y, 9.0):
+                row.append(DARK_RED if not inside(x, y, 7.5) else RED)
+            elif inside(x, y, 10.5):
+                row.append(BLACK)
+            else:
+                row.append(CLEAR)
+        rows.append(row)
+    return rows
+
+
+if __name__ == '__main__':
+    write_png('resources/norvane-32.png', icon(32))
+    write_png('resources/norvane-16.png', icon(16))
+    write_png('resources/cursor.png', cursor())

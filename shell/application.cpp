@@ -1,0 +1,38 @@
+#include "shell/application.h"
+
+#include "shell/fonts.h"
+#include "shell/mdiform1.h"
+#include "tools/tools.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+void setupApplication(QApplication &app)
+{
+    fonts::installSubstitutes();
+    QApplication::setFont(fonts::msSansSerif(8.25));
+    QApplication::setApplicationName(QStringLiteral("Norvane"));
+    QApplication::setWindowIcon(applicationIcon());
+
+    // OK / Annuler on Qt's own buttons, whatever the language of the desktop.
+    auto *translator = new QTranslator(&app);
+    if (translator->load(QStringLiteral("qtbase_fr"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(translator);
+}
+
+QIcon applicationIcon()
+{
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/norvane/icon.png"), QSize(32, 32));
+    icon.addFile(QStringLiteral(":/norvane/icon16.png"), QSize(16, 16));
+    return icon;
+}
+
+std::unique_ptr<MDIForm1> createMainWindow()
+{
+    auto window = std::make_unique<MDIForm1>();
+    registerTools(*window);
+    return window;
+}

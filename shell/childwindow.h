@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QMdiSubWindow>
+
+// A fixed-size child window of the main window, laid out in twips. Its objectName is the
+// window's given name ("frmPoids"); its controls are children of client().
+class ChildWindow : public QMdiSubWindow
+{
+    Q_OBJECT
+public:
+    ChildWindow(const QString &name, const QString &title, QWidget *parent = nullptr);
+
+    QWidget *client() const { return m_client; }
+
+    // Size of the client area (the design size of a window).
+    void setClientSizeTwips(int width, int height);
+    // Outer size, frame and title bar included. The client area never gets smaller than the
+    // minimum given, so that a thicker frame than the original never hides a control.
+    void setOuterSizeTwips(int width, int height, int minClientWidth = 0, int minClientHeight = 0);
+    // Position in the main window's client area.
+    void moveTwips(int left, int top);
+    void setBackground(const QColor &colour);
+
+    // True from the moment the window accepted to close: it no longer counts as open, even
+    // before Qt gets round to deleting it.
+    bool isClosing() const { return m_closing; }
+
+signals:
+    void closed();
+
+protected:
+    // The window's own closing behaviour: runs whenever the window is closed, by the user, by
+    // the menu or by the main window closing, but not when the program is quit at once.
+    virtual void closing() {}
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    QSize frameExtra() const;
+
+    QWidget *m_client;
+    bool m_closing = false;
+};

@@ -1,0 +1,93 @@
+#include "shell/forms.h"
+
+#include "shell/fonts.h"
+#include "shell/twips.h"
+
+#include <QButtonGroup>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace forms {
+
+QLabel *label(QWidget *parent, const QString &name, const QString &text, int left, int top,
+              int width, int height, Qt::Alignment alignment)
+{
+    auto *result = new QLabel(text, parent);
+    result->setObjectName(name);
+    result->setTextFormat(Qt::PlainText);
+    result->setAlignment(alignment);
+    result->setWordWrap(true);
+    result->setGeometry(twipsRect(left, top, width, height));
+    return result;
+}
+
+QLineEdit *entryField(QWidget *parent, const QString &name, int left, int top, int width,
+                      int height, const QString &accessibleName)
+{
+    auto *field = new QLineEdit(parent);
+    field->setObjectName(name);
+    field->setGeometry(twipsRect(left, top, width, height));
+    field->setAccessibleName(accessibleName);
+    return field;
+}
+
+QLineEdit *resultBox(QWidget *parent, const QString &name, int left, int top, int width,
+                     int height, const QString &accessibleName, const QColor &colour)
+{
+    QLineEdit *box = entryField(parent, name, left, top, width, height, accessibleName);
+    box->setReadOnly(true);
+    box->setFont(fonts::msSansSerif(9.75));
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Text, colour);
+    box->setPalette(palette);
+    return box;
+}
+
+QPushButton *helpButton(QWidget *parent, const QString &name, int left, int top,
+                        const QString &explains, int size)
+{
+    QPushButton *result = button(parent, name, QStringLiteral("?"), left, top, size, size);
+    result->setFont(fonts::msSansSerif(9.75, true));
+    result->setAccessibleName(QStringLiteral("Explication : ") + explains);
+    return result;
+}
+
+QPushButton *button(QWidget *parent, const QString &name, const QString &caption, int left,
+                    int top, int width, int height)
+{
+    auto *result = new QPushButton(caption, parent);
+    result->setObjectName(name);
+    result->setGeometry(twipsRect(left, top, width, height));
+    result->setAutoDefault(false);
+    return result;
+}
+
+QRadioButton *option(QWidget *parent, const QString &name, const QString &caption, int left,
+                     int top, int width, int height)
+{
+    auto *result = new QRadioButton(caption, parent);
+    result->setObjectName(name);
+    result->setGeometry(twipsRect(left, top, width, height));
+    return result;
+}
+
+QButtonGroup *optionGroup(QWidget *parent, const QList<QRadioButton *> &options,
+                          std::function<void()> onClick)
+{
+    auto *group = new QButtonGroup(parent);
+    for (QRadioButton *button : options)
+        group->addButton(button);
+    QObject::connect(group, &QButtonGroup::buttonClicked, parent,
+                     [onClick = std::move(onClick)](QAbstractButton *) { onClick(); });
+    return group;
+}
+
+void setTabOrder(const QList<QWidget *> &widgets)
+{
+    for (qsizetype i = 1; i < widgets.size(); ++i)
+        QWidget::setTabOrder(widgets[i - 1], widgets[i]);
+}
+
+} // namespace forms

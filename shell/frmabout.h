@@ -1,0 +1,28 @@
+#pragma once
+
+#include "shell/aboutmotion.h"
+#include "shell/childwindow.h"
+
+#include <functional>
+
+class QTimer;
+
+// The About box: the program's name and icon, drifting slowly over the main window and
+// bouncing off margins taken from the size of the whole screen.
+class FrmAbout : public ChildWindow
+{
+    Q_OBJECT
+public:
+    explicit FrmAbout(const QIcon &icon, QWidget *parent = nullptr);
+
+    const AboutMotion &motion() const { return m_motion; }
+    // The screen size in twips; tests give a small screen.
+    void setScreenSize(std::function<QSize()> screenTwips) { m_screen = std::move(screenTwips); }
+    // One animation step, as on every tick of the timer.
+    void step();
+
+private:
+    AboutMotion m_motion;
+    QTimer *m_timer;
+    std::function<QSize()> m_screen;
+};

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <functional>
+#include <vector>
+
+class ChildWindow;
+class ExplanationWindows;
+class QAction;
+class QMdiArea;
+
+// The program's only top-level window: the frame for every tool, explanation window and the
+// About box, and the menu that opens them.
+class MDIForm1 : public QMainWindow
+{
+    Q_OBJECT
+public:
+    using ToolFactory = std::function<ChildWindow *(ExplanationWindows &explanations)>;
+
+    explicit MDIForm1(QWidget *parent = nullptr);
+    ~MDIForm1() override;
+
+    // A tool folder registers its window under its given name ("frmPoids"); the menu command
+    // of that tool is enabled from then on.
+    void registerTool(const QString &windowName, ToolFactory factory);
+
+    // What a tool's menu command does: close every tool, then create the chosen one afresh.
+    ChildWindow *openTool(const QString &windowName);
+    // Closes the open tool windows in their fixed order, each with its own closing behaviour.
+    // A window that fails to close does not keep the others open.
+    void FermerOutils();
+
+    QMdiArea *mdiArea() const { return m_area; }
+    ExplanationWindows &explanations() const { return *m_explanations; }
+    // The open tool window of that name, if any.
+    ChildWindow *openToolWindow(const QString &windowName) const;
+
+    // How a confirmed "Quitter" ends the program. Tests replace it.
+    void setTerminate(std::function<void()> terminate) { m_terminate = std::move(terminate); }
+
+    void showAbout();
+    void showHelp();
+    // "Quitter": asks, and on OK ends the program at once.
+    void quitWithConfirmation();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    struct Tool
+    {
+        QString window;
+        QAction *action = nullptr;
+        ToolFactory factory;
+        QPointer<ChildWindow> open;
+    };
+
+    void buildMenus();
+    Tool *tool(const QString &windowName);
+
+    QMdiArea *m_area;
+    ExplanationWindows *m_explanations;
+    std::vector<Tool> m_tools; // in closing order
+    QPointer<ChildWindow> m_about;
+    QPointer<ChildWindow> m_help;
+    std::function<void()> m_terminate;
+};

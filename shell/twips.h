@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+// Window geometry is laid out in twips (1440 per inch); at 96 logical dots per inch a logical
+// pixel is 15 twips. Qt scales logical pixels for high-density screens by itself.
+constexpr int TwipsPerPixel = 15;
+
+constexpr int twips(int value)
+{
+    return value >= 0 ? (value + TwipsPerPixel / 2) / TwipsPerPixel
+                      : -((-value + TwipsPerPixel / 2) / TwipsPerPixel);
+}
+
+constexpr int toTwips(int pixels)
+{
+    return pixels * TwipsPerPixel;
+}
+
+constexpr QPoint twipsPoint(int left, int top)
+{
+    return QPoint(twips(left), twips(top));
+}
+
+constexpr QSize twipsSize(int width, int height)
+{
+    return QSize(twips(width), twips(height));
+}
+
+constexpr QRect twipsRect(int left, int top, int width, int height)
+{
+    return QRect(twipsPoint(left, top), twipsSize(width, height));
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "tests/common/printers.h"
+
+#include <QLocale>
+#include <QString>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace testing_support {
+
+// Pins the default locale (the "regional settings" the program reads) for one test.
+class LocaleGuard
+{
+public:
+    explicit LocaleGuard(const QLocale &locale);
+    ~LocaleGuard();
+    LocaleGuard(const LocaleGuard &) = delete;
+    LocaleGuard &operator=(const LocaleGuard &) = delete;
+
+private:
+    QLocale m_saved;
+};
+
+QLocale frenchLocale();
+QLocale englishLocale();
+
+// Types text key by key; characters QTest::keyClicks cannot send (accents, °) go as text events.
+void typeText(QWidget *widget, const QString &text);
+
+// Shows a top-level window, activates it and waits until it is the active window.
+bool showActive(QWidget *window);
+
+// Waits until the application's focus widget is the given widget.
+bool waitForFocus(QWidget *widget, int timeoutMs = 2000);
+
+} // namespace testing_support

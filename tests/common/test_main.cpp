@@ -1,0 +1,16 @@
+#include "shell/application.h"
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+int main(int argc, char **argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    // Listing the cases needs no display; everything else runs inside a real application.
+    if (GTEST_FLAG_GET(list_tests))
+        return RUN_ALL_TESTS();
+    QApplication app(argc, argv);
+    setupApplication(app);
+    return RUN_ALL_TESTS();
+}

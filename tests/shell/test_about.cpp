@@ -1,0 +1,114 @@
+#include "shell/aboutmotion.h"
+#include "shell/frmabout.h"
+#include "shell/twips.h"
+#include "tests/common/printers.h"
+
+#include <QCursor>
+#include <QLabel>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+AboutMotion run(int steps, QSize screen)
+{
+    AboutMotion m;
+    for (int i = 0; i < steps; ++i)
+        m.step(screen);
+    return m;
+}
+
+TEST(AboutMotion, StartsRightAndDownWithoutReversing)
+{
+    const AboutMotion m = run(1, QSize(15360, 11520));
+    EXPECT_EQ(m.left, 310);
+    EXPECT_EQ(m.top, 310);
+    EXPECT_EQ(m.horizontal, 1);
+    EXPECT_EQ(m.vertical, 1);
+}
+
+TEST(AboutMotion, BouncesOffTheRightAndBottomMargins)
+{
+    // 1024 × 768 pixels: the box turns once Left passes 15360 - 5500 and Top 11520 - 4500.
+    const QSize screen(15360, 11520);
+    AboutMotion m;
+    int steps = 0;
+    while (m.vertical == 1) {
+        m.step(screen);
+        ++steps;
+    }
+    EXPECT_EQ(m.top, 7030);
+    EXPECT_EQ(steps, 673);
+    while (m.horizontal == 1)
+        m.step(screen);
+    EXPECT_EQ(m.left, 9870);
+    EXPECT_EQ(m.vertical, -1);
+    // Both directions come back to the start corner and turn at the low limits.
+    AboutMotion back = m;
+    while (back.horizontal == -1)
+        back.step(screen);
+    EXPECT_EQ(back.left, 190);
+}
+
+TEST(AboutMotion, TremblesOnAScreenTooSmallForTheMargins)
+{
+    // 5600 - 5500 = 100 < 200: every step past both limits reverses again.
+    const QSize tiny(5600, 4600);
+    AboutMotion m;
+    m.step(tiny);
+    EXPECT_EQ(m.left, 310);
+    EXPECT_EQ(m.horizontal, -1);
+    EXPECT_EQ(m.vertical, -1);
+    m.step(tiny);
+    EXPECT_EQ(m.left, 300);
+    EXPECT_EQ(m.horizontal, 1);
+    for (int i = 0; i < 100; ++i) {
+        m.step(tiny);
+        EXPECT_GE(m.left, 300);
+        EXPECT_LE(m.left, 310);
+        EXPECT_GE(m.top, 300);
+        EXPECT_LE(m.top, 310);
+    }
+}
+
+TEST(FrmAbout, LayoutAndTexts)
+{
+    QMdiArea area;
+    auto *about = new FrmAbout(QIcon(QStringLiteral(":/norvane/icon.png")));
+    area.addSubWindow(about);
+    EXPECT_EQ(about->windowTitle(), "A propos de ...");
+    EXPECT_EQ(about->client()->size(), twipsSize(4995, 2640));
+    EXPECT_EQ(about->pos(), twipsPoint(300, 300));
+    auto *name = about->findChild<QLabel *>("Label1");
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->text(), "Kelmora");
+    EXPECT_TRUE(name->font().bold());
+    EXPECT_EQ(about->findChild<QLabel *>("Label2")->text(), "(Norvane pour Windows 95)");
+    EXPECT_EQ(about->findChild<QLabel *>("Label3")->text(), "");
+    EXPECT_FALSE(about->findChild<QLabel *>("Image1")->pixmap().isNull());
+    auto *button = about->findChild<QPushButton *>("Command1");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text(), "C'est génial");
+    EXPECT_EQ(button->cursor().shape(), Qt::BitmapCursor);
+    EXPECT_EQ(button->geometry(), twipsRect(1560, 1920, 1815, 495));
+}
+
+TEST(FrmAbout, DriftsOnItsTimerAndClosesOnItsButton)
+{
+    QMdiArea area;
+    area.resize(800, 600);
+    area.show();
+    QPointer<FrmAbout> about = new FrmAbout(QIcon());
+    about->setScreenSize([] { return QSize(15360, 11520); });
+    area.addSubWindow(about);
+    about->show();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return about->motion().left >= 400; }, 3000));
+    EXPECT_EQ(about->pos(), twipsPoint(about->motion().left, about->motion().top));
+    QTest::mouseClick(about->findChild<QPushButton *>("Command1"), Qt::LeftButton);
+    EXPECT_TRUE(!about || about->isClosing());
+}
+
+} // namespace
