@@ -22,7 +22,9 @@ public:
         return d;
     }
     // Nearest ten-thousandth, an exact half going to the even neighbour; nullopt when the value
-    // is not finite or lies outside the range.
+    // is not finite or lies outside the range. Halves are judged on the shortest decimal that
+    // reads back as the same double, so 0.00015 gives 0.0002 although its binary value lies a
+    // hair below the half.
     static std::optional<Decimal> fromDouble(double value);
     static std::optional<Decimal> fromInt(std::int64_t whole);
 

@@ -48,3 +48,34 @@ bool waitForFocus(QWidget *widget, int timeoutMs)
 }
 
 } // namespace testing_support
+
+#include "shell/application.h"
+#include "shell/childwindow.h"
+
+#include <QAction>
+
+namespace testing_support {
+
+void MainWindowFixture::SetUp()
+{
+    main = createMainWindow();
+    main->setTerminate([] {});
+    ASSERT_TRUE(showActive(main.get()));
+}
+
+void MainWindowFixture::TearDown()
+{
+    main.reset();
+}
+
+ChildWindow *MainWindowFixture::openFromMenu(const QString &actionName, const QString &windowName)
+{
+    auto *action = main->findChild<QAction *>(actionName);
+    EXPECT_NE(action, nullptr) << actionName.toStdString();
+    if (!action)
+        return nullptr;
+    action->trigger();
+    return main->findChild<ChildWindow *>(windowName);
+}
+
+} // namespace testing_support

@@ -36,3 +36,27 @@ bool showActive(QWidget *window);
 bool waitForFocus(QWidget *widget, int timeoutMs = 2000);
 
 } // namespace testing_support
+
+#include "shell/mdiform1.h"
+
+#include <memory>
+
+class ChildWindow;
+
+namespace testing_support {
+
+// The real main window with every tool registered, shown and active; "Quitter" confirmed ends
+// nothing here.
+class MainWindowFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Triggers a menu command by its name ("mnuPoids") and returns the window of that name.
+    ChildWindow *openFromMenu(const QString &actionName, const QString &windowName);
+
+    std::unique_ptr<MDIForm1> main;
+};
+
+} // namespace testing_support

@@ -11,12 +11,6 @@
 #include <string>
 #include <vector>
 
-// Readable failure messages: QString would otherwise print as raw bytes.
-static void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-
 namespace {
 
 using testing_support::englishLocale;
@@ -35,7 +29,12 @@ std::string rowName(const ::testing::TestParamInfo<Row> &info)
 
 // A failing row is reported by its name rather than as a byte dump.
 template<typename Row>
-    requires requires(const Row &row) { row.name; }
+concept NamedRow = requires(const Row &row)
+{
+    row.name;
+};
+
+template<NamedRow Row>
 void PrintTo(const Row &row, std::ostream *os)
 {
     *os << row.name;
@@ -71,8 +70,7 @@ TEST_P(DecimalFromDouble, RoundsToNearestTenThousandth)
 INSTANTIATE_TEST_SUITE_P(
     Table, DecimalFromDouble,
     ::testing::Values(
-        FromDoubleRow{"Whole", 65, 650000},
-        FromDoubleRow{"ThreeDecimals", 24.567, 245670},
+        FromDoubleRow{"Whole", 65, 650000}, FromDoubleRow{"ThreeDecimals", 24.567, 245670},
         FromDoubleRow{"NegativeThreeDecimals", -24.567, -245670},
         FromDoubleRow{"BinaryBelowHundredths", 0.57, 5700},
         FromDoubleRow{"BelowHalfGoesDown", 0.000049999, 0},
@@ -84,10 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
         FromDoubleRow{"NegativeHalfToEven", -0.00015, -2},
         FromDoubleRow{"NegativeHalfStaysEven", -0.00025, -2},
         FromDoubleRow{"LongFractionRoundsUp", 22.857142857142858, 228571},
-        FromDoubleRow{"LargeKeepsLastTenThousandth", 1e12 + 0.0001220703125,
-                      10000000000000001},
-        FromDoubleRow{"TinyIsZero", 1e-300, 0},
-        FromDoubleRow{"NegativeZero", -0.0, 0},
+        FromDoubleRow{"LargeKeepsLastTenThousandth", 1e12 + 0.0001220703125, 10000000000000001},
+        FromDoubleRow{"TinyIsZero", 1e-300, 0}, FromDoubleRow{"NegativeZero", -0.0, 0},
         FromDoubleRow{"LargestInRange", 922337203685477.5, 9223372036854775000},
         FromDoubleRow{"JustAboveRange", 922337203685477.6, std::nullopt},
         FromDoubleRow{"LowestInRange", -922337203685477.5, -9223372036854775000},
@@ -118,6 +114,7 @@ TEST_P(DecimalArithmetic, ReportsOverflow)
 const Decimal Max = Decimal::fromRaw(Int64Max);
 const Decimal Min = Decimal::fromRaw(Int64Min);
 const Decimal Tiny = Decimal::fromRaw(1);
+const Decimal MinusTiny = Decimal::fromRaw(-1);
 
 INSTANTIATE_TEST_SUITE_P(
     Table, DecimalArithmetic,
@@ -125,8 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
         ArithmeticRow{"Plus", [] { return dec(1.5).plus(dec(-0.25)); }, 12500},
         ArithmeticRow{"PlusReachesMax", [] { return Max.minus(Tiny)->plus(Tiny); }, Int64Max},
         ArithmeticRow{"PlusOverflows", [] { return Max.plus(Tiny); }, std::nullopt},
-        ArithmeticRow{"PlusUnderflows", [] { return Min.plus(Decimal::fromRaw(-1)); },
-                      std::nullopt},
+        ArithmeticRow{"PlusUnderflows", [] { return Min.plus(MinusTiny); }, std::nullopt},
         ArithmeticRow{"Minus", [] { return dec(1).minus(dec(2.5)); }, -15000},
         ArithmeticRow{"MinusUnderflows", [] { return Min.minus(Tiny); }, std::nullopt},
         ArithmeticRow{"MinusOverflows", [] { return Decimal().minus(Min); }, std::nullopt},
@@ -191,17 +187,15 @@ TEST_P(DecimalToText, WithComma)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, DecimalToText,
-    ::testing::Values(TextRow{"Whole", dec(8), "8"},
-                      TextRow{"OneDecimal", dec(8.2), "8,2"},
-                      TextRow{"Negative", dec(-1.6), "-1,6"},
-                      TextRow{"BelowOne", dec(0.5), "0,5"},
+    ::testing::Values(TextRow{"Whole", dec(8), "8"}, TextRow{"OneDecimal", dec(8.2), "8,2"},
+                      TextRow{"Negative", dec(-1.6), "-1,6"}, TextRow{"BelowOne", dec(0.5), "0,5"},
                       TextRow{"SmallestNegative", Decimal::fromRaw(-1), "-0,0001"},
                       TextRow{"Zero", Decimal(), "0"},
                       TextRow{"LargeWhole", dec(1e14), "100000000000000"},
                       TextRow{"Min", Decimal::fromRaw(Int64Min), "-922337203685477,5808"}),
     rowName<TextRow>);
 
-TEST(DecimalToText, DefaultSeparatorIsPoint)
+TEST(DecimalToTextDefault, SeparatorIsPoint)
 {
     EXPECT_EQ(dec(-0.25).toText(), QLatin1String("-0.25"));
 }
@@ -216,10 +210,8 @@ TEST_P(TexteSigneDecimal, ReservesTheSign)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, TexteSigneDecimal,
-    ::testing::Values(TextRow{"Whole", dec(30), " 30"},
-                      TextRow{"Zero", Decimal(), " 0"},
-                      TextRow{"Negative", dec(-5), "-5"},
-                      TextRow{"Decimals", dec(24.56), " 24.56"},
+    ::testing::Values(TextRow{"Whole", dec(30), " 30"}, TextRow{"Zero", Decimal(), " 0"},
+                      TextRow{"Negative", dec(-5), "-5"}, TextRow{"Decimals", dec(24.56), " 24.56"},
                       TextRow{"HalfWithoutZero", dec(0.5), " .5"},
                       TextRow{"NegativeWithoutZero", dec(-0.25), "-.25"},
                       TextRow{"SmallestPositive", Decimal::fromRaw(1), " .0001"},
@@ -261,12 +253,10 @@ INSTANTIATE_TEST_SUITE_P(
     Table, ArrondiTable,
     ::testing::Values(
         ArrondiRow{"CutsThirdDecimal", dec(24.567), " 24.56"},
-        ArrondiRow{"OneDecimal", dec(24.5), " 24.5"},
-        ArrondiRow{"Whole", dec(65), " 65"},
+        ArrondiRow{"OneDecimal", dec(24.5), " 24.5"}, ArrondiRow{"Whole", dec(65), " 65"},
         ArrondiRow{"ZeroPutBeforePoint", dec(0.857), " 0.85"},
         ArrondiRow{"TwoDecimalsBelowOne", dec(0.29), " 0.29"},
-        ArrondiRow{"CutToZero", dec(0.005), " 0"},
-        ArrondiRow{"Zero", Decimal(), " 0"},
+        ArrondiRow{"CutToZero", dec(0.005), " 0"}, ArrondiRow{"Zero", Decimal(), " 0"},
         ArrondiRow{"NegativeBelowOne", dec(-0.5), "-0.5"},
         ArrondiRow{"NegativeGoesDown", dec(-24.567), "-24.57"},
         ArrondiRow{"NeverCarries", dec(99.999), " 99.99"},
@@ -357,49 +347,31 @@ QString repeated(char c, int count)
 INSTANTIATE_TEST_SUITE_P(
     Table, PointReader,
     ::testing::Values(
-        PointRow{"Whole", "70", 70},
-        PointRow{"Decimal", "175.9", 175.9},
-        PointRow{"TenthIsCorrectlyRounded", "0.1", 0.1},
-        PointRow{"BlankBetweenDigits", "7 0", 70},
+        PointRow{"Whole", "70", 70}, PointRow{"Decimal", "175.9", 175.9},
+        PointRow{"TenthIsCorrectlyRounded", "0.1", 0.1}, PointRow{"BlankBetweenDigits", "7 0", 70},
         PointRow{"BlanksEverywhere", " 1 2 . 5 ", 12.5},
-        PointRow{"TabsAndLineEnds", "\t1\n2\r\n.5", 12.5},
-        PointRow{"Plus", "+5", 5},
-        PointRow{"Minus", "-5.5", -5.5},
-        PointRow{"BlankAfterSign", "- 5", -5},
-        PointRow{"LeadingZeros", "007", 7},
-        PointRow{"NoWholePart", ".5", 0.5},
-        PointRow{"TrailingPoint", "5.", 5},
-        PointRow{"SecondPointStops", "1.2.3", 1.2},
-        PointRow{"CommaStops", "72,5", 72},
-        PointRow{"LettersStop", "12abc", 12},
+        PointRow{"TabsAndLineEnds", "\t1\n2\r\n.5", 12.5}, PointRow{"Plus", "+5", 5},
+        PointRow{"Minus", "-5.5", -5.5}, PointRow{"BlankAfterSign", "- 5", -5},
+        PointRow{"LeadingZeros", "007", 7}, PointRow{"NoWholePart", ".5", 0.5},
+        PointRow{"TrailingPoint", "5.", 5}, PointRow{"SecondPointStops", "1.2.3", 1.2},
+        PointRow{"CommaStops", "72,5", 72}, PointRow{"LettersStop", "12abc", 12},
         PointRow{"SecondSignStops", "1-2", 1},
         PointRow{"NonBreakingSpaceStops", QString::fromUtf8("1\u00a02"), 1},
-        PointRow{"Exponent", "1E2", 100},
-        PointRow{"LowerCaseExponent", "2.5e1", 25},
-        PointRow{"NegativeExponent", "1E-2", 0.01},
-        PointRow{"ExponentD", "1D2", 100},
-        PointRow{"LowerCaseD", "1d+2", 100},
-        PointRow{"ExponentWithoutDigits", "12E", 12},
+        PointRow{"Exponent", "1E2", 100}, PointRow{"LowerCaseExponent", "2.5e1", 25},
+        PointRow{"NegativeExponent", "1E-2", 0.01}, PointRow{"ExponentD", "1D2", 100},
+        PointRow{"LowerCaseD", "1d+2", 100}, PointRow{"ExponentWithoutDigits", "12E", 12},
         PointRow{"ExponentSignWithoutDigits", "12E+", 12},
-        PointRow{"BlanksInExponent", "1 E - 2", 0.01},
-        PointRow{"Hexadecimal", "&H1F", 31},
-        PointRow{"LowerCaseHexadecimal", "&h1f", 31},
-        PointRow{"HexadecimalStops", "&HFG", 15},
-        PointRow{"HexadecimalIsWhole", "&H1.8", 1},
-        PointRow{"HexadecimalWithoutDigits", "&H", 0},
+        PointRow{"BlanksInExponent", "1 E - 2", 0.01}, PointRow{"Hexadecimal", "&H1F", 31},
+        PointRow{"LowerCaseHexadecimal", "&h1f", 31}, PointRow{"HexadecimalStops", "&HFG", 15},
+        PointRow{"HexadecimalIsWhole", "&H1.8", 1}, PointRow{"HexadecimalWithoutDigits", "&H", 0},
         PointRow{"LongHexadecimal", "&HFFFFFFFFFFFFFFFF", 18446744073709551615.0},
-        PointRow{"Octal", "&O17", 15},
-        PointRow{"LowerCaseOctal", "&o17", 15},
+        PointRow{"Octal", "&O17", 15}, PointRow{"LowerCaseOctal", "&o17", 15},
         PointRow{"OctalStopsAtEight", "&O178", 15},
         PointRow{"LongOctal", "&O1777777777777777777777", 18446744073709551615.0},
-        PointRow{"AmpersandAlone", "&", 0},
-        PointRow{"Empty", "", 0},
-        PointRow{"OnlyBlanks", " \t ", 0},
-        PointRow{"NoDigits", "abc", 0},
-        PointRow{"SignAlone", "-", 0},
-        PointRow{"PointAlone", ".", 0},
-        PointRow{"ExponentAlone", "E5", 0},
-        PointRow{"TooLarge", "1E400", std::nullopt},
+        PointRow{"AmpersandAlone", "&", 0}, PointRow{"Empty", "", 0},
+        PointRow{"OnlyBlanks", " \t ", 0}, PointRow{"NoDigits", "abc", 0},
+        PointRow{"SignAlone", "-", 0}, PointRow{"PointAlone", ".", 0},
+        PointRow{"ExponentAlone", "E5", 0}, PointRow{"TooLarge", "1E400", std::nullopt},
         PointRow{"TooLargeNegative", "-1E400", std::nullopt},
         PointRow{"HugeExponent", "1E99999999999999999999", std::nullopt},
         PointRow{"TooSmallIsZero", "1E-400", 0},
@@ -435,17 +407,18 @@ TEST_P(DecimalPointReader, RoundsWhatWasRead)
     EXPECT_EQ(rawOf(lireDecimalPoint(QString::fromLatin1(GetParam().text))), GetParam().raw);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, DecimalPointReader,
-    ::testing::Values(DecimalPointRow{"Weight", "55.5", 555000},
-                      DecimalPointRow{"CommaStops", "72,5", 720000},
-                      DecimalPointRow{"HalfToEven", "0.00015", 2},
-                      DecimalPointRow{"FifthDecimalDown", "0.00004", 0},
-                      DecimalPointRow{"NoDigits", "abc", 0},
-                      DecimalPointRow{"NearLowestLimit", "-922337203685477.5", -9223372036854775000},
-                      DecimalPointRow{"OutOfRange", "1E15", std::nullopt},
-                      DecimalPointRow{"TooLargeForDouble", "1E400", std::nullopt}),
-    rowName<DecimalPointRow>);
+INSTANTIATE_TEST_SUITE_P(Table, DecimalPointReader,
+                         ::testing::Values(DecimalPointRow{"Weight", "55.5", 555000},
+                                           DecimalPointRow{"CommaStops", "72,5", 720000},
+                                           DecimalPointRow{"HalfToEven", "0.00015", 2},
+                                           DecimalPointRow{"FifthDecimalDown", "0.00004", 0},
+                                           DecimalPointRow{"NoDigits", "abc", 0},
+                                           DecimalPointRow{"NearLowestLimit", "-922337203685477.5",
+                                                           -9223372036854775000},
+                                           DecimalPointRow{"OutOfRange", "1E15", std::nullopt},
+                                           DecimalPointRow{"TooLargeForDouble", "1E400",
+                                                           std::nullopt}),
+                         rowName<DecimalPointRow>);
 
 // --- Regional readers -------------------------------------------------------------------
 
@@ -475,24 +448,23 @@ TEST_P(RegionalReader, FollowsTheDefaultLocale)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, RegionalReader,
-    ::testing::Values(
-        RegionalRow{"FrenchComma", Regional::French, "175,9", 175.9},
-        RegionalRow{"FrenchRejectsPoint", Regional::French, "175.9", std::nullopt},
-        RegionalRow{"FrenchGrouping", Regional::French, "1 000,5", 1000.5},
-        RegionalRow{"FrenchBlanksAround", Regional::French, " \t175,9  ", 175.9},
-        RegionalRow{"FrenchEmpty", Regional::French, "", std::nullopt},
-        RegionalRow{"FrenchOnlyBlanks", Regional::French, "   ", std::nullopt},
-        RegionalRow{"FrenchLetters", Regional::French, "abc", std::nullopt},
-        RegionalRow{"FrenchTrailingLetters", Regional::French, "12abc", std::nullopt},
-        RegionalRow{"EnglishPoint", Regional::English, "175.9", 175.9},
-        RegionalRow{"EnglishRejectsComma", Regional::English, "175,9", std::nullopt},
-        RegionalRow{"EnglishGrouping", Regional::English, "1,000.5", 1000.5},
-        RegionalRow{"EnglishNegative", Regional::English, "-2.5", -2.5},
-        RegionalRow{"EnglishEmpty", Regional::English, "", std::nullopt},
-        RegionalRow{"EnglishLetters", Regional::English, "abc", std::nullopt},
-        RegionalRow{"Infinity", Regional::English, "inf", std::nullopt},
-        RegionalRow{"NotANumber", Regional::English, "nan", std::nullopt},
-        RegionalRow{"Overflow", Regional::English, "1e400", std::nullopt}),
+    ::testing::Values(RegionalRow{"FrenchComma", Regional::French, "175,9", 175.9},
+                      RegionalRow{"FrenchRejectsPoint", Regional::French, "175.9", std::nullopt},
+                      RegionalRow{"FrenchGrouping", Regional::French, "1 000,5", 1000.5},
+                      RegionalRow{"FrenchBlanksAround", Regional::French, " \t175,9  ", 175.9},
+                      RegionalRow{"FrenchEmpty", Regional::French, "", std::nullopt},
+                      RegionalRow{"FrenchOnlyBlanks", Regional::French, "   ", std::nullopt},
+                      RegionalRow{"FrenchLetters", Regional::French, "abc", std::nullopt},
+                      RegionalRow{"FrenchTrailingLetters", Regional::French, "12abc", std::nullopt},
+                      RegionalRow{"EnglishPoint", Regional::English, "175.9", 175.9},
+                      RegionalRow{"EnglishRejectsComma", Regional::English, "175,9", std::nullopt},
+                      RegionalRow{"EnglishGrouping", Regional::English, "1,000.5", 1000.5},
+                      RegionalRow{"EnglishNegative", Regional::English, "-2.5", -2.5},
+                      RegionalRow{"EnglishEmpty", Regional::English, "", std::nullopt},
+                      RegionalRow{"EnglishLetters", Regional::English, "abc", std::nullopt},
+                      RegionalRow{"Infinity", Regional::English, "inf", std::nullopt},
+                      RegionalRow{"NotANumber", Regional::English, "nan", std::nullopt},
+                      RegionalRow{"Overflow", Regional::English, "1e400", std::nullopt}),
     rowName<RegionalRow>);
 
 struct RegionalWholeRow
