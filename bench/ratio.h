@@ -21,8 +21,7 @@ public:
     }
 
     // Prints the ratio and returns it (0 when either benchmark did not run).
-    double printRatio(const std::string &measured, const std::string &baseline,
-                      double goal) const
+    double printRatio(const std::string &measured, const std::string &baseline, double goal) const
     {
         const auto m = m_seconds.find(measured);
         const auto b = m_seconds.find(baseline);

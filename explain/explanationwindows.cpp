@@ -31,8 +31,14 @@ const WindowLook &look(ExplanationWindows::Window window)
          QRect(120, 120, 3735, 390), true, InitialInfoText},
         {"frmInfo2", "? 2", QColor(255, 255, 192), QRect(9000, 825, 2775, 5595), "lblInfo",
          QRect(120, 240, 2415, 990), true, InitialInfoText},
-        {"InfoJ", "Justification thérapeutique", QColor(192, 255, 255),
-         QRect(240, 3765, 6530, 3435), "lblInfoJ", QRect(120, 120, 6435, 3255), false, {}},
+        {"InfoJ",
+         "Justification thérapeutique",
+         QColor(192, 255, 255),
+         QRect(240, 3765, 6530, 3435),
+         "lblInfoJ",
+         QRect(120, 120, 6435, 3255),
+         false,
+         {}},
     };
     return looks[static_cast<int>(window)];
 }

@@ -36,8 +36,7 @@ void ChildWindow::setClientSizeTwips(int width, int height)
     setFixedSize(client + frameExtra());
 }
 
-void ChildWindow::setOuterSizeTwips(int width, int height, int minClientWidth,
-                                    int minClientHeight)
+void ChildWindow::setOuterSizeTwips(int width, int height, int minClientWidth, int minClientHeight)
 {
     const QSize extra = frameExtra();
     const QSize outer = twipsSize(width, height)

@@ -2,8 +2,7 @@
 
 #include <QKeyEvent>
 
-FieldNavigation::FieldNavigation(const QList<QWidget *> &fields, Handler handler,
-                                 QObject *parent)
+FieldNavigation::FieldNavigation(const QList<QWidget *> &fields, Handler handler, QObject *parent)
     : QObject(parent)
     , m_handler(std::move(handler))
 {

@@ -33,8 +33,8 @@ QLineEdit *entryField(QWidget *parent, const QString &name, int left, int top, i
     return field;
 }
 
-QLineEdit *resultBox(QWidget *parent, const QString &name, int left, int top, int width,
-                     int height, const QString &accessibleName, const QColor &colour)
+QLineEdit *resultBox(QWidget *parent, const QString &name, int left, int top, int width, int height,
+                     const QString &accessibleName, const QColor &colour)
 {
     QLineEdit *box = entryField(parent, name, left, top, width, height, accessibleName);
     box->setReadOnly(true);
@@ -54,8 +54,8 @@ QPushButton *helpButton(QWidget *parent, const QString &name, int left, int top,
     return result;
 }
 
-QPushButton *button(QWidget *parent, const QString &name, const QString &caption, int left,
-                    int top, int width, int height)
+QPushButton *button(QWidget *parent, const QString &name, const QString &caption, int left, int top,
+                    int width, int height)
 {
     auto *result = new QPushButton(caption, parent);
     result->setObjectName(name);

@@ -29,16 +29,16 @@ QLineEdit *entryField(QWidget *parent, const QString &name, int left, int top, i
                       int height, const QString &accessibleName);
 
 // A read-only result box, dark blue text (or the given colour), MS Sans Serif 9.75 pt.
-QLineEdit *resultBox(QWidget *parent, const QString &name, int left, int top, int width,
-                     int height, const QString &accessibleName, const QColor &colour = NavyBlue);
+QLineEdit *resultBox(QWidget *parent, const QString &name, int left, int top, int width, int height,
+                     const QString &accessibleName, const QColor &colour = NavyBlue);
 
 // A "?" button, 375 × 375 twips by default, MS Sans Serif 9.75 pt bold. Its accessible name
 // says what it explains ("Explication : Lorentz").
 QPushButton *helpButton(QWidget *parent, const QString &name, int left, int top,
                         const QString &explains, int size = 375);
 
-QPushButton *button(QWidget *parent, const QString &name, const QString &caption, int left,
-                    int top, int width, int height);
+QPushButton *button(QWidget *parent, const QString &name, const QString &caption, int left, int top,
+                    int width, int height);
 
 QRadioButton *option(QWidget *parent, const QString &name, const QString &caption, int left,
                      int top, int width, int height);

@@ -12,8 +12,7 @@
 
 namespace {
 
-QFrame *pictureBox(QWidget *parent, const QString &name, int left, int top, int width,
-                   int height)
+QFrame *pictureBox(QWidget *parent, const QString &name, int left, int top, int width, int height)
 {
     auto *frame = new QFrame(parent);
     frame->setObjectName(name);

@@ -25,8 +25,8 @@ void Shapes::addRectangle(const QRect &g, const QColor &colour, const QString &n
 
 void Shapes::addLine(const QLine &l, const QColor &colour, const QString &name)
 {
-    m_items.append({name, true, {}, QLine(twipsPoint(l.x1(), l.y1()), twipsPoint(l.x2(), l.y2())),
-                    colour});
+    m_items.append(
+        {name, true, {}, QLine(twipsPoint(l.x1(), l.y1()), twipsPoint(l.x2(), l.y2())), colour});
     update();
 }
 

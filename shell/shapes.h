@@ -14,8 +14,7 @@ class Shapes : public QWidget
 public:
     explicit Shapes(QWidget *parent);
 
-    void addRectangle(const QRect &twipsGeometry, const QColor &colour,
-                      const QString &name = {});
+    void addRectangle(const QRect &twipsGeometry, const QColor &colour, const QString &name = {});
     void addLine(const QLine &twipsLine, const QColor &colour, const QString &name = {});
     // The result panel: two outlines of the same size, the second 15 twips right of and below
     // the first.

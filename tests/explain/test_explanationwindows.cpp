@@ -47,7 +47,8 @@ struct InitialLook
     QString text;
 };
 
-class InitialWindows : public ExplanationWindowsTest, public ::testing::WithParamInterface<InitialLook>
+class InitialWindows : public ExplanationWindowsTest,
+                       public ::testing::WithParamInterface<InitialLook>
 {};
 
 TEST_P(InitialWindows, CreatedOnFirstShowWithTheirLook)
@@ -76,13 +77,20 @@ TEST_P(InitialWindows, CreatedOnFirstShowWithTheirLook)
 
 INSTANTIATE_TEST_SUITE_P(
     ThreeWindows, InitialWindows,
-    ::testing::Values(
-        InitialLook{"frmInfo", Window::Info, "?", QColor(255, 255, 192),
-                    QRect(7140, 1125, 4000, 5000), "lblInfo", QRect(120, 120, 3735, 390), Initial},
-        InitialLook{"frmInfo2", Window::Info2, "? 2", QColor(255, 255, 192),
-                    QRect(9000, 825, 2775, 5595), "lblInfo", QRect(120, 240, 2415, 990), Initial},
-        InitialLook{"InfoJ", Window::InfoJ, "Justification thérapeutique", QColor(192, 255, 255),
-                    QRect(240, 3765, 6530, 3435), "lblInfoJ", QRect(120, 120, 6435, 3255), {}}),
+    ::testing::Values(InitialLook{"frmInfo", Window::Info, "?", QColor(255, 255, 192),
+                                  QRect(7140, 1125, 4000, 5000), "lblInfo",
+                                  QRect(120, 120, 3735, 390), Initial},
+                      InitialLook{"frmInfo2", Window::Info2, "? 2", QColor(255, 255, 192),
+                                  QRect(9000, 825, 2775, 5595), "lblInfo",
+                                  QRect(120, 240, 2415, 990), Initial},
+                      InitialLook{"InfoJ",
+                                  Window::InfoJ,
+                                  "Justification thérapeutique",
+                                  QColor(192, 255, 255),
+                                  QRect(240, 3765, 6530, 3435),
+                                  "lblInfoJ",
+                                  QRect(120, 120, 6435, 3255),
+                                  {}}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(ExplanationWindowsTest, WriteSetsTitleAndJoinedLinesAtOnce)

@@ -54,19 +54,20 @@ TEST_P(WrappingNavigation, MovesTheFocus)
 
 INSTANTIATE_TEST_SUITE_P(
     FiveFields, WrappingNavigation,
-    ::testing::Values(NavigationCase{"EnterGoesForward", 0, Qt::Key_Return, Qt::NoModifier, 1},
-                      NavigationCase{"KeypadEnterGoesForward", 2, Qt::Key_Enter, Qt::KeypadModifier, 3},
-                      NavigationCase{"DownGoesForward", 1, Qt::Key_Down, Qt::NoModifier, 2},
-                      NavigationCase{"UpGoesBack", 3, Qt::Key_Up, Qt::NoModifier, 2},
-                      NavigationCase{"EnterWrapsFromLastToFirst", 4, Qt::Key_Return, Qt::NoModifier, 0},
-                      NavigationCase{"DownWrapsFromLastToFirst", 4, Qt::Key_Down, Qt::NoModifier, 0},
-                      NavigationCase{"UpWrapsFromFirstToLast", 0, Qt::Key_Up, Qt::NoModifier, 4},
-                      NavigationCase{"ShiftEnterIsEnter", 1, Qt::Key_Return, Qt::ShiftModifier, 2},
-                      NavigationCase{"ShiftDownIsDown", 4, Qt::Key_Down, Qt::ShiftModifier, 0},
-                      NavigationCase{"TabIsLeftToQt", 0, Qt::Key_Tab, Qt::NoModifier, 1},
-                      NavigationCase{"LeftDoesNotMove", 2, Qt::Key_Left, Qt::NoModifier, 2},
-                      NavigationCase{"DigitDoesNotMove", 2, Qt::Key_5, Qt::NoModifier, 2},
-                      NavigationCase{"EscapeDoesNotMove", 3, Qt::Key_Escape, Qt::NoModifier, 3}),
+    ::testing::Values(
+        NavigationCase{"EnterGoesForward", 0, Qt::Key_Return, Qt::NoModifier, 1},
+        NavigationCase{"KeypadEnterGoesForward", 2, Qt::Key_Enter, Qt::KeypadModifier, 3},
+        NavigationCase{"DownGoesForward", 1, Qt::Key_Down, Qt::NoModifier, 2},
+        NavigationCase{"UpGoesBack", 3, Qt::Key_Up, Qt::NoModifier, 2},
+        NavigationCase{"EnterWrapsFromLastToFirst", 4, Qt::Key_Return, Qt::NoModifier, 0},
+        NavigationCase{"DownWrapsFromLastToFirst", 4, Qt::Key_Down, Qt::NoModifier, 0},
+        NavigationCase{"UpWrapsFromFirstToLast", 0, Qt::Key_Up, Qt::NoModifier, 4},
+        NavigationCase{"ShiftEnterIsEnter", 1, Qt::Key_Return, Qt::ShiftModifier, 2},
+        NavigationCase{"ShiftDownIsDown", 4, Qt::Key_Down, Qt::ShiftModifier, 0},
+        NavigationCase{"TabIsLeftToQt", 0, Qt::Key_Tab, Qt::NoModifier, 1},
+        NavigationCase{"LeftDoesNotMove", 2, Qt::Key_Left, Qt::NoModifier, 2},
+        NavigationCase{"DigitDoesNotMove", 2, Qt::Key_5, Qt::NoModifier, 2},
+        NavigationCase{"EscapeDoesNotMove", 3, Qt::Key_Escape, Qt::NoModifier, 3}),
     [](const ::testing::TestParamInfo<NavigationCase> &info) { return info.param.name; });
 
 TEST_F(WrappingNavigation, KeysStillReachTheField)

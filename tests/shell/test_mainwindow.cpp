@@ -26,7 +26,7 @@ using Window = ExplanationWindows::Window;
 
 namespace {
 
-const QStringList ToolWindows = {"frmPoids", "frmConv",  "frmClear",  "frmDepend",
+const QStringList ToolWindows = {"frmPoids",  "frmConv", "frmClear",  "frmDepend",
                                  "frmDopage", "frmMMSE", "frmRuffier"};
 
 // A stand-in tool that records its closing, and may refuse to close or re-open the
@@ -170,9 +170,8 @@ TEST(MainWindowRegistry, ToolCommandIsDisabledUntilItsToolIsRegistered)
     MDIForm1 main;
     QAction *poids = main.findChild<QAction *>("mnuPoids");
     EXPECT_FALSE(poids->isEnabled());
-    main.registerTool("frmPoids", [](ExplanationWindows &) {
-        return new ChildWindow("frmPoids", "Poids");
-    });
+    main.registerTool("frmPoids",
+                      [](ExplanationWindows &) { return new ChildWindow("frmPoids", "Poids"); });
     EXPECT_TRUE(poids->isEnabled());
     poids->trigger();
     EXPECT_NE(main.openToolWindow("frmPoids"), nullptr);
@@ -242,8 +241,8 @@ TEST_F(MainWindowTest, FermerOutilsGoesOnPastAWindowThatFailsToClose)
     QObject::connect(tools["frmDepend"].data(), &ChildWindow::closed, tools["frmConv"].data(),
                      &QWidget::close);
     main->FermerOutils();
-    EXPECT_EQ(log, QStringList({"frmDepend", "frmConv", "frmClear refuse", "frmDopage",
-                                "frmMMSE", "frmPoids", "frmRuffier"}));
+    EXPECT_EQ(log, QStringList({"frmDepend", "frmConv", "frmClear refuse", "frmDopage", "frmMMSE",
+                                "frmPoids", "frmRuffier"}));
     EXPECT_NE(main->openToolWindow("frmClear"), nullptr);
     EXPECT_EQ(main->openToolWindow("frmConv"), nullptr);
 }
