@@ -1,0 +1,157 @@
+#include "shell/childwindow.h"
+#include "shell/fonts.h"
+#include "shell/forms.h"
+#include "shell/shapes.h"
+#include "shell/twips.h"
+#include "tests/common/gui_test.h"
+
+#include <QFontInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Twips, FifteenToThePixelRoundedToNearest)
+{
+    EXPECT_EQ(twips(15), 1);
+    EXPECT_EQ(twips(7140), 476);
+    EXPECT_EQ(twips(7), 0);
+    EXPECT_EQ(twips(8), 1);
+    EXPECT_EQ(twips(-40), -3);
+    EXPECT_EQ(twipsRect(180, 1815, 6735, 3480), QRect(12, 121, 449, 232));
+}
+
+TEST(Forms, ResultBoxIsReadOnlyDarkBlueAndNamed)
+{
+    QWidget parent;
+    QLineEdit *box = forms::resultBox(&parent, "txtLorentz", 4200, 480, 975, 360, "Lorentz :");
+    EXPECT_EQ(box->objectName(), "txtLorentz");
+    EXPECT_TRUE(box->isReadOnly());
+    EXPECT_EQ(box->palette().color(QPalette::Text), QColor(0, 0, 128));
+    EXPECT_EQ(box->geometry(), twipsRect(4200, 480, 975, 360));
+    EXPECT_EQ(box->accessibleName(), "Lorentz :");
+    EXPECT_DOUBLE_EQ(box->font().pointSizeF(), 9.75);
+    QTest::keyClicks(box, "12");
+    EXPECT_EQ(box->text(), "");
+}
+
+TEST(Forms, HelpButtonSizeFontAndMeaning)
+{
+    QWidget parent;
+    QPushButton *help = forms::helpButton(&parent, "cmdHelp(0)", 5640, 480, "Lorentz");
+    EXPECT_EQ(help->text(), "?");
+    EXPECT_EQ(help->size(), twipsSize(375, 375));
+    EXPECT_TRUE(help->font().bold());
+    EXPECT_EQ(help->accessibleName(), "Explication : Lorentz");
+    QPushButton *small = forms::helpButton(&parent, "cmdHelp(1)", 0, 0, "IR", 255);
+    EXPECT_EQ(small->size(), twipsSize(255, 255));
+}
+
+TEST(Forms, LabelsNeverRenderMarkup)
+{
+    QWidget parent;
+    QLabel *label = forms::label(&parent, "lblMAJ", "<i>Mise à Jour</i>", 0, 0, 3000, 255);
+    EXPECT_EQ(label->textFormat(), Qt::PlainText);
+}
+
+TEST(Forms, OptionClickRunsAfterTheOptionIsSelected)
+{
+    QWidget parent;
+    QRadioButton *man = forms::option(&parent, "Option1(0)", "&Homme", 240, 360, 855, 255);
+    QRadioButton *woman = forms::option(&parent, "Option1(1)", "&Femme", 1320, 360, 855, 255);
+    woman->setChecked(true);
+    QList<bool> seen;
+    forms::optionGroup(&parent, {man, woman}, [&] { seen.append(man->isChecked()); });
+    QTest::mouseClick(man, Qt::LeftButton);
+    QTest::mouseClick(man, Qt::LeftButton);
+    QTest::mouseClick(woman, Qt::LeftButton);
+    EXPECT_EQ(seen, QList<bool>({true, true, false}));
+}
+
+TEST(Fonts, OldFamiliesResolveToInstalledOnes)
+{
+    for (const QFont &font :
+         {fonts::msSansSerif(8.25), fonts::timesNewRoman(12), fonts::garamond(12)}) {
+        const QString family = QFontInfo(font).family();
+        EXPECT_TRUE(family.startsWith("Liberation") || family.startsWith("DejaVu"))
+            << family.toStdString();
+    }
+    EXPECT_TRUE(QFontMetrics(fonts::symbols(12)).inFont(QChar(0x270D)));
+}
+
+TEST(Shapes, ResultPanelIsTwoOutlinesFifteenTwipsApart)
+{
+    QWidget parent;
+    parent.resize(500, 300);
+    auto *shapes = new Shapes(&parent);
+    shapes->addResultPanel(QRect(2880, 240, 3495, 2655), QColor(0, 0, 128), QColor(192, 255, 255));
+    ASSERT_EQ(shapes->items().size(), 2);
+    EXPECT_EQ(shapes->items()[0].name, "Shape1(0)");
+    EXPECT_EQ(shapes->items()[0].rect, twipsRect(2880, 240, 3495, 2655));
+    EXPECT_EQ(shapes->items()[1].rect, twipsRect(2895, 255, 3495, 2655));
+    EXPECT_EQ(shapes->items()[1].colour, QColor(192, 255, 255));
+    EXPECT_TRUE(shapes->testAttribute(Qt::WA_TransparentForMouseEvents));
+    EXPECT_EQ(shapes->geometry(), parent.rect());
+}
+
+class Probe : public ChildWindow
+{
+public:
+    explicit Probe(int &closings)
+        : ChildWindow("frmProbe", "Probe")
+        , m_closings(closings)
+    {}
+
+protected:
+    void closing() override { ++m_closings; }
+
+private:
+    int &m_closings;
+};
+
+TEST(ChildWindow, FixedSizePlacedInTwipsAndClosingRunsOnce)
+{
+    QMdiArea area;
+    area.resize(900, 700);
+    area.show();
+    int closings = 0;
+    QPointer<Probe> probe = new Probe(closings);
+    probe->setClientSizeTwips(5190, 3015);
+    area.addSubWindow(probe);
+    probe->moveTwips(795, 1980);
+    probe->show();
+    EXPECT_EQ(probe->client()->size(), twipsSize(5190, 3015));
+    EXPECT_EQ(probe->pos(), twipsPoint(795, 1980));
+    EXPECT_EQ(probe->minimumSize(), probe->maximumSize());
+    EXPECT_FALSE(probe->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(probe->testAttribute(Qt::WA_DeleteOnClose));
+    probe->close();
+    probe->close();
+    EXPECT_EQ(closings, 1);
+    EXPECT_TRUE(!probe || probe->isClosing());
+    EXPECT_EQ(area.findChild<ChildWindow *>("frmProbe"), nullptr);
+}
+
+TEST(ChildWindow, OuterSizeKeepsTheClientAtLeastItsMinimum)
+{
+    ChildWindow w("frmPoids", "Poids et Obésité");
+    w.setOuterSizeTwips(6735, 3480, 6555, 3060);
+    EXPECT_GE(w.client()->width(), twips(6555));
+    EXPECT_GE(w.client()->height(), twips(3060));
+    EXPECT_GE(w.width(), twips(6735));
+}
+
+TEST(ChildWindow, DestroyingWithoutClosingRunsNoClosingBehaviour)
+{
+    int closings = 0;
+    delete new Probe(closings);
+    EXPECT_EQ(closings, 0);
+}
+
+} // namespace
