@@ -131,10 +131,18 @@ ChildWindow *MDIForm1::openTool(const QString &windowName)
         return nullptr;
     ChildWindow *window = t->factory(*m_explanations);
     t->open = window;
-    m_area->addSubWindow(window);
-    window->show();
+    addChild(window);
     m_area->setActiveSubWindow(window);
     return window;
+}
+
+void MDIForm1::addChild(ChildWindow *window)
+{
+    // The area would put a new window wherever it sees room; every window has its own place.
+    const QPoint place = window->pos();
+    m_area->addSubWindow(window);
+    window->move(place);
+    window->show();
 }
 
 void MDIForm1::FermerOutils()
@@ -159,17 +167,15 @@ void MDIForm1::showAbout()
         return;
     }
     m_about = new FrmAbout(windowIcon());
-    m_area->addSubWindow(m_about);
-    m_about->show();
+    addChild(m_about);
 }
 
 void MDIForm1::showHelp()
 {
     if (!isOpen(m_help)) {
         m_help = new FrmAide;
-        m_area->addSubWindow(m_help);
+        addChild(m_help);
     }
-    m_help->show();
     m_help->raise();
     m_area->setActiveSubWindow(m_help);
 }

@@ -58,6 +58,7 @@ private:
     };
 
     void buildMenus();
+    void addChild(ChildWindow *window);
     Tool *tool(const QString &windowName);
 
     QMdiArea *m_area;

@@ -2,6 +2,7 @@
 #include "shell/childwindow.h"
 #include "shell/frmabout.h"
 #include "shell/mdiform1.h"
+#include "shell/twips.h"
 #include "tests/common/gui_test.h"
 
 #include <QAction>
@@ -297,9 +298,12 @@ TEST_F(MainWindowTest, ClosingTheMainWindowEndsEvenWhenAToolRefuses)
 
 TEST_F(MainWindowTest, AboutBoxSurvivesToolsAndIsBroughtBackNotRestarted)
 {
+    ASSERT_TRUE(showActive(main.get()));
+    main->showHelp();
     main->showAbout();
     auto *about = main->findChild<FrmAbout *>("frmAbout");
     ASSERT_NE(about, nullptr);
+    EXPECT_EQ(about->pos(), twipsPoint(300, 300));
     about->step();
     about->step();
     const AboutMotion moved = about->motion();
