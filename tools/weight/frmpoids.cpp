@@ -62,9 +62,11 @@ QString withoutColon(const char *caption)
     return text;
 }
 
+// A box whose text does not change is left alone: rewriting it would cost a text layout at
+// every keystroke and drop a selection the user may have made in it to copy the value.
 void writeIfComputed(QLineEdit *box, const std::optional<QString> &text)
 {
-    if (text)
+    if (text && box->text() != *text)
         box->setText(*text);
 }
 
