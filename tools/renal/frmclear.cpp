@@ -36,6 +36,15 @@ constexpr FieldRow FieldRows[] = {
 const QColor Grey(192, 192, 192);
 const QColor ResultBlue(0, 0, 192);
 
+// The substituted font and today's option indicator are wider than the originals: an option
+// whose caption would be cut grows to the right to show it whole.
+void showWholeCaption(QRadioButton *option)
+{
+    const int needed = option->sizeHint().width();
+    if (needed > option->width())
+        option->resize(needed, option->height());
+}
+
 QLabel *titleLabel(QWidget *parent, const QString &name, const QString &text, int top, int width,
                    bool bold)
 {
@@ -75,6 +84,8 @@ FrmClear::FrmClear(ExplanationWindows &explanations, QWidget *parent)
     QRadioButton *woman = forms::option(sexe, QStringLiteral("Option1(1)"),
                                         QStringLiteral("&Femme"), 1320, 360, 855, 255);
     m_man->setChecked(true);
+    showWholeCaption(m_man);
+    showWholeCaption(woman);
     forms::optionGroup(c, {m_man, woman}, [this] {
         m_inputs.Sexe = m_man->isChecked();
         recalculate();

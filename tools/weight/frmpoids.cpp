@@ -49,6 +49,15 @@ const ResultRow ResultRows[] = {
     {"RTH :", "txtRTH", "rapport taille / hanches", 2280, &RthExplanation},
 };
 
+// The substituted font and today's option indicator are wider than the originals: an option
+// whose caption would be cut grows to the right to show it whole.
+void showWholeCaption(QRadioButton *option)
+{
+    const int needed = option->sizeHint().width();
+    if (needed > option->width())
+        option->resize(needed, option->height());
+}
+
 QString indexed(const char *name, int index)
 {
     return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
@@ -98,6 +107,8 @@ FrmPoids::FrmPoids(ExplanationWindows &explanations, QWidget *parent)
     QRadioButton *woman = forms::option(sexe, QStringLiteral("Option1(1)"),
                                         QStringLiteral("&Femme"), 1320, 360, 855, 255);
     woman->setChecked(true);
+    showWholeCaption(m_man);
+    showWholeCaption(woman);
     forms::optionGroup(c, {m_man, woman}, [this] {
         m_inputs.Sexe = m_man->isChecked();
         recalculate();

@@ -189,8 +189,16 @@ TEST_P(ClearLayout, ControlHasItsCaptionAndPlace)
     const ControlRow &row = GetParam();
     auto *control = window->findChild<QWidget *>(QString::fromUtf8(row.name));
     ASSERT_NE(control, nullptr) << row.name;
-    EXPECT_EQ(control->geometry(),
-              twipsRect(row.twips.x(), row.twips.y(), row.twips.width(), row.twips.height()));
+    const QRect design = twipsRect(row.twips.x(), row.twips.y(), row.twips.width(),
+                                   row.twips.height());
+    if (qobject_cast<QRadioButton *>(control)) {
+        // An option may be wider than designed, to show its whole caption.
+        EXPECT_EQ(control->pos(), design.topLeft());
+        EXPECT_EQ(control->height(), design.height());
+        EXPECT_GE(control->width(), design.width());
+    } else {
+        EXPECT_EQ(control->geometry(), design);
+    }
     QString caption;
     if (auto *label = qobject_cast<QLabel *>(control)) {
         caption = label->text();
@@ -201,6 +209,16 @@ TEST_P(ClearLayout, ControlHasItsCaptionAndPlace)
         caption = group->title();
     }
     EXPECT_EQ(caption, QString::fromUtf8(row.caption));
+}
+
+TEST_F(ClearWindow, OptionsShowTheirWholeCaptionsSideBySide)
+{
+    QRadioButton *man = option(0);
+    QRadioButton *woman = option(1);
+    EXPECT_GE(man->width(), man->sizeHint().width());
+    EXPECT_GE(woman->width(), woman->sizeHint().width());
+    EXPECT_LT(man->geometry().right(), woman->geometry().left());
+    EXPECT_TRUE(man->parentWidget()->rect().contains(woman->geometry()));
 }
 
 INSTANTIATE_TEST_SUITE_P(

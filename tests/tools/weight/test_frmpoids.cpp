@@ -276,8 +276,16 @@ TEST_P(PoidsLayout, ControlHasItsCaptionAndPlace)
     const ControlRow &row = GetParam();
     auto *control = window->findChild<QWidget *>(row.name);
     ASSERT_NE(control, nullptr) << row.name;
-    EXPECT_EQ(control->geometry(),
-              twipsRect(row.twips.x(), row.twips.y(), row.twips.width(), row.twips.height()));
+    const QRect design = twipsRect(row.twips.x(), row.twips.y(), row.twips.width(),
+                                   row.twips.height());
+    if (qobject_cast<QRadioButton *>(control)) {
+        // An option may be wider than designed, to show its whole caption.
+        EXPECT_EQ(control->pos(), design.topLeft());
+        EXPECT_EQ(control->height(), design.height());
+        EXPECT_GE(control->width(), design.width());
+    } else {
+        EXPECT_EQ(control->geometry(), design);
+    }
     QString caption;
     if (auto *label = qobject_cast<QLabel *>(control)) {
         caption = label->text();
@@ -288,6 +296,16 @@ TEST_P(PoidsLayout, ControlHasItsCaptionAndPlace)
         caption = group->title();
     }
     EXPECT_EQ(caption, QString::fromUtf8(row.caption));
+}
+
+TEST_F(PoidsWindow, OptionsShowTheirWholeCaptionsSideBySide)
+{
+    QRadioButton *man = option(0);
+    QRadioButton *woman = option(1);
+    EXPECT_GE(man->width(), man->sizeHint().width());
+    EXPECT_GE(woman->width(), woman->sizeHint().width());
+    EXPECT_LT(man->geometry().right(), woman->geometry().left());
+    EXPECT_TRUE(man->parentWidget()->rect().contains(woman->geometry()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -460,6 +478,17 @@ TEST_F(PoidsWindow, ManChosenBeforeTypingCountsFromTheFirstKey)
     EXPECT_EQ(results(), QStringList({"", "", "", ""})) << "nothing to compute yet";
     type(0, "1");
     EXPECT_EQ(box("txtLorentz")->text(), "-61.75");
+}
+
+TEST_F(PoidsWindow, ResultThatDoesNotChangeKeepsItsSelection)
+{
+    type(2, "80");
+    type(3, "100");
+    box("txtRTH")->selectAll();
+    type(0, "175");
+    EXPECT_EQ(box("txtRTH")->selectedText(), " 0.8") << "the value can still be copied";
+    type(2, "5");
+    EXPECT_EQ(box("txtRTH")->text(), " 8.05");
 }
 
 // --- Regional settings ----------------------------------------------------------------------
