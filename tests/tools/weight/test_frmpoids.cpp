@@ -192,7 +192,7 @@ TEST_F(PoidsWindow, OpensAtItsPlaceWithEmptyFieldsAndAWoman)
 {
     EXPECT_EQ(window->windowTitle(), "Poids et Obésité");
     EXPECT_EQ(window->pos(), twipsPoint(180, 1815));
-    EXPECT_EQ(window->size(), twipsSize(6735, 3480).expandedTo(window->size()));
+    EXPECT_EQ(window->size(), twipsSize(6735, 3480)) << "the outer size, frame included";
     EXPECT_GE(window->client()->width(), twips(6555));
     EXPECT_GE(window->client()->height(), twips(3060));
     EXPECT_EQ(window->minimumSize(), window->maximumSize()) << "fixed size";
