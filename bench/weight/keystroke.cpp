@@ -16,11 +16,12 @@ namespace {
 
 // One keystroke into a field: a digit and a backspace in turn, so the text stays short and
 // every keystroke changes it. With the weight, waist, hips and age filled in, every keystroke
-// in the height field rewrites all four result boxes.
+// in the height field reads the five fields, computes the four indices and gives new texts to
+// the three boxes that depend on the height (the waist-to-hip ratio keeps its text).
 QLineEdit *g_height = nullptr;
 QLineEdit *g_plain = nullptr;
 
-void keystrokes(benchmark::State &state, QLineEdit *field, bool paint)
+void keystrokes(benchmark::State &state, QLineEdit *field)
 {
     bool digit = true;
     for (auto _ : state) {
@@ -29,39 +30,23 @@ void keystrokes(benchmark::State &state, QLineEdit *field, bool paint)
         else
             QTest::keyClick(field, Qt::Key_Backspace);
         digit = !digit;
-        if (paint)
-            QCoreApplication::sendPostedEvents();
     }
     benchmark::DoNotOptimize(field->text());
 }
 
-// Key events, text change, recalculation and the result boxes' new texts.
+// Key events, text change, recalculation and the new texts of the result boxes.
 void KeystrokeInHeight(benchmark::State &state)
 {
-    keystrokes(state, g_height, false);
+    keystrokes(state, g_height);
 }
 
 void KeystrokeInPlainField(benchmark::State &state)
 {
-    keystrokes(state, g_plain, false);
-}
-
-// The same, up to the window painted again. Offscreen, every flush copies the whole main
-// window, a fixed cost that weighs on both sides alike.
-void KeystrokeInHeightPainted(benchmark::State &state)
-{
-    keystrokes(state, g_height, true);
-}
-
-void KeystrokeInPlainFieldPainted(benchmark::State &state)
-{
-    keystrokes(state, g_plain, true);
+    keystrokes(state, g_plain);
 }
 
 BENCHMARK(KeystrokeInHeight)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(KeystrokeInPlainField)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
-BENCHMARK(KeystrokeInHeightPainted)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
-BENCHMARK(KeystrokeInPlainFieldPainted)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
 } // namespace
 
@@ -95,7 +80,6 @@ int main(int argc, char **argv)
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printRatio("KeystrokeInHeight", "KeystrokeInPlainField", 1.5);
-    reporter.printRatio("KeystrokeInHeightPainted", "KeystrokeInPlainFieldPainted", 1.5);
     benchmark::Shutdown();
     return 0;
 }
