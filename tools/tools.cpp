@@ -1,8 +1,13 @@
 #include "tools/tools.h"
 
 #include "shell/mdiform1.h"
+#include "tools/renal/frmclear.h"
+#include "tools/weight/frmpoids.h"
 
 void registerTools(MDIForm1 &window)
 {
-    Q_UNUSED(window);
+    window.registerTool(QStringLiteral("frmPoids"),
+                        [](ExplanationWindows &e) { return new FrmPoids(e); });
+    window.registerTool(QStringLiteral("frmClear"),
+                        [](ExplanationWindows &e) { return new FrmClear(e); });
 }

@@ -1,0 +1,464 @@
+#include "explain/explanationwindows.h"
+#include "shell/childwindow.h"
+#include "shell/twips.h"
+#include "tests/common/gui_test.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+namespace {
+
+using testing_support::englishLocale;
+using testing_support::frenchLocale;
+using testing_support::LocaleGuard;
+using testing_support::waitForFocus;
+using Window = ExplanationWindows::Window;
+
+template<typename Row>
+std::string rowName(const ::testing::TestParamInfo<Row> &info)
+{
+    return info.param.name;
+}
+
+const QString Title = QStringLiteral("     CLEARANCE DE CREATININE");
+
+const QStringList Instructions{
+    "Entrez les valeurs dans chacun des champs",
+    "de gauche.",
+    "",
+    "L'appui sur 'Enter' ou sur la flèche 'Bas' vous",
+    "fait passer au champ suivant.",
+    "de gauche.",
+    "",
+    "Quand tous les champs sont remplis, le résultat",
+    "s'affiche:",
+    "",
+    "   100 mL/ min        Valeur Normale (75-125)",
+    "   > 30 mL/ min       Insuffisance rénale modérée",
+    "   15-30 mL/ min     Insuffisance rénale sévère",
+    "   10-15 mL/ min     Prochain recours à dialyse",
+    "   < 10 mL/ min       Nécessité de dialyse",
+};
+
+const QStringList Explanation{
+    "La créatininémie peut rester dans des valeurs",
+    "normales, alors que le patient est en insuffisance",
+    "rénale, en cas d'amaigrissement, ou chez les sujets",
+    "âgés.",
+    "",
+    "Seule la clearance mesure la capacité de filtration",
+    "du rein et permet de dépister une insuffisance",
+    "rénale.",
+    "",
+    "La mesure au laboratoire en est laborieuse. Plusieurs",
+    "formules sont proposées pour l'évaluer par le calcul,",
+    "la plus connue et la plus utilisée étant la formule",
+    "de Gault et Cockroft:",
+    "",
+    "[ (140 - Age en années) * Poids en kg ] / (K * Creat)",
+    "",
+    "       où K= 7,2 chez l'homme et 8,8 chez la femme.",
+};
+
+class ClearWindow : public testing_support::MainWindowFixture
+{
+protected:
+    void SetUp() override
+    {
+        MainWindowFixture::SetUp();
+        window = openFromMenu("MnuClearance", "frmClear");
+        ASSERT_NE(window, nullptr);
+    }
+
+    QLineEdit *field(int i) const
+    {
+        return window->findChild<QLineEdit *>(QStringLiteral("TxtValeur(%1)").arg(i));
+    }
+    QLineEdit *result() const { return window->findChild<QLineEdit *>("TxtClear"); }
+    QRadioButton *option(int i) const
+    {
+        return window->findChild<QRadioButton *>(QStringLiteral("Option1(%1)").arg(i));
+    }
+    void type(int i, const QString &text) const { QTest::keyClicks(field(i), text); }
+    void typeAll(const char *poids, const char *age, const char *creatinine) const
+    {
+        type(0, QString::fromUtf8(poids));
+        type(1, QString::fromUtf8(age));
+        type(2, QString::fromUtf8(creatinine));
+    }
+    void erase(int i) const
+    {
+        field(i)->selectAll();
+        QTest::keyClick(field(i), Qt::Key_Backspace);
+    }
+    ChildWindow *info() const { return main->explanations().window(Window::Info); }
+    QString infoText() const { return info()->findChild<QLabel *>("lblInfo")->text(); }
+
+    ChildWindow *window = nullptr;
+};
+
+// --- Opening --------------------------------------------------------------------------------
+
+TEST_F(ClearWindow, OpensAtItsPlaceOnAGreyGroundWithAMan)
+{
+    EXPECT_EQ(window->windowTitle(), "Clearance de créatinine");
+    EXPECT_EQ(window->pos(), twipsPoint(795, 1980));
+    EXPECT_EQ(window->client()->size(), twipsSize(5190, 3015));
+    EXPECT_EQ(window->minimumSize(), window->maximumSize()) << "fixed size";
+    EXPECT_EQ(window->client()->palette().color(QPalette::Window), QColor(192, 192, 192));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(field(i)->text().isEmpty());
+    EXPECT_TRUE(result()->text().isEmpty());
+    EXPECT_TRUE(option(0)->isChecked());
+    EXPECT_FALSE(option(1)->isChecked());
+}
+
+TEST_F(ClearWindow, FocusStartsInTheWeightField)
+{
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+    EXPECT_TRUE(waitForFocus(field(0)))
+        << "focus on "
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString()
+                                        : std::string("nothing"));
+}
+
+TEST_F(ClearWindow, ResultIsALargeCentredBlueNumberOnWhite)
+{
+    QLineEdit *box = result();
+    EXPECT_TRUE(box->isReadOnly());
+    EXPECT_EQ(box->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    EXPECT_EQ(box->font().family(), "Garamond");
+    EXPECT_EQ(box->font().pointSizeF(), 24);
+    EXPECT_EQ(box->palette().color(QPalette::Text), QColor(0, 0, 192));
+    EXPECT_EQ(box->palette().color(QPalette::Base), QColor(255, 255, 255));
+    EXPECT_FALSE(box->accessibleName().isEmpty());
+    for (const char *name : {"LblResultClear", "unites"}) {
+        auto *label = window->findChild<QLabel *>(name);
+        ASSERT_NE(label, nullptr) << name;
+        EXPECT_EQ(label->font().family(), "Times New Roman");
+        EXPECT_EQ(label->font().pointSizeF(), 18);
+        EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(128, 0, 0));
+    }
+    EXPECT_TRUE(window->findChild<QLabel *>("LblResultClear")->font().bold());
+    EXPECT_FALSE(window->findChild<QLabel *>("unites")->font().bold());
+    for (int i = 0; i < 3; ++i)
+        EXPECT_FALSE(field(i)->accessibleName().isEmpty()) << i;
+    auto *help = window->findChild<QPushButton *>("cmdHelp(0)");
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->font().bold());
+    EXPECT_TRUE(help->accessibleName().startsWith("Explication : "));
+}
+
+TEST_F(ClearWindow, TabOrderFollowsTheFields)
+{
+    const QStringList expected{"TxtValeur(0)", "TxtValeur(1)", "TxtValeur(2)", "Option1(0)",
+                               "Option1(1)",   "TxtClear",     "cmdHelp(0)"};
+    QStringList chain;
+    QWidget *w = field(0);
+    do {
+        if (expected.contains(w->objectName()))
+            chain.append(w->objectName());
+        w = w->nextInFocusChain();
+    } while (w != field(0) && chain.size() < expected.size());
+    EXPECT_EQ(chain, expected);
+}
+
+struct ControlRow
+{
+    const char *name;
+    const char *caption;
+    QRect twips;
+};
+
+class ClearLayout : public ClearWindow, public ::testing::WithParamInterface<ControlRow>
+{};
+
+TEST_P(ClearLayout, ControlHasItsCaptionAndPlace)
+{
+    const ControlRow &row = GetParam();
+    auto *control = window->findChild<QWidget *>(QString::fromUtf8(row.name));
+    ASSERT_NE(control, nullptr) << row.name;
+    const QRect design = twipsRect(row.twips.x(), row.twips.y(), row.twips.width(),
+                                   row.twips.height());
+    if (qobject_cast<QRadioButton *>(control)) {
+        // An option may be wider than designed, to show its whole caption.
+        EXPECT_EQ(control->pos(), design.topLeft());
+        EXPECT_EQ(control->height(), design.height());
+        EXPECT_GE(control->width(), design.width());
+    } else {
+        EXPECT_EQ(control->geometry(), design);
+    }
+    QString caption;
+    if (auto *label = qobject_cast<QLabel *>(control)) {
+        caption = label->text();
+        EXPECT_EQ(label->textFormat(), Qt::PlainText);
+    } else if (auto *button = qobject_cast<QAbstractButton *>(control)) {
+        caption = button->text();
+    } else if (auto *group = qobject_cast<QGroupBox *>(control)) {
+        caption = group->title();
+    }
+    EXPECT_EQ(caption, QString::fromUtf8(row.caption));
+}
+
+TEST_F(ClearWindow, OptionsShowTheirWholeCaptionsSideBySide)
+{
+    QRadioButton *man = option(0);
+    QRadioButton *woman = option(1);
+    EXPECT_GE(man->width(), man->sizeHint().width());
+    EXPECT_GE(woman->width(), woman->sizeHint().width());
+    EXPECT_LT(man->geometry().right(), woman->geometry().left());
+    EXPECT_TRUE(man->parentWidget()->rect().contains(woman->geometry()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Controls, ClearLayout,
+    ::testing::Values(ControlRow{"LblPoids", "Poids en kg :", {600, 360, 975, 255}},
+                      ControlRow{"TxtValeur(0)", "", {1680, 330, 855, 285}},
+                      ControlRow{"lblAnnées", "Age en années :", {360, 840, 1215, 255}},
+                      ControlRow{"TxtValeur(1)", "", {1680, 840, 855, 285}},
+                      ControlRow{"LblCreat", "Créatinine en mg/l :", {120, 1320, 1455, 255}},
+                      ControlRow{"TxtValeur(2)", "", {1680, 1290, 855, 285}},
+                      ControlRow{"Frame1", "Sexe", {120, 1800, 2415, 855}},
+                      ControlRow{"Option1(0)", "&Homme", {240, 360, 855, 255}},
+                      ControlRow{"Option1(1)", "&Femme", {1320, 360, 855, 255}},
+                      ControlRow{"LblResultClear", "Clearance", {3120, 960, 1935, 375}},
+                      ControlRow{"unites", "en ml / min :", {3120, 1320, 2055, 375}},
+                      ControlRow{"TxtClear", "", {3240, 1920, 1455, 750}},
+                      ControlRow{"cmdHelp(0)", "?", {4560, 240, 375, 375}}),
+    [](const auto &info) {
+        QString name = QString::fromUtf8(info.param.name);
+        name.replace('(', '_').remove(')').replace(QStringLiteral("é"), QStringLiteral("e"));
+        return name.toStdString();
+    });
+
+TEST_F(ClearWindow, WritesItsInstructionsAndTheButtonItsExplanation)
+{
+    ASSERT_NE(info(), nullptr);
+    EXPECT_EQ(info()->windowTitle(), Title);
+    EXPECT_EQ(infoText(), Instructions.join('\n'));
+    QTest::mouseClick(window->findChild<QPushButton *>("cmdHelp(0)"), Qt::LeftButton);
+    EXPECT_EQ(info()->windowTitle(), Title);
+    EXPECT_EQ(infoText(), Explanation.join('\n'));
+    typeAll("70", "60", "10");
+    EXPECT_EQ(infoText(), Explanation.join('\n')) << "the result never goes to the explanation";
+}
+
+TEST_F(ClearWindow, ReplacesTheWeightInstructionsInTheSameExplanationWindow)
+{
+    ChildWindow *clear = window;
+    ChildWindow *poids = openFromMenu("mnuPoids", "frmPoids");
+    ASSERT_NE(poids, nullptr);
+    QPointer<ChildWindow> infoWindow = info();
+    poids->findChild<QPushButton *>("cmdHelp(1)")->click();
+    window = openFromMenu("MnuClearance", "frmClear");
+    EXPECT_NE(window, clear);
+    EXPECT_EQ(info(), infoWindow.data()) << "frmInfo stays open throughout";
+    EXPECT_EQ(info()->windowTitle(), Title);
+    EXPECT_EQ(infoText(), Instructions.join('\n'));
+}
+
+// --- The computation through the window -------------------------------------------------------
+
+enum class Sex { Man, Woman };
+
+struct WorkedRow
+{
+    const char *name;
+    const char *poids;
+    const char *age;
+    const char *creatinine;
+    Sex sex;
+    const char *shown;
+};
+
+void PrintTo(const WorkedRow &row, std::ostream *os)
+{
+    *os << row.name;
+}
+
+class ClearWorkedValues : public ClearWindow, public ::testing::WithParamInterface<WorkedRow>
+{};
+
+TEST_P(ClearWorkedValues, ShowsTheClearance)
+{
+    const WorkedRow &row = GetParam();
+    typeAll(row.poids, row.age, row.creatinine);
+    if (row.sex == Sex::Woman)
+        QTest::mouseClick(option(1), Qt::LeftButton);
+    EXPECT_EQ(result()->text(), row.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ClearWorkedValues,
+    ::testing::Values(WorkedRow{"Man70", "70", "60", "10", Sex::Man, " 77.77"},
+                      WorkedRow{"Woman70", "70", "60", "10", Sex::Woman, " 63.63"},
+                      WorkedRow{"Woman60", "60", "80", "12", Sex::Woman, " 34.09"},
+                      WorkedRow{"Man60", "60", "80", "12", Sex::Man, " 41.66"},
+                      WorkedRow{"Man80", "80", "45", "9", Sex::Man, " 117.28"},
+                      WorkedRow{"Woman80", "80", "45", "9", Sex::Woman, " 95.95"},
+                      WorkedRow{"AgeKeepsItsDecimals", "70", "60.5", "10", Sex::Man, " 77.29"},
+                      WorkedRow{"WeightHalfGoesToEvenDown", "12.5", "60", "10", Sex::Man, " 13.33"},
+                      WorkedRow{"WeightHalfGoesToEvenUp", "13.5", "60", "10", Sex::Man, " 15.55"},
+                      WorkedRow{"CreatinineCommaEndsTheNumber", "70", "60", "9,5", Sex::Man,
+                                " 86.41"},
+                      WorkedRow{"AgeAbove140IsNegative", "70", "141", "10", Sex::Man, "-0.98"},
+                      WorkedRow{"AgeOf140IsZero", "70", "140", "10", Sex::Man, " 0"},
+                      WorkedRow{"NegativeCreatinine", "70", "60", "-10", Sex::Man, "-77.78"}),
+    rowName<WorkedRow>);
+
+TEST_F(ClearWindow, AppearsWithTheLastValueAndFollowsEachKey)
+{
+    type(0, "70");
+    type(1, "60");
+    EXPECT_TRUE(result()->text().isEmpty());
+    type(2, "1");
+    EXPECT_EQ(result()->text(), " 777.77");
+    type(2, "0");
+    EXPECT_EQ(result()->text(), " 77.77");
+}
+
+TEST_F(ClearWindow, SexClicksRecomputeAtOnce)
+{
+    typeAll("70", "60", "10");
+    EXPECT_EQ(result()->text(), " 77.77") << "a man at first";
+    QTest::mouseClick(option(1), Qt::LeftButton);
+    EXPECT_EQ(result()->text(), " 63.63");
+    QTest::mouseClick(option(0), Qt::LeftButton);
+    EXPECT_EQ(result()->text(), " 77.77");
+}
+
+TEST_F(ClearWindow, ClearingAnyFieldLeavesTheLastClearance)
+{
+    typeAll("70", "60", "10");
+    for (int i = 0; i < 3; ++i) {
+        erase(i);
+        EXPECT_EQ(result()->text(), " 77.77") << "field " << i;
+    }
+    type(1, "60");
+    type(2, "20");
+    EXPECT_EQ(result()->text(), " 77.77") << "the weight still reads 0";
+    type(0, "70");
+    EXPECT_EQ(result()->text(), " 38.88");
+}
+
+TEST_F(ClearWindow, RegionalSettingsPlayNoPart)
+{
+    for (const QLocale &locale : {frenchLocale(), englishLocale()}) {
+        const LocaleGuard guard(locale);
+        for (int i = 0; i < 3; ++i)
+            erase(i);
+        typeAll("70", "60,5", "10");
+        EXPECT_EQ(result()->text(), " 77.77") << "the comma ends the age at 60";
+        erase(1);
+        type(1, "60.5");
+        EXPECT_EQ(result()->text(), " 77.29");
+    }
+}
+
+TEST_F(ClearWindow, AbsurdEntriesLeaveTheLastClearance)
+{
+    typeAll("10000", "1", "1");
+    EXPECT_EQ(result()->text(), " 193055.55");
+    // Typed key by key, the age passes 10^9, whose clearance still has room for its hundredths;
+    // 10^10 has not, and at 10^11 (140 - age) × weight itself leaves the fixed point.
+    erase(1);
+    type(1, "100000000000");
+    EXPECT_EQ(result()->text(), "-1388888694444.45");
+    // Weights of 9 and 99 fit; 999 and 9999 overflow the hundredths, 99999 is beyond 16 bits.
+    erase(0);
+    type(0, "99999");
+    EXPECT_EQ(result()->text(), "-1374999998075");
+}
+
+TEST_F(ClearWindow, ResultOnlyEverShowsANumber)
+{
+    const QRegularExpression number(QStringLiteral("^([ -](0|[1-9][0-9]*)(\\.[0-9]{1,2})?)?$"));
+    const char *const absurd[] = {"9999999999999999999",
+                                  "-32768.5",
+                                  "32767.5",
+                                  "1e308",
+                                  "-1e308",
+                                  "&H7FFFFFFFFFFFFFFF",
+                                  "1D400",
+                                  "-0",
+                                  "0.00001",
+                                  "nan",
+                                  "inf",
+                                  "1e-400",
+                                  "-922337203685477.5808",
+                                  "&O777"};
+    for (const char *text : absurd) {
+        for (int i = 0; i < 3; ++i) {
+            erase(i);
+            type(i, text);
+            EXPECT_TRUE(number.match(result()->text()).hasMatch())
+                << "field " << i << " typed " << text << " shows "
+                << result()->text().toStdString();
+        }
+    }
+}
+
+// --- Keyboard -------------------------------------------------------------------------------
+
+struct KeyRow
+{
+    const char *name;
+    int from;
+    Qt::Key key;
+    int to;
+};
+
+class ClearNavigation : public ClearWindow, public ::testing::WithParamInterface<KeyRow>
+{};
+
+TEST_P(ClearNavigation, MovesAlongTheThreeFields)
+{
+    const KeyRow &row = GetParam();
+    field(row.from)->setFocus();
+    ASSERT_TRUE(waitForFocus(field(row.from)));
+    QTest::keyClick(field(row.from), row.key);
+    EXPECT_TRUE(waitForFocus(field(row.to)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, ClearNavigation,
+    ::testing::Values(KeyRow{"EnterGoesForward", 0, Qt::Key_Return, 1},
+                      KeyRow{"DownGoesForward", 1, Qt::Key_Down, 2},
+                      KeyRow{"UpGoesBack", 2, Qt::Key_Up, 1},
+                      KeyRow{"EnterInTheCreatinineWrapsToTheWeight", 2, Qt::Key_Return, 0},
+                      KeyRow{"UpInTheWeightWrapsToTheCreatinine", 0, Qt::Key_Up, 2},
+                      KeyRow{"DigitStays", 1, Qt::Key_4, 1}),
+    rowName<KeyRow>);
+
+// --- Reopening ------------------------------------------------------------------------------
+
+TEST_F(ClearWindow, OpeningAgainStartsAfreshWithAMan)
+{
+    typeAll("70", "60", "10");
+    QTest::mouseClick(option(1), Qt::LeftButton);
+    window->findChild<QPushButton *>("cmdHelp(0)")->click();
+    ChildWindow *again = openFromMenu("MnuClearance", "frmClear");
+    ASSERT_NE(again, nullptr);
+    EXPECT_NE(again, window);
+    window = again;
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(field(i)->text().isEmpty());
+    EXPECT_TRUE(result()->text().isEmpty());
+    EXPECT_TRUE(option(0)->isChecked());
+    EXPECT_EQ(infoText(), Instructions.join('\n'));
+    typeAll("70", "60", "10");
+    EXPECT_EQ(result()->text(), " 77.77");
+}
+
+} // namespace

@@ -1,0 +1,704 @@
+#include "explain/explanationwindows.h"
+#include "shell/childwindow.h"
+#include "shell/shapes.h"
+#include "shell/twips.h"
+#include "tests/common/gui_test.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <vector>
+
+namespace {
+
+using testing_support::englishLocale;
+using testing_support::frenchLocale;
+using testing_support::LocaleGuard;
+using testing_support::waitForFocus;
+using Window = ExplanationWindows::Window;
+
+template<typename Row>
+std::string rowName(const ::testing::TestParamInfo<Row> &info)
+{
+    return info.param.name;
+}
+
+// An explanation as it is listed: each line as its number of leading spaces and the rest.
+struct ListedLine
+{
+    int spaces;
+    const char *text;
+};
+
+struct Listing
+{
+    int spaces;
+    const char *title;
+    std::vector<ListedLine> lines;
+
+    QString titleText() const { return QString(spaces, ' ') + QString::fromUtf8(title); }
+    QString text() const
+    {
+        QStringList joined;
+        for (const ListedLine &line : lines)
+            joined.append(QString(line.spaces, ' ') + QString::fromUtf8(line.text));
+        return joined.join('\n');
+    }
+};
+
+const Listing InstructionsListing{5,
+                                  "POIDS ET OBESITES",
+                                  {
+                                      {0, ""},
+                                      {0, ""},
+                                      {0, "Entrez les valeurs dans chaque champ..."},
+                                      {0, ""},
+                                      {0, "L'appui sur 'Enter' ou sur la flèche 'Bas' vous fait "},
+                                      {0, "passer automatiquement au champ suivant."},
+                                      {0, ""},
+                                      {0, "(Les boutons '?' apportent des précisions sur"},
+                                      {0, "chaque indice ...)"},
+                                  }};
+
+const Listing LorentzListing{
+    5,
+    "FORMULE DE LORENTZ",
+    {
+        {16, "P = (T - 100 )-(T - 150)/ K"},
+        {0, ""},
+        {18, "P est le Poids Idéal en kg"},
+        {19, "T est la Taille en cm et"},
+        {7, "avec K=4 si homme, K=2 si femme"},
+        {0, ""},
+        {5, "La formule empirique de Lorentz fournit des poids 'idéaux' qui correspondent au "
+            "milieu des fourchettes pondérales fournies par les tables des compagnies "
+            "d'assurance pour les squelettes moyens."},
+        {0, ""},
+        {5, "C'est une formule qui ne tient compte ni du sexe, ni de l'âge, ni de la "
+            "morphologie."},
+    }};
+
+const Listing CreffListing{5,
+                           "FORMULE DE CREFF",
+                           {
+                               {11, "P = (T - 100 + A / 110) * 0,9 * K    "},
+                               {0, ""},
+                               {15, "P est le Poids Idéal en kg"},
+                               {19, "T est la Taille en cm"},
+                               {4, "et K= 1,1 chez l'homme et 0,9 chez la femme"},
+                               {0, ""},
+                               {0, ""},
+                               {0, "La formule de Creff est plus souple que celle de Lorentz dans "
+                                   "la mesure où elle tient compte de l'âge et du sexe."},
+                           }};
+
+const Listing BmiListing{
+    5,
+    "INDICE DE MASSE CORPORELLE",
+    {
+        {4, "(Body Mass Index ou Indice de Quetelet)"},
+        {0, ""},
+        {15, "BMI = Poids(kg) / [Taille(m)] ²"},
+        {0, ""},
+        {19, "P est le poids en kg"},
+        {19, "T est le taille en mètre"},
+        {0, ""},
+        {0, ""},
+        {7, "Toute variation de cet indice témoigne de la modification de la masse grasse chez "
+            "l'adulte comme chez l'enfant."},
+        {0, ""},
+        {7, "De plus le BMI est applicable quel que soit le degré d'obésité et fournit une "
+            "évaluation précise de l'adiposité. Il est devenu la référence internationale."},
+        {0, ""},
+        {0, ""},
+        {15, "BMI < 25 : Pas d'obésité"},
+        {15, "de 25 à 30 : obésité modérée"},
+        {15, "de 30 à 40: obésité franche"},
+        {15, "> 40 : obésité sévère."},
+    }};
+
+const Listing RthListing{
+    5,
+    "RAPPORT TAILLE / HANCHES",
+    {
+        {8, "Ce rapport permet de distinguer les obésités androïdes (ou abdominales) où le RTH > "
+            "0,9 des obésités gynoïdes (ou fémorales) où le RTH < 0,9."},
+        {0, ""},
+        {5, "S'il est > 0,8 chez la femme ou > 1 chez l'homme, le sujet présente une "
+            "insulinorésistance."},
+        {0, ""},
+        {7, "Dans ce cas on trouve, avec une fréquence particulière:"},
+        {0, "- diabète et intolérance au glucose"},
+        {0, "- profil lipidique athérogène (HDL bas, LDL élevé, hypertriglycéridémie),"},
+        {0, "- aumentation du risque cardiovasculaire (coronarien en particulier)"},
+        {0, "- et hypertension artérielle,"},
+        {0, "l'ensemble réalisant au maximum le syndrome X."},
+    }};
+
+const char *const ResultBoxes[] = {"txtLorentz", "txtCreff", "txtBMI", "txtRTH"};
+
+class PoidsWindow : public testing_support::MainWindowFixture
+{
+protected:
+    void SetUp() override
+    {
+        MainWindowFixture::SetUp();
+        window = openFromMenu("mnuPoids", "frmPoids");
+        ASSERT_NE(window, nullptr);
+    }
+
+    QLineEdit *field(int i) const
+    {
+        return window->findChild<QLineEdit *>(QStringLiteral("txtValeur(%1)").arg(i));
+    }
+    QLineEdit *box(const char *name) const { return window->findChild<QLineEdit *>(name); }
+    QRadioButton *option(int i) const
+    {
+        return window->findChild<QRadioButton *>(QStringLiteral("Option1(%1)").arg(i));
+    }
+    void clickMan() const { QTest::mouseClick(option(0), Qt::LeftButton); }
+    void clickWoman() const { QTest::mouseClick(option(1), Qt::LeftButton); }
+    void type(int i, const QString &text) const { QTest::keyClicks(field(i), text); }
+    void erase(int i) const
+    {
+        field(i)->selectAll();
+        QTest::keyClick(field(i), Qt::Key_Backspace);
+    }
+    QStringList results() const
+    {
+        QStringList texts;
+        for (const char *name : ResultBoxes)
+            texts.append(box(name)->text());
+        return texts;
+    }
+    ChildWindow *info() const { return main->explanations().window(Window::Info); }
+    QString infoText() const { return info()->findChild<QLabel *>("lblInfo")->text(); }
+
+    ChildWindow *window = nullptr;
+};
+
+// --- Opening --------------------------------------------------------------------------------
+
+TEST_F(PoidsWindow, OpensAtItsPlaceWithEmptyFieldsAndAWoman)
+{
+    EXPECT_EQ(window->windowTitle(), "Poids et Obésité");
+    EXPECT_EQ(window->pos(), twipsPoint(180, 1815));
+    EXPECT_EQ(window->size(), twipsSize(6735, 3480)) << "the outer size, frame included";
+    EXPECT_GE(window->client()->width(), twips(6555));
+    EXPECT_GE(window->client()->height(), twips(3060));
+    EXPECT_EQ(window->minimumSize(), window->maximumSize()) << "fixed size";
+    for (int i = 0; i < 5; ++i)
+        EXPECT_TRUE(field(i)->text().isEmpty()) << i;
+    EXPECT_EQ(results(), QStringList({"", "", "", ""}));
+    EXPECT_FALSE(option(0)->isChecked());
+    EXPECT_TRUE(option(1)->isChecked());
+}
+
+TEST_F(PoidsWindow, FocusStartsInTheHeightField)
+{
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+    EXPECT_TRUE(waitForFocus(field(0)))
+        << "focus on "
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString()
+                                        : std::string("nothing"));
+}
+
+TEST_F(PoidsWindow, WritesItsInstructionsIntoTheExplanationWindow)
+{
+    ASSERT_NE(info(), nullptr);
+    EXPECT_TRUE(info()->isVisible());
+    EXPECT_EQ(info()->windowTitle(), InstructionsListing.titleText());
+    EXPECT_EQ(infoText(), InstructionsListing.text());
+}
+
+TEST_F(PoidsWindow, ResultBoxesAreReadOnlyNavyAndNamed)
+{
+    for (const char *name : ResultBoxes) {
+        QLineEdit *result = box(name);
+        ASSERT_NE(result, nullptr) << name;
+        EXPECT_TRUE(result->isReadOnly()) << name;
+        EXPECT_EQ(result->palette().color(QPalette::Text), QColor(0, 0, 128)) << name;
+        EXPECT_EQ(result->font().pointSizeF(), 9.75) << name;
+        EXPECT_FALSE(result->accessibleName().isEmpty()) << name;
+    }
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_FALSE(field(i)->isReadOnly());
+        EXPECT_FALSE(field(i)->accessibleName().isEmpty()) << i;
+    }
+    for (int r = 0; r < 4; ++r) {
+        auto *help = window->findChild<QPushButton *>(QStringLiteral("cmdHelp(%1)").arg(r));
+        ASSERT_NE(help, nullptr);
+        EXPECT_TRUE(help->font().bold());
+        EXPECT_EQ(help->font().pointSizeF(), 9.75);
+        EXPECT_TRUE(help->accessibleName().startsWith("Explication : ")) << r;
+    }
+}
+
+TEST_F(PoidsWindow, TabOrderFollowsTheColumns)
+{
+    const QStringList expected{"txtValeur(0)", "txtValeur(1)", "txtValeur(2)", "txtValeur(3)",
+                               "txtValeur(4)", "Option1(0)",   "Option1(1)",   "cmdHelp(0)",
+                               "cmdHelp(1)",   "cmdHelp(2)",   "cmdHelp(3)",   "txtLorentz",
+                               "txtCreff",     "txtBMI",       "txtRTH"};
+    QStringList chain;
+    QWidget *w = field(0);
+    do {
+        if (expected.contains(w->objectName()))
+            chain.append(w->objectName());
+        w = w->nextInFocusChain();
+    } while (w != field(0) && chain.size() < expected.size());
+    EXPECT_EQ(chain, expected);
+}
+
+// The controls where the window puts them, in twips inside their parent.
+struct ControlRow
+{
+    const char *name;
+    const char *caption;
+    QRect twips;
+};
+
+class PoidsLayout : public PoidsWindow, public ::testing::WithParamInterface<ControlRow>
+{};
+
+TEST_P(PoidsLayout, ControlHasItsCaptionAndPlace)
+{
+    const ControlRow &row = GetParam();
+    auto *control = window->findChild<QWidget *>(row.name);
+    ASSERT_NE(control, nullptr) << row.name;
+    const QRect design = twipsRect(row.twips.x(), row.twips.y(), row.twips.width(),
+                                   row.twips.height());
+    if (qobject_cast<QRadioButton *>(control)) {
+        // An option may be wider than designed, to show its whole caption.
+        EXPECT_EQ(control->pos(), design.topLeft());
+        EXPECT_EQ(control->height(), design.height());
+        EXPECT_GE(control->width(), design.width());
+    } else {
+        EXPECT_EQ(control->geometry(), design);
+    }
+    QString caption;
+    if (auto *label = qobject_cast<QLabel *>(control)) {
+        caption = label->text();
+        EXPECT_EQ(label->textFormat(), Qt::PlainText);
+    } else if (auto *button = qobject_cast<QAbstractButton *>(control)) {
+        caption = button->text();
+    } else if (auto *group = qobject_cast<QGroupBox *>(control)) {
+        caption = group->title();
+    }
+    EXPECT_EQ(caption, QString::fromUtf8(row.caption));
+}
+
+TEST_F(PoidsWindow, OptionsShowTheirWholeCaptionsSideBySide)
+{
+    QRadioButton *man = option(0);
+    QRadioButton *woman = option(1);
+    EXPECT_GE(man->width(), man->sizeHint().width());
+    EXPECT_GE(woman->width(), woman->sizeHint().width());
+    EXPECT_LT(man->geometry().right(), woman->geometry().left());
+    EXPECT_TRUE(man->parentWidget()->rect().contains(woman->geometry()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Controls, PoidsLayout,
+    ::testing::Values(ControlRow{"Label1(0)", "Taille en cm :", {840, 285, 1095, 255}},
+                      ControlRow{"txtValeur(0)", "", {2040, 240, 495, 285}},
+                      ControlRow{"Label1(1)", "Poids en kg :", {840, 645, 1095, 255}},
+                      ControlRow{"txtValeur(1)", "", {2040, 600, 495, 285}},
+                      ControlRow{"Label1(2)", "tour de taille en cm :", {360, 1005, 1575, 255}},
+                      ControlRow{"txtValeur(2)", "", {2040, 960, 495, 285}},
+                      ControlRow{"Label1(3)", "Tour de hanches en cm :", {120, 1365, 1815, 255}},
+                      ControlRow{"txtValeur(3)", "", {2040, 1320, 495, 285}},
+                      ControlRow{"Label1(4)", "Age :", {840, 1725, 1095, 255}},
+                      ControlRow{"txtValeur(4)", "", {2040, 1680, 495, 285}},
+                      ControlRow{"Frame1", "Sexe", {240, 2040, 2295, 855}},
+                      ControlRow{"Option1(0)", "&Homme", {240, 360, 855, 255}},
+                      ControlRow{"Option1(1)", "&Femme", {1320, 360, 855, 255}},
+                      ControlRow{"Label2(0)", "Lorentz :", {3120, 480, 855, 255}},
+                      ControlRow{"txtLorentz", "", {4200, 480, 975, 360}},
+                      ControlRow{"cmdHelp(0)", "?", {5640, 480, 375, 375}},
+                      ControlRow{"Label2(1)", "Creff :", {3120, 1080, 855, 255}},
+                      ControlRow{"txtCreff", "", {4200, 1080, 975, 360}},
+                      ControlRow{"cmdHelp(1)", "?", {5640, 1080, 375, 375}},
+                      ControlRow{"Label2(2)", "BMI :", {3120, 1680, 855, 255}},
+                      ControlRow{"txtBMI", "", {4200, 1680, 975, 360}},
+                      ControlRow{"cmdHelp(2)", "?", {5640, 1680, 375, 375}},
+                      ControlRow{"Label2(3)", "RTH :", {3120, 2280, 855, 255}},
+                      ControlRow{"txtRTH", "", {4200, 2280, 975, 360}},
+                      ControlRow{"cmdHelp(3)", "?", {5640, 2280, 375, 375}}),
+    [](const auto &info) {
+        QString name = QString::fromUtf8(info.param.name);
+        name.replace('(', '_').remove(')');
+        return name.toStdString();
+    });
+
+TEST_F(PoidsWindow, ResultPanelIsTwoOffsetOutlines)
+{
+    auto *shapes = window->findChild<Shapes *>();
+    ASSERT_NE(shapes, nullptr);
+    ASSERT_EQ(shapes->items().size(), 2);
+    EXPECT_EQ(shapes->items()[0].rect, twipsRect(2880, 240, 3495, 2655));
+    EXPECT_EQ(shapes->items()[0].colour, QColor(0, 0, 128));
+    EXPECT_EQ(shapes->items()[1].rect, twipsRect(2895, 255, 3495, 2655));
+    EXPECT_EQ(shapes->items()[1].colour, QColor(192, 255, 255));
+    auto *lorentz = window->findChild<QLabel *>("Label2(0)");
+    EXPECT_EQ(lorentz->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+    EXPECT_EQ(lorentz->font().pointSizeF(), 9.75);
+}
+
+// --- The computation through the window -------------------------------------------------------
+
+enum class Sex { Man, Woman };
+
+struct WorkedRow
+{
+    const char *name;
+    const char *fields[5];
+    Sex sex;
+    QStringList results;
+};
+
+void PrintTo(const WorkedRow &row, std::ostream *os)
+{
+    *os << row.name;
+}
+
+class PoidsWorkedValues : public PoidsWindow, public ::testing::WithParamInterface<WorkedRow>
+{};
+
+TEST_P(PoidsWorkedValues, ShowsTheFourIndices)
+{
+    const WorkedRow &row = GetParam();
+    for (int i = 0; i < 5; ++i)
+        type(i, QString::fromUtf8(row.fields[i]));
+    if (row.sex == Sex::Man)
+        clickMan();
+    EXPECT_EQ(results(), row.results);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PoidsWorkedValues,
+    ::testing::Values(WorkedRow{"Man175",
+                                {"175", "70", "80", "100", "40"},
+                                Sex::Man,
+                                {" 68.75", " 78.21", " 22.85", " 0.8"}},
+                      WorkedRow{"Woman175",
+                                {"175", "70", "80", "100", "40"},
+                                Sex::Woman,
+                                {" 62.5", " 63.99", " 22.85", " 0.8"}},
+                      WorkedRow{"Woman160",
+                                {"160", "55.5", "70", "95", "30"},
+                                Sex::Woman,
+                                {" 55", " 51.03", " 21.67", " 0.73"}},
+                      WorkedRow{"Man160",
+                                {"160", "55.5", "70", "95", "30"},
+                                Sex::Man,
+                                {" 57.5", " 62.37", " 21.67", " 0.73"}},
+                      WorkedRow{"Woman50", {"50", "", "", "", ""}, Sex::Woman, {" 0", "", "", ""}},
+                      WorkedRow{"HundredthsAreCutNotRounded",
+                                {"", "", "115", "100", ""},
+                                Sex::Woman,
+                                {"", "", "", " 1.15"}},
+                      WorkedRow{"RatioBelowOneKeepsItsZero",
+                                {"", "", "29", "100", ""},
+                                Sex::Woman,
+                                {"", "", "", " 0.29"}},
+                      WorkedRow{"NegativeHeightIsComputed",
+                                {"-10", "", "", "", ""},
+                                Sex::Woman,
+                                {"-30", "", "", ""}}),
+    rowName<WorkedRow>);
+
+TEST_F(PoidsWindow, TypingTheHeightRecomputesAtEachKey)
+{
+    QStringList lorentz;
+    for (const char *key : {"1", "7", "5"}) {
+        type(0, key);
+        lorentz.append(box("txtLorentz")->text());
+        EXPECT_EQ(results().mid(1), QStringList({"", "", ""})) << "without age, weight, waist";
+    }
+    EXPECT_EQ(lorentz, QStringList({"-24.5", "-16.5", " 62.5"}));
+}
+
+TEST_F(PoidsWindow, EmptiedHeightKeepsItsLastValue)
+{
+    type(0, "175");
+    type(1, "70");
+    EXPECT_EQ(box("txtBMI")->text(), " 22.85");
+    QStringList lorentz;
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(field(0), Qt::Key_Backspace);
+        lorentz.append(box("txtLorentz")->text());
+    }
+    EXPECT_EQ(lorentz, QStringList({"-16.5", "-24.5", "-24.5"}));
+    EXPECT_EQ(box("txtBMI")->text(), " 700000") << "the empty height still counts as 1";
+
+    // A height of 0 writes none of the three height results: they keep their texts.
+    type(0, "0");
+    type(4, "40");
+    clickMan();
+    EXPECT_EQ(results(), QStringList({"-24.5", "", " 700000", ""}));
+}
+
+TEST_F(PoidsWindow, EmptiedWeightFreezesTheBmi)
+{
+    type(0, "175");
+    type(1, "70");
+    EXPECT_EQ(box("txtBMI")->text(), " 22.85");
+    erase(1);
+    EXPECT_TRUE(field(1)->text().isEmpty());
+    type(0, "0"); // height 1750
+    EXPECT_EQ(box("txtLorentz")->text(), " 850");
+    EXPECT_EQ(box("txtBMI")->text(), " 22.85");
+}
+
+TEST_F(PoidsWindow, SexClicksRecomputeAtOnce)
+{
+    type(0, "175");
+    type(4, "40");
+    EXPECT_EQ(results().mid(0, 2), QStringList({" 62.5", " 63.99"})) << "a woman at first";
+    clickMan();
+    EXPECT_EQ(results().mid(0, 2), QStringList({" 68.75", " 78.21"}));
+    clickWoman();
+    EXPECT_EQ(results().mid(0, 2), QStringList({" 62.5", " 63.99"}));
+}
+
+TEST_F(PoidsWindow, ManChosenBeforeTypingCountsFromTheFirstKey)
+{
+    clickMan();
+    EXPECT_EQ(results(), QStringList({"", "", "", ""})) << "nothing to compute yet";
+    type(0, "1");
+    EXPECT_EQ(box("txtLorentz")->text(), "-61.75");
+}
+
+TEST_F(PoidsWindow, ResultThatDoesNotChangeKeepsItsSelection)
+{
+    type(2, "80");
+    type(3, "100");
+    box("txtRTH")->selectAll();
+    type(0, "175");
+    EXPECT_EQ(box("txtRTH")->selectedText(), " 0.8") << "the value can still be copied";
+    type(2, "5");
+    EXPECT_EQ(box("txtRTH")->text(), " 8.05");
+}
+
+// --- Regional settings ----------------------------------------------------------------------
+
+enum class Regional { French, English };
+
+struct RegionalRow
+{
+    const char *name;
+    Regional locale;
+    const char *height;
+    const char *weight;
+    const char *lorentz;
+    const char *bmi;
+};
+
+void PrintTo(const RegionalRow &row, std::ostream *os)
+{
+    *os << row.name;
+}
+
+class PoidsRegional : public PoidsWindow, public ::testing::WithParamInterface<RegionalRow>
+{};
+
+TEST_P(PoidsRegional, HeightFollowsTheRegionalFormatWeightThePoint)
+{
+    const RegionalRow &row = GetParam();
+    const LocaleGuard locale(row.locale == Regional::French ? frenchLocale() : englishLocale());
+    type(0, QString::fromUtf8(row.height));
+    type(1, QString::fromUtf8(row.weight));
+    EXPECT_EQ(box("txtLorentz")->text(), row.lorentz);
+    EXPECT_EQ(box("txtBMI")->text(), row.bmi);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, PoidsRegional,
+    ::testing::Values(RegionalRow{"FrenchDecimalCommaHeightIsCutDown", Regional::French, "175,9",
+                                  "70", " 62.5", " 22.85"},
+                      RegionalRow{"EnglishDecimalPointHeightIsCutDown", Regional::English, "175.9",
+                                  "70", " 62.5", " 22.85"},
+                      // The comma is refused from the moment it is typed: the height stays at 175.
+                      RegionalRow{"EnglishCommaKeepsTheHeightBeforeIt", Regional::English, "175,9",
+                                  "70", " 62.5", " 22.85"},
+                      RegionalRow{"FrenchPointKeepsTheHeightBeforeIt", Regional::French, "175.9",
+                                  "70", " 62.5", " 22.85"},
+                      RegionalRow{"FrenchWeightCommaEndsTheNumber", Regional::French, "175", "72,5",
+                                  " 62.5", " 23.51"},
+                      RegionalRow{"EnglishWeightCommaEndsTheNumber", Regional::English, "175",
+                                  "72,5", " 62.5", " 23.51"},
+                      RegionalRow{"FrenchWeightPointIsADecimalPoint", Regional::French, "175",
+                                  "72.5", " 62.5", " 23.67"},
+                      RegionalRow{"EnglishWeightPointIsADecimalPoint", Regional::English, "175",
+                                  "72.5", " 62.5", " 23.67"},
+                      RegionalRow{"WeightBlankBetweenDigitsIsIgnored", Regional::French, "175",
+                                  "7 0", " 62.5", " 22.85"}),
+    rowName<RegionalRow>);
+
+// --- Absurd entries -------------------------------------------------------------------------
+
+TEST_F(PoidsWindow, HugeWeightLeavesTheLastBmiThatFits)
+{
+    type(0, "100");
+    type(1, "7");
+    for (int zeros = 0; zeros < 14; ++zeros)
+        type(1, "0");
+    EXPECT_EQ(box("txtBMI")->text(), " 7000000000000");
+    EXPECT_EQ(box("txtLorentz")->text(), " 25");
+}
+
+TEST_F(PoidsWindow, HeightsBeyondTheWholeNumbersKeepTheirLastResult)
+{
+    type(0, "-40000");
+    EXPECT_EQ(box("txtLorentz")->text(), "-2025") << "-40000 is refused, -4000 stays";
+    erase(0);
+    type(0, "-32768");
+    EXPECT_EQ(box("txtLorentz")->text(), "-1663") << "no 16-bit room for -32768 - 150";
+}
+
+// Whatever is typed, a result box shows a number in Arrondi's form or nothing at all.
+TEST_F(PoidsWindow, ResultBoxesOnlyEverShowNumbers)
+{
+    const QRegularExpression number(QStringLiteral("^([ -](0|[1-9][0-9]*)(\\.[0-9]{1,2})?)?$"));
+    const char *const absurd[] = {"9999999999999999999",
+                                  "-32768",
+                                  "32767",
+                                  "1e308",
+                                  "-1e308",
+                                  "&H7FFFFFFFFFFFFFFF",
+                                  "1D400",
+                                  "-0",
+                                  "0.00001",
+                                  "nan",
+                                  "inf",
+                                  "1e-400",
+                                  "1,5e3",
+                                  "-32769",
+                                  "&O777"};
+    clickMan();
+    for (const char *text : absurd) {
+        for (int i = 0; i < 5; ++i) {
+            erase(i);
+            type(i, text);
+            for (const QString &result : results()) {
+                EXPECT_TRUE(number.match(result).hasMatch())
+                    << "field " << i << " typed " << text << " shows " << result.toStdString();
+            }
+        }
+    }
+}
+
+// --- Keyboard -------------------------------------------------------------------------------
+
+struct KeyRow
+{
+    const char *name;
+    int from;
+    Qt::Key key;
+    int to;
+};
+
+class PoidsNavigation : public PoidsWindow, public ::testing::WithParamInterface<KeyRow>
+{};
+
+TEST_P(PoidsNavigation, MovesAlongTheFiveFields)
+{
+    const KeyRow &row = GetParam();
+    field(row.from)->setFocus();
+    ASSERT_TRUE(waitForFocus(field(row.from)));
+    QTest::keyClick(field(row.from), row.key);
+    EXPECT_TRUE(waitForFocus(field(row.to)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, PoidsNavigation,
+    ::testing::Values(KeyRow{"EnterGoesForward", 0, Qt::Key_Return, 1},
+                      KeyRow{"DownGoesForward", 3, Qt::Key_Down, 4},
+                      KeyRow{"UpGoesBack", 2, Qt::Key_Up, 1},
+                      KeyRow{"EnterInTheAgeWrapsToTheHeight", 4, Qt::Key_Return, 0},
+                      KeyRow{"DownInTheAgeWrapsToTheHeight", 4, Qt::Key_Down, 0},
+                      KeyRow{"UpInTheHeightWrapsToTheAge", 0, Qt::Key_Up, 4},
+                      KeyRow{"DigitStays", 1, Qt::Key_7, 1}),
+    rowName<KeyRow>);
+
+// --- Explanations ---------------------------------------------------------------------------
+
+struct HelpRow
+{
+    const char *name;
+    int button;
+    const Listing *listing;
+};
+
+class PoidsHelp : public PoidsWindow, public ::testing::WithParamInterface<HelpRow>
+{};
+
+TEST_P(PoidsHelp, ButtonReplacesTheExplanation)
+{
+    const HelpRow &row = GetParam();
+    // Another explanation first: the new one must replace it whole.
+    const int other = (row.button + 1) % 4;
+    window->findChild<QPushButton *>(QStringLiteral("cmdHelp(%1)").arg(other))->click();
+    auto *help = window->findChild<QPushButton *>(QStringLiteral("cmdHelp(%1)").arg(row.button));
+    QTest::mouseClick(help, Qt::LeftButton);
+    EXPECT_EQ(info()->windowTitle(), row.listing->titleText());
+    EXPECT_EQ(infoText(), row.listing->text());
+
+    // Fixed texts: typing afterwards and pressing again change nothing.
+    type(0, "175");
+    help->click();
+    EXPECT_EQ(info()->windowTitle(), row.listing->titleText());
+    EXPECT_EQ(infoText(), row.listing->text());
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, PoidsHelp,
+                         ::testing::Values(HelpRow{"Lorentz", 0, &LorentzListing},
+                                           HelpRow{"Creff", 1, &CreffListing},
+                                           HelpRow{"BodyMassIndex", 2, &BmiListing},
+                                           HelpRow{"WaistToHipRatio", 3, &RthListing}),
+                         rowName<HelpRow>);
+
+TEST_F(PoidsWindow, ClosedExplanationWindowComesBackWithTheButton)
+{
+    info()->close();
+    EXPECT_FALSE(main->explanations().isOpen(Window::Info));
+    window->findChild<QPushButton *>("cmdHelp(2)")->click();
+    ASSERT_NE(info(), nullptr);
+    EXPECT_EQ(info()->pos(), twipsPoint(7140, 1125));
+    EXPECT_EQ(info()->windowTitle(), BmiListing.titleText());
+}
+
+// --- Reopening ------------------------------------------------------------------------------
+
+TEST_F(PoidsWindow, OpeningAgainStartsAfresh)
+{
+    type(0, "175");
+    type(4, "40");
+    clickMan();
+    window->findChild<QPushButton *>("cmdHelp(0)")->click();
+    ChildWindow *again = openFromMenu("mnuPoids", "frmPoids");
+    ASSERT_NE(again, nullptr);
+    EXPECT_NE(again, window);
+    window = again;
+    for (int i = 0; i < 5; ++i)
+        EXPECT_TRUE(field(i)->text().isEmpty());
+    EXPECT_EQ(results(), QStringList({"", "", "", ""}));
+    EXPECT_TRUE(option(1)->isChecked());
+    EXPECT_EQ(info()->windowTitle(), InstructionsListing.titleText());
+    EXPECT_EQ(infoText(), InstructionsListing.text());
+    type(0, "175");
+    EXPECT_EQ(box("txtLorentz")->text(), " 62.5") << "a woman again";
+}
+
+} // namespace

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "shell/childwindow.h"
+#include "tools/renal/clearance.h"
+
+#include <array>
+
+class ExplanationWindows;
+class QLineEdit;
+class QRadioButton;
+
+// Creatinine clearance after Cockcroft and Gault, recomputed at every keystroke and every sex
+// click.
+class FrmClear : public ChildWindow
+{
+    Q_OBJECT
+public:
+    explicit FrmClear(ExplanationWindows &explanations, QWidget *parent = nullptr);
+
+private:
+    void recalculate();
+
+    ExplanationWindows &m_explanations;
+    std::array<QLineEdit *, 3> m_fields{};
+    QRadioButton *m_man = nullptr;
+    QLineEdit *m_clearance = nullptr;
+    ClearanceInputs m_inputs;
+};

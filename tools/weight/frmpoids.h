@@ -1,0 +1,31 @@
+#pragma once
+
+#include "shell/childwindow.h"
+#include "tools/weight/weightindices.h"
+
+#include <array>
+
+class ExplanationWindows;
+class QLineEdit;
+class QRadioButton;
+
+// Ideal weight after Lorentz and after Creff, body mass index and waist-to-hip ratio, all four
+// recomputed at every keystroke and every sex click.
+class FrmPoids : public ChildWindow
+{
+    Q_OBJECT
+public:
+    explicit FrmPoids(ExplanationWindows &explanations, QWidget *parent = nullptr);
+
+private:
+    void recalculate();
+
+    ExplanationWindows &m_explanations;
+    std::array<QLineEdit *, 5> m_fields{};
+    QRadioButton *m_man = nullptr;
+    QLineEdit *m_lorentz = nullptr;
+    QLineEdit *m_creff = nullptr;
+    QLineEdit *m_bmi = nullptr;
+    QLineEdit *m_rth = nullptr;
+    WeightInputs m_inputs;
+};
