@@ -131,7 +131,10 @@ ChildWindow *MDIForm1::openTool(const QString &windowName)
         return nullptr;
     ChildWindow *window = t->factory(*m_explanations);
     t->open = window;
+    // The tool has placed itself; the area's own placement of new windows must not move it.
+    const QPoint place = window->pos();
     m_area->addSubWindow(window);
+    window->move(place);
     window->show();
     m_area->setActiveSubWindow(window);
     return window;
