@@ -58,6 +58,10 @@ QListView *recordList(QWidget *parent, const QString &name, RecordModel *model, 
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list->setUniformItemSizes(true);
+    // Rows take the list's width and a longer name ends in "…": a horizontal scroll bar would
+    // come and go with the length of the first name only.
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setTextElideMode(Qt::ElideRight);
     list->setModel(model);
     list->setModelColumn(column);
     list->setCurrentIndex(QModelIndex());

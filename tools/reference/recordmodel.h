@@ -34,7 +34,7 @@ constexpr qsizetype MaxShownLength = 2000;
 QString shownText(const QString &text);
 
 // A list box over one column of the model, geometry in twips: single selection, no editing,
-// every row the height of the first (a long list is not measured row by row), and no current
+// every row the size of the first (a long list is not measured row by row), and no current
 // row until the user picks one, so that the first key press or click selects.
 QListView *recordList(QWidget *parent, const QString &name, RecordModel *model, int column,
                       int left, int top, int width, int height, const QString &accessibleName);
