@@ -55,6 +55,7 @@ FrmDopage::FrmDopage(ExplanationWindows &explanations, const QString &dataDirect
     m_substances->setAccessibleName(contains->text());
     m_substances->setGeometry(twipsRect(2880, 1200, 2775, 855));
     m_substances->setReadOnly(true);
+    m_substances->setTabChangesFocus(true);
     m_substances->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QFont substanceFont = fonts::msSansSerif(9.75, true);
     substanceFont.setItalic(true);

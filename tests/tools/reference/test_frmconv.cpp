@@ -218,6 +218,18 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(info.param.name);
     });
 
+TEST_F(FrmConvTest, TabGoesThroughBothBoxesThenTheList)
+{
+    open();
+    choose(Unite);
+    mass->setFocus();
+    ASSERT_TRUE(waitForFocus(mass));
+    QTest::keyClick(mass, Qt::Key_Tab);
+    EXPECT_TRUE(waitForFocus(molar));
+    QTest::keyClick(molar, Qt::Key_Tab);
+    EXPECT_TRUE(waitForFocus(list));
+}
+
 TEST_F(FrmConvTest, EnterAgainConvertsBack)
 {
     open();

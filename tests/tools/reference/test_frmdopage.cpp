@@ -252,6 +252,17 @@ TEST_F(FrmDopageTest, ArrowKeysAndFirstLetterMoveTheSelection)
     EXPECT_EQ(substances->toPlainText(), "thiocolchicoside");
 }
 
+TEST_F(FrmDopageTest, TabGoesFromTheListToTheSubstancesAndTheButtons)
+{
+    open(Fixture);
+    ASSERT_TRUE(waitForFocus(list));
+    for (QWidget *next :
+         std::initializer_list<QWidget *>{substances, button("CmdHelp"), button("CmdHlpJ")}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_TRUE(waitForFocus(next)) << next->objectName().toStdString();
+    }
+}
+
 TEST_F(FrmDopageTest, NotesGoIntoTheExplanationWindow)
 {
     open(Fixture);
