@@ -1,6 +1,8 @@
 #include "tools/tools.h"
 
 #include "shell/mdiform1.h"
+#include "tools/reference/frmconv.h"
+#include "tools/reference/frmdopage.h"
 #include "tools/renal/frmclear.h"
 #include "tools/weight/frmpoids.h"
 
@@ -10,4 +12,8 @@ void registerTools(MDIForm1 &window)
                         [](ExplanationWindows &e) { return new FrmPoids(e); });
     window.registerTool(QStringLiteral("frmClear"),
                         [](ExplanationWindows &e) { return new FrmClear(e); });
+    window.registerTool(QStringLiteral("frmConv"),
+                        [](ExplanationWindows &e) { return new FrmConv(e); });
+    window.registerTool(QStringLiteral("frmDopage"),
+                        [](ExplanationWindows &e) { return new FrmDopage(e); });
 }

@@ -1,0 +1,267 @@
+#include "bench/ratio.h"
+#include "explain/explanationwindows.h"
+#include "shell/application.h"
+#include "shell/mdiform1.h"
+#include "tools/reference/frmdopage.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QItemSelectionModel>
+#include <QListView>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <map>
+#include <memory>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char **environ;
+
+namespace {
+
+// A DOPAGE.TXT of that many pairs, as the users' files are: Windows-1252, CR LF, a preamble.
+QString makeDopingFile(int pairs)
+{
+    static std::map<int, std::unique_ptr<QTemporaryDir>> folders;
+    auto &folder = folders[pairs];
+    if (folder)
+        return folder->path();
+    folder = std::make_unique<QTemporaryDir>();
+    QFile file(folder->filePath(QStringLiteral("DOPAGE.TXT")));
+    if (!file.open(QIODevice::WriteOnly))
+        qFatal("cannot write the benchmark's data file");
+    QByteArray bytes = "# Liste g\xE9n\xE9r\xE9"
+                       "e\r\nMise \xE0 Jour :  D\xE9"
+                       "cembre 2026\r\n-\r\n";
+    char line[128];
+    for (int i = 0; i < pairs; ++i) {
+        const int n = std::snprintf(line, sizeof line,
+                                    "M\xE9"
+                                    "dicament %07d%s\r\n\xE9ph\xE9"
+                                    "drine %d;caf\xE9ine\r\n",
+                                    i, i % 3 == 0 ? " (J)" : "", i);
+        bytes.append(line, n);
+        if (bytes.size() > (1 << 20)) {
+            file.write(bytes);
+            bytes.clear();
+        }
+    }
+    file.write(bytes);
+    return folder->path();
+}
+
+qint64 fileSize(const QString &folder)
+{
+    return QFile(folder + QStringLiteral("/DOPAGE.TXT")).size();
+}
+
+// The main window of the program, its doping tool reading from the given folder.
+class Program
+{
+public:
+    Program()
+        : m_main(createMainWindow())
+    {
+        m_main->setGeometry(0, 0, 1024, 740);
+        m_main->show();
+        QApplication::processEvents();
+    }
+
+    FrmDopage *open(const QString &folder)
+    {
+        m_main->registerTool(QStringLiteral("frmDopage"),
+                             [folder](ExplanationWindows &e) { return new FrmDopage(e, folder); });
+        auto *window = static_cast<FrmDopage *>(m_main->openTool(QStringLiteral("frmDopage")));
+        // Shown means laid out and painted.
+        window->repaint();
+        QApplication::processEvents();
+        return window;
+    }
+
+    // The closed windows really go: outside an event loop Qt keeps them until told.
+    static void deleteClosedWindows()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+private:
+    std::unique_ptr<MDIForm1> m_main;
+};
+
+// Lives inside main(), so that the windows go before the application does.
+Program *g_program = nullptr;
+
+Program &program()
+{
+    return *g_program;
+}
+
+void OpenDopage(benchmark::State &state)
+{
+    const QString folder = makeDopingFile(int(state.range(0)));
+    for (auto _ : state) {
+        FrmDopage *window = program().open(folder);
+        benchmark::DoNotOptimize(window);
+        state.PauseTiming();
+        Program::deleteClosedWindows();
+        state.ResumeTiming();
+    }
+    state.counters["bytes"] = double(fileSize(folder));
+}
+
+// What any program pays to read the same file line by line.
+void ReadLinesPlainLoop(benchmark::State &state)
+{
+    const QString folder = makeDopingFile(int(state.range(0)));
+    for (auto _ : state) {
+        QFile file(folder + QStringLiteral("/DOPAGE.TXT"));
+        if (!file.open(QIODevice::ReadOnly))
+            state.SkipWithError("cannot read the data file");
+        QTextStream in(&file);
+        in.setEncoding(QStringConverter::Latin1);
+        QString line;
+        qsizetype lines = 0;
+        while (in.readLineInto(&line))
+            ++lines;
+        benchmark::DoNotOptimize(lines);
+    }
+}
+
+// Moving the selection shows the substances of the new medicine.
+void selectionChange(benchmark::State &state, int pairs)
+{
+    FrmDopage *window = program().open(makeDopingFile(pairs));
+    Program::deleteClosedWindows();
+    auto *list = window->findChild<QListView *>(QStringLiteral("List1(0)"));
+    QItemSelectionModel *selection = list->selectionModel();
+    int row = pairs / 2;
+    for (auto _ : state) {
+        row = row == pairs / 2 ? pairs / 2 + 1 : pairs / 2;
+        selection->setCurrentIndex(list->model()->index(row, 0),
+                                   QItemSelectionModel::ClearAndSelect);
+    }
+}
+
+BENCHMARK(OpenDopage)->Arg(100'000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(ReadLinesPlainLoop)->Arg(100'000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+void SelectionChangeAmong100(benchmark::State &state)
+{
+    selectionChange(state, 100);
+}
+
+void SelectionChangeAmong1000000(benchmark::State &state)
+{
+    selectionChange(state, 1'000'000);
+}
+
+BENCHMARK(SelectionChangeAmong100)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK(SelectionChangeAmong1000000)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+
+// The peak resident memory of this process so far, in bytes (the high-water mark of its own
+// address space, which starts afresh at exec).
+long ownPeakMemory()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong() * 1024L;
+    }
+    return -1;
+}
+
+// The child side of the memory measure: the program with the doping window open on a folder;
+// it writes its peak memory and goes at once.
+[[noreturn]] void openAndExit(int argc, char **argv, const char *folder)
+{
+    QApplication app(argc, argv);
+    setupApplication(app);
+    Program p;
+    g_program = &p;
+    program().open(QString::fromLocal8Bit(folder));
+    std::printf("%ld\n", ownPeakMemory());
+    std::fflush(stdout);
+    _exit(0);
+}
+
+// Peak resident memory, in bytes, of this program started as a child that opens the window.
+long peakMemory(const QString &folder)
+{
+    int out[2];
+    if (pipe(out) != 0)
+        return -1;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    char self[] = "/proc/self/exe";
+    char flag[] = "--child-open";
+    QByteArray path = folder.toLocal8Bit();
+    char *args[] = {self, flag, path.data(), nullptr};
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, self, &actions, nullptr, args, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    QByteArray answer;
+    char buffer[256];
+    for (ssize_t got; (got = read(out[0], buffer, sizeof buffer)) > 0;)
+        answer.append(buffer, got);
+    close(out[0]);
+    if (spawned != 0)
+        return -1;
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return -1;
+    bool ok = false;
+    const long peak = answer.trimmed().toLong(&ok);
+    return ok ? peak : -1;
+}
+
+void printMemory(int pairs, double goal)
+{
+    const QString folder = makeDopingFile(pairs);
+    QTemporaryDir empty;
+    const double size = double(fileSize(folder));
+    const long withFile = peakMemory(folder);
+    const long withoutFile = peakMemory(empty.path());
+    if (withFile < 0 || withoutFile < 0) {
+        std::printf("memory: the child process failed\n");
+        return;
+    }
+    const double ratio = double(withFile - withoutFile) / size;
+    std::printf("memory for %d pairs: file %.1f MB, peak %.1f MB, without the file %.1f MB\n",
+                pairs, size / 1e6, withFile / 1e6, withoutFile / 1e6);
+    std::printf("ratio (peak - peak without the file) / file size: %.3f (goal: at most %.2f) "
+                "%s\n",
+                ratio, goal, ratio <= goal ? "met" : "NOT MET");
+    std::printf("ratio peak / file size: %.3f\n", double(withFile) / size);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc == 3 && std::strcmp(argv[1], "--child-open") == 0)
+        openAndExit(argc, argv, argv[2]);
+
+    QApplication app(argc, argv);
+    setupApplication(app);
+    Program p;
+    g_program = &p;
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printRatio("OpenDopage", "ReadLinesPlainLoop", 3.0);
+    // The same cost whatever the length of the list, measurement noise aside.
+    reporter.printRatio("SelectionChangeAmong1000000", "SelectionChangeAmong100", 1.2);
+    benchmark::Shutdown();
+    std::printf("peak memory of the benchmark process: %.1f MB\n", ownPeakMemory() / 1e6);
+    printMemory(1'000'000, 4.0);
+    return 0;
+}

@@ -1,0 +1,209 @@
+#include "tests/common/printers.h"
+#include "tests/tools/reference/datadir.h"
+#include "tools/reference/datafile.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using reference_test::DataDir;
+using Encoding = DataFile::Encoding;
+
+namespace {
+
+struct Decoding
+{
+    const char *name;
+    QByteArray bytes;
+    QStringList lines;
+    Encoding encoding;
+};
+
+void PrintTo(const Decoding &row, std::ostream *os)
+{
+    *os << row.name;
+}
+
+class Decodings : public ::testing::TestWithParam<Decoding>
+{};
+
+TEST_P(Decodings, GiveTheLinesOfTheFile)
+{
+    const Decoding &row = GetParam();
+    const DataFile file = DataFile::fromBytes(row.bytes);
+    EXPECT_EQ(file.encoding(), row.encoding);
+    EXPECT_EQ(file.lines(), row.lines);
+}
+
+QByteArray bytes(const char *text, qsizetype size)
+{
+    return QByteArray(text, size);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LineEndsAndEncodings, Decodings,
+    ::testing::Values(
+        Decoding{"crlf", "a\r\nb\r\n", {"a", "b"}, Encoding::Utf8},
+        Decoding{"lf", "a\nb\n", {"a", "b"}, Encoding::Utf8},
+        Decoding{"lone_cr", "a\rb\r", {"a", "b"}, Encoding::Utf8},
+        Decoding{"mixed_ends", "a\r\nb\nc\rd", {"a", "b", "c", "d"}, Encoding::Utf8},
+        Decoding{"no_final_line_end", "a\r\nb", {"a", "b"}, Encoding::Utf8},
+        Decoding{"empty_lines", "\r\n\r\n", {"", ""}, Encoding::Utf8},
+        Decoding{"cr_before_crlf", "a\r\r\nb", {"a", "", "b"}, Encoding::Utf8},
+        Decoding{"lf_before_cr", "a\n\rb", {"a", "", "b"}, Encoding::Utf8},
+        Decoding{"empty_file", "", {}, Encoding::Utf8},
+        Decoding{"windows_1252_letters",
+                 "Mise \xE0 Jour\r\n\xB5g/l \xE9t\xE9\xFF\r\n",
+                 {"Mise à Jour", "µg/l étéÿ"},
+                 Encoding::Windows1252},
+        Decoding{"windows_1252_punctuation",
+                 "\x80 \x85 \x92\x93\x94 \x96 \x9C\x8C \x99",
+                 {"€ … ’“” – œŒ ™"},
+                 Encoding::Windows1252},
+        Decoding{"windows_1252_undefined_bytes",
+                 "\x81\x8D\x8F\x90\x9D\xE0",
+                 {QString::fromUtf16(u"\u0081\u008D\u008F\u0090\u009D\u00E0")},
+                 Encoding::Windows1252},
+        Decoding{"utf8",
+                 "Mise \xC3\xA0 Jour\r\n\xC2\xB5mol/l \xE2\x82\xAC",
+                 {"Mise à Jour", "µmol/l €"},
+                 Encoding::Utf8},
+        Decoding{"utf8_byte_order_mark", "\xEF\xBB\xBF# \xC3\xA9\r\nx", {"# é", "x"}, Encoding::Utf8},
+        Decoding{"byte_order_mark_only", "\xEF\xBB\xBF", {}, Encoding::Utf8},
+        Decoding{"byte_order_mark_over_a_damaged_file",
+                 "\xEF\xBB\xBF#a\xE9z\r\nb",
+                 {QString::fromUtf16(u"#a\uFFFDz"), "b"},
+                 Encoding::Utf8},
+        Decoding{"utf8_except_one_byte", "\xC3\xA9t\xE9", {"Ã©té"}, Encoding::Windows1252},
+        Decoding{"overlong_utf8_is_not_utf8", "\xC0\xAF", {"À¯"}, Encoding::Windows1252},
+        Decoding{"utf8_surrogate_is_not_utf8", "\xED\xA0\x80", {"í\u00A0€"}, Encoding::Windows1252},
+        Decoding{"nul_bytes_kept",
+                 bytes("a\0b\r\n\0", 6),
+                 {QString::fromUtf16(u"a\0b", 3), QString(QChar(0))},
+                 Encoding::Utf8}),
+    [](const ::testing::TestParamInfo<Decoding> &info) { return std::string(info.param.name); });
+
+TEST(DataFileLines, StartsWithComparesDecodedCharacters)
+{
+    const DataFile latin = DataFile::fromBytes("Mise \xE0 Jour :  Mai\r\nMise \xE0 jour");
+    const DataFile utf8 = DataFile::fromBytes("Mise \xC3\xA0 Jour :  Mai\r\nMise \xC3\xA0 jour");
+    for (const DataFile *file : {&latin, &utf8}) {
+        const DataFile::Line first = file->lineAt(0);
+        const DataFile::Line second = file->lineAt(first.next);
+        EXPECT_TRUE(file->startsWith(first, u"Mise à Jour"));
+        EXPECT_FALSE(file->startsWith(second, u"Mise à Jour"));
+        EXPECT_TRUE(file->startsWith(second, u"Mise à jour"));
+        EXPECT_FALSE(file->startsWith(second, u"Mise à jour plus long que la ligne"));
+        EXPECT_TRUE(file->startsWith(first, 'M'));
+        EXPECT_FALSE(file->startsWith(first, '#'));
+    }
+    EXPECT_FALSE(DataFile::fromBytes("\r\n").startsWith(DataFile().lineAt(0), '#'));
+}
+
+TEST(DataFileLines, ALineOfTenMegabytes)
+{
+    QByteArray bytes(10 * 1024 * 1024, 'x');
+    bytes += "\r\nfin";
+    const DataFile file = DataFile::fromBytes(bytes);
+    const DataFile::Line first = file.lineAt(0);
+    EXPECT_EQ(first.length, 10 * 1024 * 1024);
+    EXPECT_EQ(file.text(file.lineAt(first.next)), "fin");
+}
+
+TEST(DataFileLines, BinaryGarbageGivesLinesThatCoverTheFile)
+{
+    std::mt19937 random(20261223);
+    for (int round = 0; round < 20; ++round) {
+        QByteArray bytes(64 * 1024, Qt::Uninitialized);
+        for (char &b : bytes)
+            b = char(random());
+        const DataFile file = DataFile::fromBytes(bytes);
+        qsizetype position = 0;
+        qsizetype covered = 0;
+        while (!file.atEnd(position)) {
+            const DataFile::Line line = file.lineAt(position);
+            ASSERT_GT(line.next, position);
+            ASSERT_LE(line.next - line.start - line.length, 2) << "one line end at most";
+            covered += line.next - line.start;
+            const QString text = file.text(line);
+            ASSERT_FALSE(text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r')));
+            position = line.next;
+        }
+        EXPECT_EQ(covered, bytes.size());
+    }
+}
+
+class DataFileOnDisk : public ::testing::Test
+{
+protected:
+    DataDir dir;
+};
+
+TEST_F(DataFileOnDisk, FoundWhateverTheCaseOfItsName)
+{
+    dir.write("dopage.txt", "a\r\nb\r\n");
+    for (const char *name : {"DOPAGE.TXT", "Dopage.txt", "dopage.txt"})
+        EXPECT_EQ(DataFile::read(dir.path(), name).lines(), QStringList({"a", "b"})) << name;
+}
+
+TEST_F(DataFileOnDisk, MissingFileIsEmpty)
+{
+    EXPECT_TRUE(DataFile::read(dir.path(), "DOPAGE.TXT").isEmpty());
+    EXPECT_TRUE(DataFile::read(dir.filePath("no-such-folder"), "DOPAGE.TXT").isEmpty());
+}
+
+TEST_F(DataFileOnDisk, FolderInTheFilesPlaceIsEmpty)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkdir("DOPAGE.TXT"));
+    EXPECT_TRUE(DataFile::read(dir.path(), "DOPAGE.TXT").isEmpty());
+}
+
+TEST_F(DataFileOnDisk, PipeInTheFilesPlaceIsNotWaitedFor)
+{
+    ASSERT_EQ(mkfifo(dir.filePath("Conv.txt").toLocal8Bit().constData(), 0600), 0);
+    EXPECT_TRUE(DataFile::read(dir.path(), "Conv.txt").isEmpty());
+}
+
+TEST_F(DataFileOnDisk, DanglingLinkIsEmpty)
+{
+    ASSERT_TRUE(QFile::link(dir.filePath("gone"), dir.filePath("Conv.txt")));
+    EXPECT_TRUE(DataFile::read(dir.path(), "Conv.txt").isEmpty());
+}
+
+TEST_F(DataFileOnDisk, FileThatFailsWhileBeingReadIsEmpty)
+{
+    // Reading the start of a process's memory fails (nothing is mapped there), even for root.
+    ASSERT_TRUE(QFile::link("/proc/self/mem", dir.filePath("Conv.txt")));
+    EXPECT_TRUE(DataFile::read(dir.path(), "Conv.txt").isEmpty());
+}
+
+TEST_F(DataFileOnDisk, FileWithoutReadPermissionIsEmpty)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root reads every file";
+    dir.write("Conv.txt", "a\r\n");
+    ASSERT_TRUE(QFile::setPermissions(dir.filePath("Conv.txt"), QFileDevice::WriteOwner));
+    EXPECT_TRUE(DataFile::read(dir.path(), "Conv.txt").isEmpty());
+}
+
+TEST_F(DataFileOnDisk, FileBeyondTheSizeLimitIsEmptyAndNotRead)
+{
+    QFile file(dir.filePath("Conv.txt"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(file.resize(DataFile::MaxSize + 1)); // sparse: costs no disk space
+    file.close();
+    EXPECT_TRUE(DataFile::read(dir.path(), "Conv.txt").isEmpty());
+}
+
+TEST_F(DataFileOnDisk, FileOfTheProgramFolder)
+{
+    // The build copies the sample files beside every executable.
+    EXPECT_FALSE(DataFile::readProgramFile("conv.TXT").isEmpty());
+}
+
+} // namespace

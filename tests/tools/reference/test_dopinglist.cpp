@@ -1,0 +1,178 @@
+#include "tests/common/printers.h"
+#include "tests/tools/reference/datadir.h"
+#include "tools/reference/dopinglist.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <tuple>
+
+using reference_test::DataDir;
+using reference_test::fileBytes;
+using reference_test::Saved;
+
+namespace {
+
+struct DopingCase
+{
+    const char *name;
+    QStringList lines;
+    QStringList medicines;
+    QStringList substances;
+    std::optional<QString> update;
+};
+
+struct Saving
+{
+    const char *name;
+    Saved saved;
+    QByteArray lineEnd;
+};
+
+using DopingParam = std::tuple<DopingCase, Saving>;
+
+class DopingFiles : public ::testing::TestWithParam<DopingParam>
+{};
+
+TEST_P(DopingFiles, GiveTheirEntriesInFileOrder)
+{
+    const auto &[row, saving] = GetParam();
+    DataDir dir;
+    dir.write("DOPAGE.TXT", fileBytes(row.lines, saving.saved, saving.lineEnd));
+    const DopingList list = DopingList::read(dir.path());
+    QStringList medicines, substances;
+    for (int i = 0; i < list.count(); ++i) {
+        medicines.append(list.medicine(i));
+        substances.append(list.substances(i));
+    }
+    EXPECT_EQ(medicines, row.medicines);
+    EXPECT_EQ(substances, row.substances);
+    EXPECT_EQ(list.update(), row.update);
+}
+
+const DopingCase Cases[] = {
+    {"comments_before_between_and_after",
+     {"# en-tête", "#", "Actifed (J)", "pseudoéphédrine", "# entre", "Codoliprane",
+      "codéine;paracétamol", "# fin"},
+     {"Actifed (J)", "Codoliprane"},
+     {"pseudoéphédrine", "codéine;paracétamol"},
+     std::nullopt},
+    {"second_line_of_a_pair_is_data",
+     {"Med", "# pas un commentaire", "Med2", "Mise à Jour y"},
+     {"Med", "Med2"},
+     {"# pas un commentaire", "Mise à Jour y"},
+     std::nullopt},
+    {"empty_line_is_a_medicine_without_name",
+     {"", "subst", "Med", ""},
+     {"", "Med"},
+     {"subst", ""},
+     std::nullopt},
+    {"lower_case_j_is_a_medicine",
+     {"Mise à jour :  Mai 97", "x"},
+     {"Mise à jour :  Mai 97"},
+     {"x"},
+     std::nullopt},
+    {"capitals_without_accent_is_a_medicine",
+     {"MISE A JOUR", "x"},
+     {"MISE A JOUR"},
+     {"x"},
+     std::nullopt},
+    {"leading_space_is_a_medicine", {" Mise à Jour", "x"}, {" Mise à Jour"}, {"x"}, std::nullopt},
+    {"update_line_and_the_line_after_it",
+     {"Mise à Jour :  Janvier 2027", "Med ignoré", "Med", "s"},
+     {"Med"},
+     {"s"},
+     "Mise à Jour :  Janvier 2027"},
+    {"update_mark_alone", {"Mise à Jour", "", "Med", "s"}, {"Med"}, {"s"}, "Mise à Jour"},
+    {"line_after_update_skipped_even_if_update",
+     {"Mise à Jour A", "Mise à Jour B", "Med", "s"},
+     {"Med"},
+     {"s"},
+     "Mise à Jour A"},
+    {"last_of_two_update_lines_wins",
+     {"Mise à Jour A", "-", "Med", "s", "Mise à Jour B", "-"},
+     {"Med"},
+     {"s"},
+     "Mise à Jour B"},
+    {"only_comments", {"# a", "#", "# b"}, {}, {}, std::nullopt},
+    {"empty_file", {}, {}, {}, std::nullopt},
+    // The file is cut short: the last medicine has no substances line.
+    {"ends_after_a_medicine", {"A", "a", "B"}, {"A", "B"}, {"a", ""}, std::nullopt},
+    {"ends_after_an_update_line", {"A", "a", "Mise à Jour C"}, {"A"}, {"a"}, "Mise à Jour C"},
+};
+
+const Saving Savings[] = {
+    {"windows1252_crlf", Saved::Windows1252, "\r\n"},
+    {"windows1252_lf", Saved::Windows1252, "\n"},
+    {"windows1252_cr", Saved::Windows1252, "\r"},
+    {"utf8_crlf", Saved::Utf8, "\r\n"},
+    {"utf8_lf", Saved::Utf8, "\n"},
+    {"utf8_bom_cr", Saved::Utf8WithBom, "\r"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, DopingFiles,
+                         ::testing::Combine(::testing::ValuesIn(Cases),
+                                            ::testing::ValuesIn(Savings)),
+                         [](const ::testing::TestParamInfo<DopingParam> &info) {
+                             return std::string(std::get<0>(info.param).name) + "_"
+                                    + std::get<1>(info.param).name;
+                         });
+
+TEST(DopingFile, LastMedicineWithoutLineEnd)
+{
+    const DopingList list(DataFile::fromBytes("A\r\na\r\nB"));
+    ASSERT_EQ(list.count(), 2);
+    EXPECT_EQ(list.medicine(1), "B");
+    EXPECT_EQ(list.substances(1), "");
+}
+
+TEST(DopingFile, MissingFileGivesAnEmptyList)
+{
+    DataDir dir;
+    const DopingList list = DopingList::read(dir.path());
+    EXPECT_EQ(list.count(), 0);
+    EXPECT_EQ(list.update(), std::nullopt);
+}
+
+TEST(DopingFile, SurvivesBinaryGarbageAndNulBytes)
+{
+    std::mt19937 random(20261223);
+    QByteArray bytes(200000, Qt::Uninitialized);
+    for (char &b : bytes)
+        b = char(random());
+    const DopingList list(DataFile::fromBytes(bytes));
+    for (int i = 0; i < list.count(); ++i) {
+        list.medicine(i);
+        list.substances(i);
+    }
+    EXPECT_GT(list.count(), 0);
+}
+
+struct SubstancesCase
+{
+    const char *name;
+    QString line;
+    QString shown;
+};
+
+class SubstancesText : public ::testing::TestWithParam<SubstancesCase>
+{};
+
+TEST_P(SubstancesText, EverySemicolonBreaksTheLine)
+{
+    EXPECT_EQ(substancesText(GetParam().line), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, SubstancesText,
+    ::testing::Values(SubstancesCase{"one_substance", "éphédrine", "éphédrine"},
+                      SubstancesCase{"two_substances", "codéine;éphédrine", "codéine\néphédrine"},
+                      SubstancesCase{"space_after_semicolon_kept", "a; b", "a\n b"},
+                      SubstancesCase{"final_semicolon_leaves_empty_line", "a;b;", "a\nb\n"},
+                      SubstancesCase{"only_semicolons", ";;", "\n\n"},
+                      SubstancesCase{"empty", "", ""}),
+    [](const ::testing::TestParamInfo<SubstancesCase> &info) {
+        return std::string(info.param.name);
+    });
+
+} // namespace

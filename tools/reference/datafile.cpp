@@ -1,0 +1,148 @@
+#include "tools/reference/datafile.h"
+
+#include "shell/programdir.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cstring>
+
+namespace {
+
+// Windows-1252 differs from Latin-1 only in 0x80-0x9F. The five bytes that code page leaves
+// undefined keep their Latin-1 (control character) value, as Windows itself decodes them.
+constexpr char16_t Windows1252High[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, // 80-87
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F, // 88-8F
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, // 90-97
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178, // 98-9F
+};
+
+constexpr char Utf8Bom[] = "\xEF\xBB\xBF";
+
+// The longest a UTF-8 character gets, in bytes.
+constexpr qsizetype MaxUtf8Bytes = 4;
+
+} // namespace
+
+DataFile DataFile::fromBytes(QByteArray bytes)
+{
+    DataFile file;
+    if (bytes.startsWith(Utf8Bom)) {
+        // The mark says how the file was saved, even if a later edit spoiled some bytes.
+        bytes.remove(0, 3);
+        file.m_encoding = Encoding::Utf8;
+    } else {
+        file.m_encoding = QByteArrayView(bytes).isValidUtf8() ? Encoding::Utf8
+                                                              : Encoding::Windows1252;
+    }
+    file.m_bytes = std::move(bytes);
+    return file;
+}
+
+DataFile DataFile::read(const QString &directory, const QString &fileName)
+{
+    const std::optional<QString> path = findFileNoCase(directory, fileName);
+    if (!path)
+        return {};
+    // Only plain files: a folder gives nothing to read, and a pipe or a device in the file's
+    // place could block the window or never end.
+    const QFileInfo info(*path);
+    if (!info.isFile() || info.size() > MaxSize)
+        return {};
+    QFile file(*path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+
+    QByteArray bytes;
+    // Some files report no size (those of /proc): read them in steps up to the limit.
+    bytes.reserve(qMin(info.size(), MaxSize) + 1);
+    char buffer[64 * 1024];
+    for (;;) {
+        const qint64 got = file.read(buffer, sizeof buffer);
+        if (got < 0)
+            return {};
+        if (got == 0)
+            break;
+        if (bytes.size() + got > MaxSize)
+            return {};
+        bytes.append(buffer, got);
+    }
+    return fromBytes(std::move(bytes));
+}
+
+DataFile DataFile::readProgramFile(const QString &fileName)
+{
+    return read(programDirectory(), fileName);
+}
+
+DataFile::Line DataFile::lineAt(qsizetype position) const
+{
+    const qsizetype size = m_bytes.size();
+    if (position >= size)
+        return {size, 0, size};
+    const char *const begin = m_bytes.constData() + position;
+    const qsizetype rest = size - position;
+
+    // Look for the LF first, then for a CR before it only: a file without any CR is not
+    // searched to its end again for every line.
+    const auto *lf = static_cast<const char *>(std::memchr(begin, '\n', size_t(rest)));
+    const qsizetype lfAt = lf ? lf - begin : rest;
+    const auto *cr = static_cast<const char *>(std::memchr(begin, '\r', size_t(lfAt)));
+
+    Line line;
+    line.start = position;
+    if (cr) {
+        line.length = cr - begin;
+        const bool crlf = line.length + 1 < rest && begin[line.length + 1] == '\n';
+        line.next = position + line.length + (crlf ? 2 : 1);
+    } else {
+        line.length = lfAt;
+        line.next = lf ? position + lfAt + 1 : size;
+    }
+    return line;
+}
+
+QString DataFile::decode(qsizetype start, qsizetype length) const
+{
+    const char *bytes = m_bytes.constData() + start;
+    if (m_encoding == Encoding::Utf8)
+        return QString::fromUtf8(bytes, length);
+    QString result(length, Qt::Uninitialized);
+    char16_t *out = reinterpret_cast<char16_t *>(result.data());
+    for (qsizetype i = 0; i < length; ++i) {
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        out[i] = (byte >= 0x80 && byte < 0xA0) ? Windows1252High[byte - 0x80] : char16_t(byte);
+    }
+    return result;
+}
+
+QString DataFile::text(const Line &line) const
+{
+    return decode(line.start, line.length);
+}
+
+bool DataFile::startsWith(const Line &line, QStringView prefix) const
+{
+    // Each character takes at least one byte and one UTF-16 unit takes at most four bytes, so
+    // this much of the line holds the whole prefix if the line has it.
+    const qsizetype needed = m_encoding == Encoding::Utf8 ? prefix.size() * MaxUtf8Bytes
+                                                          : prefix.size();
+    return decode(line.start, qMin(line.length, needed)).startsWith(prefix);
+}
+
+bool DataFile::startsWith(const Line &line, char ascii) const
+{
+    return line.length > 0 && m_bytes.at(line.start) == ascii;
+}
+
+QStringList DataFile::lines() const
+{
+    QStringList result;
+    for (qsizetype position = 0; !atEnd(position);) {
+        const Line line = lineAt(position);
+        result.append(text(line));
+        position = line.next;
+    }
+    return result;
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+// One of the program's plain-text data files, read whole and kept as its bytes; a line is
+// decoded only when it is asked for, so that a long list costs little more than its file.
+//
+// The files were written on Windows in its Latin-1 code page (Windows-1252) with CR LF line
+// ends, but today's editors save UTF-8: a file that is valid UTF-8, or that starts with the
+// UTF-8 byte-order mark, is read as UTF-8, anything else as Windows-1252. A line ends at CR LF,
+// LF or a lone CR; the last line needs no line end. Nothing is validated: any bytes give lines.
+class DataFile
+{
+public:
+    enum class Encoding { Windows1252, Utf8 };
+
+    // One line: its bytes without the line end, and where the next line begins.
+    struct Line
+    {
+        qsizetype start = 0;
+        qsizetype length = 0;
+        qsizetype next = 0;
+    };
+
+    // Beyond this size a file is not one of ours, and is treated as unreadable rather than
+    // filling the memory.
+    static constexpr qsizetype MaxSize = qsizetype(256) * 1024 * 1024;
+
+    DataFile() = default;
+    static DataFile fromBytes(QByteArray bytes);
+    // The file of that name in the folder, the case of the name ignored. A missing file, a
+    // folder or anything else that is not a plain file, a file that cannot be read to its end,
+    // or one larger than MaxSize, all give an empty DataFile.
+    static DataFile read(const QString &directory, const QString &fileName);
+    // The same in the program's own folder.
+    static DataFile readProgramFile(const QString &fileName);
+
+    Encoding encoding() const { return m_encoding; }
+    bool isEmpty() const { return m_bytes.isEmpty(); }
+
+    // Lines are walked by position: the first starts at 0, each gives the start of the next.
+    bool atEnd(qsizetype position) const { return position >= m_bytes.size(); }
+    Line lineAt(qsizetype position) const;
+
+    QString text(const Line &line) const;
+    // The line's decoded text begins with the prefix (case and accents count); only the start
+    // of the line is decoded.
+    bool startsWith(const Line &line, QStringView prefix) const;
+    // Whether the line's first byte is this ASCII character.
+    bool startsWith(const Line &line, char ascii) const;
+
+    // Every line, decoded.
+    QStringList lines() const;
+
+private:
+    QString decode(qsizetype start, qsizetype length) const;
+
+    QByteArray m_bytes; // without the byte-order mark
+    Encoding m_encoding = Encoding::Windows1252;
+};

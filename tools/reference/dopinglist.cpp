@@ -1,0 +1,55 @@
+#include "tools/reference/dopinglist.h"
+
+DopingList::DopingList(DataFile file)
+    : m_file(std::move(file))
+{
+    qsizetype position = 0;
+    const auto skipLine = [&] {
+        if (!m_file.atEnd(position))
+            position = m_file.lineAt(position).next;
+    };
+    while (!m_file.atEnd(position)) {
+        const DataFile::Line line = m_file.lineAt(position);
+        position = line.next;
+        if (m_file.startsWith(line, '#'))
+            continue;
+        if (m_file.startsWith(line, UpdateMark)) {
+            m_update = line.start;
+        } else {
+            m_entries.push_back(line.start);
+        }
+        skipLine();
+    }
+}
+
+DopingList DopingList::read(const QString &directory)
+{
+    return DopingList(DataFile::read(directory, FileName));
+}
+
+QString DopingList::medicine(int index) const
+{
+    return m_file.text(m_file.lineAt(m_entries.at(size_t(index))));
+}
+
+QString DopingList::substances(int index) const
+{
+    const qsizetype next = m_file.lineAt(m_entries.at(size_t(index))).next;
+    if (m_file.atEnd(next))
+        return {};
+    return m_file.text(m_file.lineAt(next));
+}
+
+std::optional<QString> DopingList::update() const
+{
+    if (!m_update)
+        return std::nullopt;
+    return m_file.text(m_file.lineAt(*m_update));
+}
+
+QString substancesText(const QString &substances)
+{
+    QString text = substances;
+    text.replace(QLatin1Char(';'), QLatin1Char('\n'));
+    return text;
+}

@@ -1,0 +1,177 @@
+#include "tools/reference/frmconv.h"
+
+#include "explain/explanationwindows.h"
+#include "shell/fieldnavigation.h"
+#include "shell/fonts.h"
+#include "shell/forms.h"
+#include "shell/programdir.h"
+#include "shell/twips.h"
+#include "tools/reference/recordmodel.h"
+#include "tools/reference/texts.h"
+
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPixmap>
+#include <QTimer>
+
+namespace {
+
+const QString InitialMassUnit = QStringLiteral("mg");
+const QString InitialMolarUnit = QStringLiteral("mM");
+
+QString valueName(const QString &unit)
+{
+    return QStringLiteral("Valeur en ") + unit;
+}
+
+} // namespace
+
+FrmConv::FrmConv(ExplanationWindows &explanations, const QString &dataDirectory)
+    : ChildWindow(QStringLiteral("frmConv"), QStringLiteral("Conversion moles <-> grammes"))
+    , m_list(std::make_shared<const ConversionList>(
+          ConversionList::read(dataDirectory.isEmpty() ? programDirectory() : dataDirectory)))
+    , m_timer(new QTimer(this))
+{
+    // The outer size of the design; the client area keeps room for the whole list whatever
+    // the frame of the window's style takes.
+    setOuterSizeTwips(5415, 3840, 0, 3225);
+    QWidget *c = client();
+
+    auto *model = new RecordModel(
+        m_list->count(), ConversionList::FieldCount,
+        [list = m_list](int row, int column) {
+            return list->field(row, ConversionList::Field(column));
+        },
+        this);
+    m_measurements = recordList(c, QStringLiteral("List1(0)"), model, ConversionList::Name, 120,
+                                120, 2655, 2985, QStringLiteral("Dosages"));
+    const int storeLeft[] = {5760, 6360, 7200};
+    const char *const storeName[] = {"Unités de masse", "Unités molaires", "Facteurs"};
+    for (int i = 1; i < ConversionList::FieldCount; ++i) {
+        QListView *store = recordList(c, QStringLiteral("List1(%1)").arg(i), model, i,
+                                      storeLeft[i - 1], 120, 495, 2985,
+                                      QString::fromUtf8(storeName[i - 1]));
+        store->setFocusPolicy(Qt::NoFocus);
+        store->hide();
+    }
+
+    const QFont boxFont = fonts::msSansSerif(9.75, true);
+    const auto valueBox = [&](const QString &name, int top, const QString &unit) {
+        QLineEdit *box = forms::entryField(c, name, 3000, top, 975, 375, valueName(unit));
+        box->setFont(boxFont);
+        QPalette navyText = box->palette();
+        navyText.setColor(QPalette::Text, forms::NavyBlue);
+        box->setPalette(navyText);
+        box->setEnabled(false);
+        return box;
+    };
+    const auto unitLabel = [&](const QString &name, int top, const QString &unit) {
+        QLabel *label = forms::label(c, name, unit, 4080, top, 1695, 375,
+                                     Qt::AlignLeft | Qt::AlignVCenter);
+        label->setFont(boxFont);
+        return label;
+    };
+    m_mass = valueBox(QStringLiteral("Text1"), 840, InitialMassUnit);
+    m_massUnit = unitLabel(QStringLiteral("Label1"), 840, InitialMassUnit);
+    m_molar = valueBox(QStringLiteral("Text2"), 1920, InitialMolarUnit);
+    m_molarUnit = unitLabel(QStringLiteral("Label2"), 1920, InitialMolarUnit);
+
+    for (int i = 0; i < FrameCount; ++i) {
+        auto *image = new QLabel(c);
+        image->setObjectName(QStringLiteral("Image1(%1)").arg(i));
+        image->setPixmap(QPixmap(QStringLiteral(":/norvane/arrows/fleche%1.png").arg(i)));
+        image->setGeometry(twipsRect(3360, 1320, 480, 480));
+        image->hide();
+        m_frames[size_t(i)] = image;
+    }
+
+    m_timer->setObjectName(QStringLiteral("Timer1"));
+    m_timer->setInterval(250);
+    connect(m_timer, &QTimer::timeout, this, &FrmConv::step);
+
+    forms::setTabOrder({m_mass, m_molar, m_measurements});
+    m_measurements->setFocus();
+
+    connect(m_measurements->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &FrmConv::chooseMeasurement);
+    new FieldNavigation(
+        {m_mass, m_molar},
+        [this](int index, FieldNavigation::Direction) {
+            convert(index == 0 ? conversion::Direction::MassToMolar
+                               : conversion::Direction::MolarToMass);
+        },
+        this);
+
+    moveTwips(1155, 1710);
+    explanations.write(ExplanationWindows::Window::Info, ConvModeEmploi);
+}
+
+void FrmConv::chooseMeasurement()
+{
+    const QModelIndexList selected = m_measurements->selectionModel()->selectedIndexes();
+    if (selected.isEmpty())
+        return;
+    const int k = selected.first().row();
+    const QString massUnit = shownText(m_list->field(k, ConversionList::MassUnit));
+    const QString molarUnit = shownText(m_list->field(k, ConversionList::MolarUnit));
+    m_massUnit->setText(massUnit);
+    m_molarUnit->setText(molarUnit);
+    m_mass->setAccessibleName(valueName(massUnit));
+    m_molar->setAccessibleName(valueName(molarUnit));
+    Facteur = m_list->factor(k);
+    m_mass->setEnabled(true);
+    m_molar->setEnabled(true);
+    m_mass->clear();
+    m_molar->clear();
+}
+
+void FrmConv::convert(conversion::Direction direction)
+{
+    const bool toMolar = direction == conversion::Direction::MassToMolar;
+    QLineEdit *from = toMolar ? m_mass : m_molar;
+    QLineEdit *to = toMolar ? m_molar : m_mass;
+    const std::optional<QString> result = conversion::convertir(from->text(), Facteur, direction);
+    if (!result) {
+        // No number can be given: the other box must not keep a value that belongs to an
+        // earlier entry. The focus stays here so that the entry can be corrected.
+        to->clear();
+        return;
+    }
+    to->setText(*result);
+    to->setFocus(Qt::OtherFocusReason);
+
+    // A new conversion starts the arrow afresh, even in the middle of a turn.
+    for (QLabel *image : m_frames)
+        image->hide();
+    Etape = toMolar ? 0 : FrameCount - 1;
+    Sens = toMolar ? 1 : -1;
+    AfficherFleche();
+    m_timer->start();
+}
+
+QLabel *FrmConv::frame(int index) const
+{
+    return index >= 0 && index < FrameCount ? m_frames[size_t(index)] : nullptr;
+}
+
+void FrmConv::AfficherFleche()
+{
+    if (QLabel *shown = frame(Etape))
+        shown->show();
+    if (QLabel *before = frame(Etape - Sens))
+        before->hide();
+}
+
+void FrmConv::step()
+{
+    Etape = std::int16_t(Etape + Sens);
+    if (Etape >= 0 && Etape < FrameCount) {
+        AfficherFleche();
+        return;
+    }
+    m_timer->stop();
+    m_frames[FrameCount - 1]->hide();
+    m_frames[0]->hide();
+}

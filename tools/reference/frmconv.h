@@ -1,0 +1,51 @@
+#pragma once
+
+#include "shell/childwindow.h"
+#include "shell/numbers.h"
+#include "tools/reference/conversion.h"
+#include "tools/reference/conversionlist.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+class ExplanationWindows;
+class QLabel;
+class QLineEdit;
+class QListView;
+class QTimer;
+
+// Converts a laboratory value between its mass unit and its molar unit, for a measurement
+// picked in the list read from Conv.txt. Enter or an arrow key in one box writes the converted
+// value into the other, and an arrow turns between the two boxes to show the direction.
+class FrmConv : public ChildWindow
+{
+    Q_OBJECT
+public:
+    static constexpr int FrameCount = 5;
+
+    // The data file is looked for in the given folder (the program's own by default).
+    explicit FrmConv(ExplanationWindows &explanations, const QString &dataDirectory = {});
+
+private:
+    void chooseMeasurement();
+    void convert(conversion::Direction direction);
+    // Shows frame Etape and hides frame Etape - Sens, the one shown before it.
+    void AfficherFleche();
+    void step();
+    QLabel *frame(int index) const;
+
+    std::shared_ptr<const ConversionList> m_list;
+    QListView *m_measurements = nullptr;
+    QLineEdit *m_mass = nullptr;
+    QLineEdit *m_molar = nullptr;
+    QLabel *m_massUnit = nullptr;
+    QLabel *m_molarUnit = nullptr;
+    std::array<QLabel *, FrameCount> m_frames{};
+    QTimer *m_timer = nullptr;
+
+    // The window's own state, under the names it has always had.
+    Decimal Facteur;        // molar value = mass value × Facteur
+    std::int16_t Etape = 0; // the arrow frame shown last
+    std::int16_t Sens = 1;  // +1 while the arrow turns from up to down, -1 back up
+};

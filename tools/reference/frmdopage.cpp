@@ -1,0 +1,119 @@
+#include "tools/reference/frmdopage.h"
+
+#include "explain/explanationwindows.h"
+#include "shell/fonts.h"
+#include "shell/forms.h"
+#include "shell/programdir.h"
+#include "shell/twips.h"
+#include "tools/reference/recordmodel.h"
+#include "tools/reference/texts.h"
+
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QListView>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+
+const QColor SubstanceBlue(0, 0, 192);
+
+} // namespace
+
+FrmDopage::FrmDopage(ExplanationWindows &explanations, const QString &dataDirectory)
+    : ChildWindow(QStringLiteral("frmDopage"),
+                  QStringLiteral("Médicaments contenant des substances dopantes"))
+    , m_explanations(&explanations)
+    , m_list(std::make_shared<const DopingList>(
+          DopingList::read(dataDirectory.isEmpty() ? programDirectory() : dataDirectory)))
+{
+    setClientSizeTwips(5805, 2670);
+    QWidget *c = client();
+
+    auto *model = new RecordModel(
+        m_list->count(), 2,
+        [list = m_list](int row, int column) {
+            return column == 0 ? list->medicine(row) : list->substances(row);
+        },
+        this);
+    m_medicines = recordList(c, QStringLiteral("List1(0)"), model, 0, 120, 240, 2535, 2205,
+                             QStringLiteral("Médicaments"));
+    QListView *store = recordList(c, QStringLiteral("List1(1)"), model, 1, 6240, 240, 1095, 2205,
+                                  QStringLiteral("Substances"));
+    store->hide();
+
+    QLabel *contains = forms::label(c, QStringLiteral("LblContient"),
+                                    QStringLiteral("substance(s) en cause :"), 3000, 840, 2655, 255,
+                                    Qt::AlignHCenter | Qt::AlignTop);
+    contains->setFont(fonts::msSansSerif(9.75, true));
+    QPalette redText = contains->palette();
+    redText.setColor(QPalette::WindowText, forms::DarkRed);
+    contains->setPalette(redText);
+
+    m_substances = new QPlainTextEdit(c);
+    m_substances->setObjectName(QStringLiteral("txtSubst"));
+    m_substances->setAccessibleName(contains->text());
+    m_substances->setGeometry(twipsRect(2880, 1200, 2775, 855));
+    m_substances->setReadOnly(true);
+    m_substances->setTabChangesFocus(true);
+    m_substances->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QFont substanceFont = fonts::msSansSerif(9.75, true);
+    substanceFont.setItalic(true);
+    m_substances->setFont(substanceFont);
+    QPalette blueText = m_substances->palette();
+    blueText.setColor(QPalette::Text, SubstanceBlue);
+    m_substances->setPalette(blueText);
+
+    QPushButton *help = forms::helpButton(c, QStringLiteral("CmdHelp"), 5280, 240,
+                                          QStringLiteral("substances dopantes"));
+
+    m_update = forms::label(c, QStringLiteral("lblMAJ"),
+                            m_list->update().value_or(QStringLiteral("Mise à Jour :  Décembre 96")),
+                            2880, 2280, 2655, 255, Qt::AlignHCenter | Qt::AlignTop);
+    m_update->setFont(fonts::msSansSerif(9.75));
+    QPalette navyText = m_update->palette();
+    navyText.setColor(QPalette::WindowText, forms::NavyBlue);
+    m_update->setPalette(navyText);
+    m_update->setText(shownText(m_update->text()));
+
+    QPushButton *justification = forms::button(c, QStringLiteral("CmdHlpJ"), QStringLiteral("J"),
+                                               4680, 240, 375, 375);
+    justification->setFont(fonts::msSansSerif(9.75, true));
+    justification->setAccessibleName(QStringLiteral("Explication : justification thérapeutique"));
+
+    // The hidden store list sits between "?" and "J" in the tab order but never takes focus.
+    store->setFocusPolicy(Qt::NoFocus);
+    forms::setTabOrder({m_medicines, m_substances, help, justification});
+    m_medicines->setFocus();
+
+    connect(m_medicines->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &FrmDopage::showSubstances);
+    connect(help, &QPushButton::clicked, this, [this] {
+        if (m_explanations)
+            m_explanations->write(ExplanationWindows::Window::Info, DopageNotes);
+    });
+    connect(justification, &QPushButton::clicked, this, [this] {
+        if (!m_explanations)
+            return;
+        m_explanations->write(ExplanationWindows::Window::InfoJ, DopageJustification);
+        m_explanations->show(ExplanationWindows::Window::InfoJ);
+    });
+
+    moveTwips(630, 720);
+    explanations.write(ExplanationWindows::Window::Info, DopageModeEmploi);
+}
+
+void FrmDopage::showSubstances()
+{
+    // The list shows one column of a two-column model: its rows are never "whole rows".
+    const QModelIndexList selected = m_medicines->selectionModel()->selectedIndexes();
+    const QString substances = selected.isEmpty() ? QString()
+                                                  : m_list->substances(selected.first().row());
+    m_substances->setPlainText(shownText(substancesText(substances)));
+}
+
+void FrmDopage::closing()
+{
+    if (m_explanations)
+        m_explanations->close(ExplanationWindows::Window::InfoJ);
+}

@@ -1,0 +1,69 @@
+#include "tools/reference/recordmodel.h"
+
+#include "shell/twips.h"
+
+#include <QListView>
+
+RecordModel::RecordModel(int rows, int columns, Fetch fetch, QObject *parent)
+    : QAbstractTableModel(parent)
+    , m_rows(rows)
+    , m_columns(columns)
+    , m_fetch(std::move(fetch))
+{}
+
+int RecordModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : m_rows;
+}
+
+int RecordModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : m_columns;
+}
+
+QVariant RecordModel::data(const QModelIndex &index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::AccessibleTextRole:
+        return shownText(m_fetch(index.row(), index.column()));
+    default:
+        return {};
+    }
+}
+
+Qt::ItemFlags RecordModel::flags(const QModelIndex &index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
+}
+
+QString shownText(const QString &text)
+{
+    if (text.size() <= MaxShownLength)
+        return text;
+    return text.left(MaxShownLength) + QChar(0x2026);
+}
+
+QListView *recordList(QWidget *parent, const QString &name, RecordModel *model, int column,
+                      int left, int top, int width, int height, const QString &accessibleName)
+{
+    auto *list = new QListView(parent);
+    list->setObjectName(name);
+    list->setAccessibleName(accessibleName);
+    list->setGeometry(twipsRect(left, top, width, height));
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->setUniformItemSizes(true);
+    // Rows take the list's width and a longer name ends in "…": a horizontal scroll bar would
+    // come and go with the length of the first name only.
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setTextElideMode(Qt::ElideRight);
+    list->setModel(model);
+    list->setModelColumn(column);
+    list->setCurrentIndex(QModelIndex());
+    return list;
+}
