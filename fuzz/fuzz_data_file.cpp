@@ -1,0 +1,50 @@
+// The two data files are edited by hand in any editor: whatever bytes they hold, reading them
+// and walking the lists must never crash.
+#include "tools/reference/conversion.h"
+#include "tools/reference/conversionlist.h"
+#include "tools/reference/datafile.h"
+#include "tools/reference/dopinglist.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    const DataFile file = DataFile::fromBytes(bytes);
+
+    qsizetype position = 0;
+    while (!file.atEnd(position)) {
+        const DataFile::Line line = file.lineAt(position);
+        if (line.next <= position)
+            std::abort(); // a reader that does not move on would loop for ever
+        (void) file.text(line);
+        (void) file.startsWith(line, u"Mise à Jour");
+        (void) file.startsWith(line, '#');
+        position = line.next;
+    }
+
+    const DopingList doping(file);
+    for (int i = 0; i < doping.count(); ++i) {
+        (void) doping.medicine(i);
+        (void) doping.substances(i);
+    }
+    (void) doping.update();
+
+    const ConversionList conversions(file);
+    for (int i = 0; i < conversions.count(); ++i) {
+        for (int f = 0; f < ConversionList::FieldCount; ++f)
+            (void) conversions.field(i, ConversionList::Field(f));
+        const Decimal factor = conversions.factor(i);
+        for (const auto direction :
+             {conversion::Direction::MassToMolar, conversion::Direction::MolarToMass}) {
+            const auto result = conversion::convertir(conversions.field(i, ConversionList::Name),
+                                                      factor, direction);
+            if (result
+                && (result->contains(QLatin1String("inf"))
+                    || result->contains(QLatin1String("nan"))))
+                std::abort();
+        }
+    }
+    return 0;
+}
