@@ -87,7 +87,8 @@ QStyle *paperStyle()
 
 } // namespace
 
-FrmImprime::FrmImprime()
+FrmImprime::FrmImprime(QWidget *owner)
+    : QWidget(owner, Qt::Window)
 {
     setObjectName(QStringLiteral("frmImprime"));
     setAttribute(Qt::WA_DontShowOnScreen);

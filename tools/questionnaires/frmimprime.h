@@ -17,7 +17,8 @@ class FrmImprime : public QWidget
 {
     Q_OBJECT
 public:
-    FrmImprime();
+    // A window of its own that goes with its owner.
+    explicit FrmImprime(QWidget *owner);
     ~FrmImprime() override;
 
     // Every value of the sheet is overwritten, so nothing of an earlier report remains.

@@ -88,8 +88,6 @@ FrmMMSE::FrmMMSE(ExplanationWindows &explanations, QWidget *parent)
     m_explanations.write(Window::Info2, mmsetexts::Startup);
 }
 
-FrmMMSE::~FrmMMSE() = default;
-
 void FrmMMSE::setPrintChannel(PrintChannel channel)
 {
     m_printChannel = std::move(channel);
@@ -290,7 +288,7 @@ void FrmMMSE::print()
     report.date = m_txtDate->text();
 
     if (!m_imprime)
-        m_imprime = std::make_unique<FrmImprime>();
+        m_imprime = new FrmImprime(this);
     m_imprime->fill(report);
 
     const PrintJob job{QStringLiteral("MMSE ") + report.nameLine().simplified(),
@@ -306,4 +304,15 @@ void FrmMMSE::closing()
 {
     m_explanations.close(Window::Info2);
     m_explanations.show(Window::Info);
+}
+
+void FrmMMSE::showEvent(QShowEvent *event)
+{
+    // The main window's area places every window it receives; the window's own place is set
+    // again once it is there, the first time it shows.
+    if (!m_placed) {
+        moveTwips(75, 90);
+        m_placed = true;
+    }
+    ChildWindow::showEvent(event);
 }

@@ -8,7 +8,6 @@
 #include <QList>
 
 #include <array>
-#include <memory>
 
 class ExplanationWindows;
 class FrmImprime;
@@ -27,12 +26,12 @@ class FrmMMSE : public ChildWindow
     Q_OBJECT
 public:
     explicit FrmMMSE(ExplanationWindows &explanations, QWidget *parent = nullptr);
-    ~FrmMMSE() override;
 
     // Where the sheet goes; the system's printer or a PDF file unless told otherwise.
     void setPrintChannel(PrintChannel channel);
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void closing() override;
 
 private:
@@ -66,6 +65,7 @@ private:
     QPushButton *m_cmdPrint = nullptr;
 
     QString Civilite;
+    bool m_placed = false;
     PrintChannel m_printChannel;
-    std::unique_ptr<FrmImprime> m_imprime; // made on the first print, then refilled
+    FrmImprime *m_imprime = nullptr; // made on the first print, then refilled
 };

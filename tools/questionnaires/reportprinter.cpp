@@ -48,10 +48,16 @@ bool paint(QPrinter &printer, const QPicture &page, const QSize &pageSize)
 
 QString printerFailure(const QPrinter &printer)
 {
-    return QStringLiteral("Le test n'a pas pu être imprimé sur l'imprimante « %1 ».\n"
-                          "Vérifiez qu'elle est allumée et prête, puis cliquez de nouveau sur "
-                          "Imprime : les réponses sont conservées.")
-        .arg(printer.printerName());
+    const QString retry = QStringLiteral(
+        "Vérifiez l'imprimante, puis cliquez de nouveau sur Imprime : les réponses sont "
+        "conservées.");
+    if (printer.printerName().isEmpty())
+        return QStringLiteral("Le test n'a pas pu être imprimé : aucune imprimante n'est "
+                              "disponible.\n")
+               + retry;
+    return QStringLiteral("Le test n'a pas pu être imprimé sur l'imprimante « %1 ».\n")
+               .arg(printer.printerName())
+           + retry;
 }
 
 QString fileFailure(const QString &path)
