@@ -2,6 +2,7 @@
 #include "tests/common/gui_test.h"
 #include "tests/tools/questionnaires/mmse_test_support.h"
 #include "tests/tools/questionnaires/pdfpage.h"
+#include "tests/tools/questionnaires/sheetmarks.h"
 #include "tools/questionnaires/frmmmse.h"
 
 #include <QApplication>
@@ -63,65 +64,6 @@ const QStringList ItemCaptions = {
     "29. Ecrivez une phrase, ce que vous voulez, mais une phrase entière.",
     "30. Voulez-vous recopier ce dessin ?",
 };
-
-constexpr int ImageDpi = 150;
-
-// The mark of each item read off the printed page: of its two buttons, the one whose circle
-// holds the dot. '?' where neither stands out.
-QString printedMarks(const QString &pdf)
-{
-    const QList<pdfpage::Word> words = pdfpage::words(pdf);
-    const QImage page = pdfpage::image(pdf, ImageDpi);
-    QList<pdfpage::Word> vrai;
-    QList<pdfpage::Word> faux;
-    for (const pdfpage::Word &w : words) {
-        if (w.text == "Vrai")
-            vrai.append(w);
-        else if (w.text == "Faux")
-            faux.append(w);
-    }
-    if (vrai.size() != 30 || faux.size() != 30 || page.isNull())
-        return QStringLiteral("%1 Vrai, %2 Faux").arg(vrai.size()).arg(faux.size());
-
-    // Left column from top to bottom, then the right one.
-    const auto [minX, maxX] = std::minmax_element(vrai.cbegin(), vrai.cend(),
-                                                  [](const auto &a, const auto &b) {
-                                                      return a.box.left() < b.box.left();
-                                                  });
-    const qreal middle = (minX->box.left() + maxX->box.left()) / 2;
-    std::sort(vrai.begin(), vrai.end(), [middle](const auto &a, const auto &b) {
-        const bool aLeft = a.box.left() < middle;
-        const bool bLeft = b.box.left() < middle;
-        if (aLeft != bLeft)
-            return aLeft;
-        return a.box.top() < b.box.top();
-    });
-
-    // The round button stands just left of its word.
-    const auto circle = [](const pdfpage::Word &w) {
-        return QRectF(w.box.left() - 11, w.box.top(), 9, w.box.height());
-    };
-    QString marks;
-    for (const pdfpage::Word &v : std::as_const(vrai)) {
-        const auto f = std::find_if(faux.cbegin(), faux.cend(), [&v](const auto &w) {
-            return qAbs(w.box.center().y() - v.box.center().y()) < 2 && w.box.left() > v.box.left()
-                   && w.box.left() - v.box.left() < 60;
-        });
-        if (f == faux.cend()) {
-            marks += '?';
-            continue;
-        }
-        const double dv = pdfpage::darkness(page, ImageDpi, circle(v));
-        const double df = pdfpage::darkness(page, ImageDpi, circle(*f));
-        if (dv > 2 * df + 0.03)
-            marks += 'V';
-        else if (df > 2 * dv + 0.03)
-            marks += 'F';
-        else
-            marks += '?';
-    }
-    return marks;
-}
 
 // Answers the next message box that comes up, once it is there, and keeps its text.
 class MessageCatcher : public QObject
@@ -238,7 +180,7 @@ TEST_F(MmsePrintTest, TwoReportsInARowEachCarryOnlyTheirOwnTest)
         for (const QString &gone : e.absent)
             EXPECT_FALSE(text.contains(gone)) << gone.toStdString();
         EXPECT_EQ(pdfpage::drawnAtSize(e.pdf, 12), e.score) << "the score, its space included";
-        EXPECT_EQ(printedMarks(e.pdf), e.marks);
+        EXPECT_EQ(sheetmarks::read(e.pdf), e.marks);
     }
 }
 
