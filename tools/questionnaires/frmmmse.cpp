@@ -152,6 +152,7 @@ void FrmMMSE::buildTest(QWidget *form)
 
     tabOrder << m_txtResultat << m_cmdHelp << m_command1;
     forms::setTabOrder(tabOrder);
+    m_items[0].vrai->setFocus(Qt::OtherFocusReason);
 }
 
 void FrmMMSE::buildIdentity(QWidget *form)

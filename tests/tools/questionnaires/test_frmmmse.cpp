@@ -183,6 +183,8 @@ TEST_F(FrmMMSETest, OpensInPlaceWithEveryItemUnmarked)
     EXPECT_TRUE(score().isEmpty());
     EXPECT_FALSE(button(window, "Command1")->isEnabled());
     EXPECT_FALSE(frame()->isVisible());
+    EXPECT_TRUE(waitForFocus(vrai(window, 0))) << "the first in the tab order";
+    EXPECT_EQ(vrai(window, 0)->nextInFocusChain(), faux(window, 0));
 }
 
 TEST_F(FrmMMSETest, ItemsHaveTheirCaptionsAndTheirOwnPairOfButtons)

@@ -187,10 +187,10 @@ TEST_F(MmsePrintTest, TwoReportsInARowEachCarryOnlyTheirOwnTest)
 TEST_F(MmsePrintTest, TheSheetIsTextWithEveryAccentAndInstruction)
 {
     mark(window, marksWithScore(30));
-    enterIdentity(window, {"Lefèvre", "Hélène", "Option5", {}});
+    enterIdentity(window, {"Lefèvre", "Joséfine", "Option5", {}});
     const QString pdf = printTo("accents.pdf");
     const QString text = pdfpage::text(pdf);
-    EXPECT_TRUE(text.contains("Mademoiselle Hélène Lefèvre"));
+    EXPECT_TRUE(text.contains("Mademoiselle Joséfine Lefèvre")) << "no ligature in place of fi";
     EXPECT_TRUE(
         text.contains("le " + QLocale().toString(QDate::currentDate(), QLocale::ShortFormat)));
     for (const char *instruction :
