@@ -40,9 +40,11 @@ struct Question
 const std::vector<Question> &questions()
 {
     static const std::vector<Question> list{
+        // A round button needs 15 pixels: the lower 13-pixel (195 twips) options of this group
+        // would cut its circle. Their tops do not move.
         {"Nombre de cigarettes :",
          {120, 120, 2175, 1095},
-         195,
+         225,
          {{0, "- de 15", 240}, {1, "de 15 à 25", 480}, {2, "plus de 25", 720}}},
         {"Taux de nicotine en mg :",
          {120, 1320, 2175, 1095},
