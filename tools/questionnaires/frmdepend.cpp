@@ -127,10 +127,9 @@ FrmDepend::FrmDepend(ExplanationWindows &explanations, QWidget *parent)
         const QRect f = question.frame;
         frame->setGeometry(twipsRect(f.x(), f.y(), f.width(), f.height()));
         for (const Answer &a : question.answers) {
-            QRadioButton *option = forms::option(frame,
-                                                 QStringLiteral("Option%1(%2)").arg(k).arg(a.points),
-                                                 QString::fromUtf8(a.caption), 360, a.top, 1695,
-                                                 question.optionHeight);
+            const QString name = QStringLiteral("Option%1(%2)").arg(k).arg(a.points);
+            QRadioButton *option = forms::option(frame, name, QString::fromUtf8(a.caption), 360,
+                                                 a.top, 1695, question.optionHeight);
             connect(option, &QRadioButton::clicked, this,
                     [this, k, points = a.points] { answer(k, points); });
             tabOrder.append(option);

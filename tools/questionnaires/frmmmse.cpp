@@ -56,6 +56,8 @@ const InstructionPlace InstructionPlaces[] = {
     {10, {4320, 3120, 3255, 255}}, {11, {4320, 3600, 3255, 255}}, {12, {4320, 4320, 3255, 255}},
 };
 
+const QString Title = QStringLiteral("Mini Mental Status Evaluation");
+
 // The window's own light grey, which the item boxes share: once their buttons are hidden the
 // boxes do not show.
 const QColor LightGrey(192, 192, 192);
@@ -72,7 +74,7 @@ void setTextColour(QWidget *widget, const QColor &colour)
 } // namespace
 
 FrmMMSE::FrmMMSE(ExplanationWindows &explanations, QWidget *parent)
-    : ChildWindow(QStringLiteral("frmMMSE"), QStringLiteral("Mini Mental Status Evaluation"), parent)
+    : ChildWindow(QStringLiteral("frmMMSE"), Title, parent)
     , m_explanations(explanations)
     , m_printChannel(PrintChannel::system())
 {
@@ -207,14 +209,13 @@ void FrmMMSE::buildIdentity(QWidget *form)
 
     // "Cancel" is the window's cancel button: Escape anywhere in the window presses it while
     // the identity frame is shown.
-    auto *escape = new QShortcut(
+    new QShortcut(
         QKeySequence(Qt::Key_Escape), this, this,
         [this] {
             if (m_frame1->isVisible())
                 m_command2->click();
         },
         Qt::WidgetWithChildrenShortcut);
-    Q_UNUSED(escape);
 
     m_frame1->hide();
     m_frame1->raise();

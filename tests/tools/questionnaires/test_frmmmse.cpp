@@ -130,7 +130,10 @@ const InstructionLook Instructions[] = {
      "Je vais vous dire 3 mots, essayez de les retenir car je vais vous demander de me les répéter "
      "juste après, et une autre fois plus tard.",
      {120, 2520, 3975, 615}},
-    {1, "Voulez-vous compter à partir de 100 en retirant 7 à chaque fois ?", {120, 3840, 3975, 495}},
+    {1,
+     "Voulez-vous compter à partir de 100 en retirant 7 "
+     "à chaque fois ?",
+     {120, 3840, 3975, 495}},
     {2, "Voulez-vous épeler le mot monde à l'envers ? (EDNOM)", {120, 5280, 4095, 255}},
     {3,
      "Quels étaient les 3 mots que je vous ai demander de retenir tout à l'heure ?",
@@ -408,15 +411,15 @@ TEST_P(IdentityNavigation, ThreeFieldsFormACycle)
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, IdentityNavigation,
-    ::testing::Values(NavigationCase{"EnterNomToPrenom", "txtNom", Qt::Key_Return, {}, "txtPrénom"},
-                      NavigationCase{"EnterPrenomToDate", "txtPrénom", Qt::Key_Return, {}, "txtDate"},
-                      NavigationCase{"EnterDateToNom", "txtDate", Qt::Key_Return, {}, "txtNom"},
-                      NavigationCase{"DownDateToNom", "txtDate", Qt::Key_Down, {}, "txtNom"},
-                      NavigationCase{"ShiftEnterNomToPrenom", "txtNom", Qt::Key_Return,
+    ::testing::Values(NavigationCase{"EnterNomPrenom", "txtNom", Qt::Key_Return, {}, "txtPrénom"},
+                      NavigationCase{"EnterPrenomDate", "txtPrénom", Qt::Key_Return, {}, "txtDate"},
+                      NavigationCase{"EnterDateNom", "txtDate", Qt::Key_Return, {}, "txtNom"},
+                      NavigationCase{"DownDateNom", "txtDate", Qt::Key_Down, {}, "txtNom"},
+                      NavigationCase{"ShiftEnterNomPrenom", "txtNom", Qt::Key_Return,
                                      Qt::ShiftModifier, "txtPrénom"},
-                      NavigationCase{"UpNomToDate", "txtNom", Qt::Key_Up, {}, "txtDate"},
-                      NavigationCase{"UpPrenomToNom", "txtPrénom", Qt::Key_Up, {}, "txtNom"},
-                      NavigationCase{"UpDateToPrenom", "txtDate", Qt::Key_Up, {}, "txtPrénom"},
+                      NavigationCase{"UpNomDate", "txtNom", Qt::Key_Up, {}, "txtDate"},
+                      NavigationCase{"UpPrenomNom", "txtPrénom", Qt::Key_Up, {}, "txtNom"},
+                      NavigationCase{"UpDatePrenom", "txtDate", Qt::Key_Up, {}, "txtPrénom"},
                       NavigationCase{"OtherKeyStays", "txtNom", Qt::Key_Right, {}, "txtNom"}),
     [](const auto &info) { return std::string(info.param.name); });
 
