@@ -1,6 +1,8 @@
 #include "tools/tools.h"
 
 #include "shell/mdiform1.h"
+#include "tools/questionnaires/frmdepend.h"
+#include "tools/questionnaires/frmmmse.h"
 #include "tools/reference/frmconv.h"
 #include "tools/reference/frmdopage.h"
 #include "tools/renal/frmclear.h"
@@ -16,4 +18,8 @@ void registerTools(MDIForm1 &window)
                         [](ExplanationWindows &e) { return new FrmConv(e); });
     window.registerTool(QStringLiteral("frmDopage"),
                         [](ExplanationWindows &e) { return new FrmDopage(e); });
+    window.registerTool(QStringLiteral("frmDepend"),
+                        [](ExplanationWindows &e) { return new FrmDepend(e); });
+    window.registerTool(QStringLiteral("frmMMSE"),
+                        [](ExplanationWindows &e) { return new FrmMMSE(e); });
 }

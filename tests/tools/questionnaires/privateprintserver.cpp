@@ -1,0 +1,171 @@
+#include "tests/tools/questionnaires/privateprintserver.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTest>
+
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+const QString Backend = QStringLiteral("/usr/lib/cups/backend/cups-pdf");
+const QString Ppd = QStringLiteral("/usr/share/ppd/cups-pdf/CUPS-PDF_noopt.ppd");
+
+bool write(const QString &path, const QString &text)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+           && file.write(text.toUtf8()) == text.toUtf8().size();
+}
+
+} // namespace
+
+PrivatePrintServer::PrivatePrintServer()
+    : m_dir(QDir::temp().filePath(QStringLiteral("norvane-cups-XXXXXX")))
+{}
+
+PrivatePrintServer::~PrivatePrintServer()
+{
+    if (m_cupsd.state() != QProcess::NotRunning) {
+        m_cupsd.terminate();
+        if (!m_cupsd.waitForFinished(5000))
+            m_cupsd.kill();
+        m_cupsd.waitForFinished(5000);
+    }
+}
+
+QString PrivatePrintServer::unavailableReason()
+{
+    // cupsd runs a backend kept to its owner (mode 0700, as cups-pdf is) only when cupsd itself
+    // runs as root.
+    if (geteuid() != 0)
+        return QStringLiteral("the cups-pdf backend runs only for a print server started as "
+                              "root, and these tests run as another user");
+    return {};
+}
+
+QString PrivatePrintServer::socketPath() const
+{
+    return m_dir.filePath(QStringLiteral("cups.sock"));
+}
+
+QString PrivatePrintServer::errorLog() const
+{
+    QFile log(m_dir.filePath(QStringLiteral("log/error_log")));
+    return log.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(log.readAll()) : QString();
+}
+
+QString PrivatePrintServer::outputFolder()
+{
+    const passwd *user = getpwuid(geteuid());
+    if (!user)
+        return {};
+    // cups-pdf reads its settings from the system's folder only.
+    QString out = QStringLiteral("/var/spool/cups-pdf/${USER}");
+    QFile conf(QStringLiteral("/etc/cups/cups-pdf.conf"));
+    if (conf.open(QIODevice::ReadOnly)) {
+        static const QRegularExpression line(QStringLiteral("^\\s*Out\\s+(\\S.*)$"),
+                                             QRegularExpression::MultilineOption);
+        const QRegularExpressionMatch m = line.match(QString::fromLocal8Bit(conf.readAll()));
+        if (m.hasMatch())
+            out = m.captured(1).trimmed();
+    }
+    out.replace(QStringLiteral("${HOME}"), QString::fromLocal8Bit(user->pw_dir));
+    out.replace(QStringLiteral("${USER}"), QString::fromLocal8Bit(user->pw_name));
+    return QDir::cleanPath(out);
+}
+
+QString PrivatePrintServer::lpadmin(const QStringList &arguments)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("CUPS_SERVER"), socketPath());
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral("lpadmin"), arguments);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return QStringLiteral("lpadmin %1: %2 %3")
+            .arg(arguments.join(QLatin1Char(' ')), process.errorString(),
+                 QString::fromLocal8Bit(process.readAllStandardError()));
+    return {};
+}
+
+QString PrivatePrintServer::start()
+{
+    if (!m_dir.isValid())
+        return QStringLiteral("no temporary folder");
+    for (const char *tool : {"cupsd", "lpadmin"}) {
+        const QString name = QString::fromLatin1(tool);
+        if (QStandardPaths::findExecutable(name).isEmpty()
+            && QStandardPaths::findExecutable(name, {QStringLiteral("/usr/sbin")}).isEmpty())
+            return name + QStringLiteral(" is not installed (scripts/install-deps.sh)");
+    }
+    if (!QFileInfo::exists(Backend) || !QFileInfo::exists(Ppd))
+        return QStringLiteral("cups-pdf is not installed (scripts/install-deps.sh)");
+
+    const QDir dir(m_dir.path());
+    // The filters run as the user lp: the folders they write into are open to all, and the
+    // temporary folder itself is open to walk through.
+    if (chmod(QFile::encodeName(dir.path()).constData(), 0755) != 0)
+        return QStringLiteral("cannot open the temporary folder");
+    for (const char *sub : {"spool", "cache", "state", "tmp", "log", "ppd"}) {
+        const QString path = dir.filePath(QString::fromLatin1(sub));
+        if (!dir.mkpath(path))
+            return QStringLiteral("cannot make ") + path;
+        const bool shared = QByteArrayView(sub) == "spool" || QByteArrayView(sub) == "cache"
+                            || QByteArrayView(sub) == "tmp";
+        if (shared && chmod(QFile::encodeName(path).constData(), 01777) != 0)
+            return QStringLiteral("cannot open ") + path;
+    }
+
+    const QString conf = QStringLiteral("Listen %1\n"
+                                        "LogLevel warn\n"
+                                        "DefaultAuthType None\n"
+                                        "WebInterface No\n"
+                                        "Browsing No\n"
+                                        "<Location />\n  Order allow,deny\n  Allow all\n"
+                                        "</Location>\n"
+                                        "<Policy default>\n  <Limit All>\n"
+                                        "    Order allow,deny\n    Allow all\n"
+                                        "  </Limit>\n</Policy>\n")
+                             .arg(socketPath());
+    const QString files = QStringLiteral("ServerRoot %1\n"
+                                         "RequestRoot %1/spool\n"
+                                         "CacheDir %1/cache\n"
+                                         "StateDir %1/state\n"
+                                         "TempDir %1/tmp\n"
+                                         "AccessLog %1/log/access_log\n"
+                                         "ErrorLog %1/log/error_log\n"
+                                         "PageLog %1/log/page_log\n"
+                                         "SystemGroup root\n")
+                              .arg(dir.path());
+    if (!write(dir.filePath(QStringLiteral("cupsd.conf")), conf)
+        || !write(dir.filePath(QStringLiteral("cups-files.conf")), files))
+        return QStringLiteral("cannot write the configuration");
+
+    QString cupsd = QStandardPaths::findExecutable(QStringLiteral("cupsd"));
+    if (cupsd.isEmpty())
+        cupsd = QStandardPaths::findExecutable(QStringLiteral("cupsd"),
+                                               {QStringLiteral("/usr/sbin")});
+    m_cupsd.setProcessChannelMode(QProcess::MergedChannels);
+    m_cupsd.start(cupsd, {QStringLiteral("-f"), QStringLiteral("-c"),
+                          dir.filePath(QStringLiteral("cupsd.conf")), QStringLiteral("-s"),
+                          dir.filePath(QStringLiteral("cups-files.conf"))});
+    if (!m_cupsd.waitForStarted(10000))
+        return QStringLiteral("cupsd does not start: ") + m_cupsd.errorString();
+    if (!QTest::qWaitFor([this] { return QFileInfo::exists(socketPath()); }, 20000))
+        return QStringLiteral("cupsd does not listen: ") + QString::fromLocal8Bit(m_cupsd.readAll())
+               + errorLog();
+
+    if (QString e = lpadmin({QStringLiteral("-p"), QStringLiteral("pdf"), QStringLiteral("-E"),
+                             QStringLiteral("-v"), QStringLiteral("cups-pdf:/"),
+                             QStringLiteral("-P"), Ppd});
+        !e.isEmpty())
+        return e;
+    return lpadmin({QStringLiteral("-d"), QStringLiteral("pdf")});
+}

@@ -1,0 +1,63 @@
+#include "tools/questionnaires/fagerstrom.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+namespace {
+
+struct Answers
+{
+    const char *name;
+    std::array<qint16, 8> points;
+    int total;
+};
+
+class FagerstromTotal : public ::testing::TestWithParam<Answers>
+{};
+
+TEST_P(FagerstromTotal, IsThePlainSumOnceAllEightAreAnswered)
+{
+    Fagerstrom test;
+    const Answers &a = GetParam();
+    for (int k = 1; k <= 8; ++k) {
+        EXPECT_FALSE(test.total().has_value()) << "question " << k << " still unanswered";
+        test.repondre(k, a.points[k - 1]);
+    }
+    EXPECT_TRUE(test.VerifierReponses());
+    EXPECT_EQ(test.total(), a.total);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, FagerstromTotal,
+                         ::testing::Values(Answers{"all_lowest", {0, 0, 0, 0, 0, 0, 0, 0}, 0},
+                                           Answers{"all_highest", {2, 2, 2, 1, 1, 1, 1, 1}, 11},
+                                           Answers{"mixed", {1, 0, 2, 1, 0, 1, 0, 1}, 6}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(Fagerstrom, SevenAnswersInAnyOrderGiveNoTotal)
+{
+    for (int missing = 1; missing <= 8; ++missing) {
+        Fagerstrom test;
+        for (int k = 8; k >= 1; --k) {
+            if (k != missing)
+                test.repondre(k, 1);
+        }
+        EXPECT_FALSE(test.total().has_value()) << "question " << missing << " unanswered";
+        test.repondre(missing, 0);
+        EXPECT_EQ(test.total(), 7);
+    }
+}
+
+TEST(Fagerstrom, ChangedAnswerReplacesItsPoints)
+{
+    Fagerstrom test;
+    for (int k = 1; k <= 8; ++k)
+        test.repondre(k, 0);
+    test.repondre(1, 2);
+    EXPECT_EQ(test.total(), 2);
+    test.repondre(1, 1);
+    EXPECT_EQ(test.total(), 1);
+}
+
+} // namespace

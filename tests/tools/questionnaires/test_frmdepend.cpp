@@ -1,0 +1,277 @@
+#include "explain/explanationwindows.h"
+#include "shell/childwindow.h"
+#include "shell/twips.h"
+#include "tests/common/gui_test.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using Window = ExplanationWindows::Window;
+
+namespace {
+
+const QStringList StartupLines = {
+    "        Cliquez sur les options proposées.",
+    "",
+    "       Il faut répondre à toutes les questions pour que s'affiche un résultat.",
+    "",
+    "       Celui-ci mesure l'importance de la dépendance à la nicotine.",
+    "",
+    "       La touche '?' vous donnera les détails du test et son interprétation.",
+};
+
+const QStringList FagerstromLines = {
+    "        Le questionnaire de Fagerström permet d'évaluer, chez le fumeur, l'importance de la "
+    "dépendance tabagique.",
+    "",
+    "       Il va permettre de poser, à l'aide de quelques questions simples, l'indication d'un "
+    "sevrage à l'aide de produits (patches et gommes à macher) contenant de la nicotine.",
+    "",
+    "       Le fumeur dépendant voit alors les manifestations physiques et psychiques du manque "
+    "s'estomper lors du sevrage. Celui-ci n'en est que plus facile...",
+    "",
+    "       Résultats du test:",
+    "- de 0 à 4: non ou peu dépendant",
+    "- 5 ou 6: dépendant",
+    "- 7 ou 8: fortement dépendant",
+    "- 9 ou +: très fortement dépendant.",
+};
+
+class FrmDependTest : public testing_support::MainWindowFixture
+{
+protected:
+    void SetUp() override
+    {
+        MainWindowFixture::SetUp();
+        window = openFromMenu("mnuDépendance", "frmDepend");
+        ASSERT_NE(window, nullptr);
+    }
+
+    QRadioButton *option(int k, int points)
+    {
+        return window->findChild<QRadioButton *>(QStringLiteral("Option%1(%2)").arg(k).arg(points));
+    }
+    void click(int k, int points)
+    {
+        QRadioButton *o = option(k, points);
+        ASSERT_NE(o, nullptr) << k << " " << points;
+        // On the round button itself, as a person clicks.
+        QTest::mouseClick(o, Qt::LeftButton, {}, QPoint(6, o->height() / 2));
+        ASSERT_TRUE(o->isChecked()) << k << " " << points;
+    }
+    void answerAll(const std::vector<int> &points)
+    {
+        for (int k = 1; k <= 8; ++k)
+            click(k, points[k - 1]);
+    }
+    QString result() { return window->findChild<QLineEdit *>("txtResultat")->text(); }
+    QString infoText()
+    {
+        return main->explanations().window(Window::Info)->findChild<QLabel *>("lblInfo")->text();
+    }
+    QString infoTitle() { return main->explanations().window(Window::Info)->windowTitle(); }
+
+    ChildWindow *window = nullptr;
+};
+
+TEST_F(FrmDependTest, OpensInPlaceWithItsInstructionsAndNothingAnswered)
+{
+    EXPECT_EQ(window->windowTitle(), "Dépendance à la nicotine");
+    EXPECT_EQ(window->pos(), twipsPoint(1500, 480));
+    EXPECT_EQ(window->client()->size(), twipsSize(5040, 5790));
+    EXPECT_EQ(infoTitle(), "     DEPENDANCE A LA NICOTINE");
+    EXPECT_EQ(infoText(), StartupLines.join('\n'));
+    for (QRadioButton *o : window->findChildren<QRadioButton *>())
+        EXPECT_FALSE(o->isChecked()) << o->objectName().toStdString();
+    EXPECT_EQ(window->findChildren<QRadioButton *>().size(), 19);
+    QLineEdit *box = window->findChild<QLineEdit *>("txtResultat");
+    EXPECT_TRUE(box->text().isEmpty());
+    EXPECT_TRUE(box->isReadOnly());
+    EXPECT_EQ(box->palette().color(QPalette::Text), QColor(0, 0, 128));
+    EXPECT_EQ(box->font().pointSizeF(), 12);
+    EXPECT_EQ(box->geometry(), twipsRect(3360, 4680, 495, 420));
+}
+
+TEST_F(FrmDependTest, HelpButtonHasTheFocusFirstAndTheResultBoxComesNext)
+{
+    auto *help = window->findChild<QPushButton *>("cmdHelp(0)");
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->text(), "?");
+    EXPECT_EQ(help->geometry(), twipsRect(4440, 5280, 375, 375));
+    EXPECT_TRUE(help->font().bold());
+    EXPECT_EQ(help->accessibleName(), "Explication : test de Fagerström");
+    EXPECT_TRUE(testing_support::waitForFocus(help));
+    EXPECT_EQ(help->nextInFocusChain(), window->findChild<QLineEdit *>("txtResultat"));
+}
+
+struct Group
+{
+    int k;
+    const char *caption;
+    QRect frame;
+    // Captions from top to bottom, with the points each is worth.
+    std::vector<std::pair<const char *, int>> options;
+};
+
+class DependGroups : public FrmDependTest, public ::testing::WithParamInterface<Group>
+{};
+
+TEST_P(DependGroups, HaveTheirCaptionsAndTheirPointsFromTopToBottom)
+{
+    const Group &g = GetParam();
+    auto *frame = window->findChild<QGroupBox *>(QStringLiteral("Frame%1").arg(g.k));
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->title(), g.caption);
+    EXPECT_EQ(frame->geometry(),
+              twipsRect(g.frame.x(), g.frame.y(), g.frame.width(), g.frame.height()));
+    int lastTop = -1;
+    for (const auto &[caption, points] : g.options) {
+        QRadioButton *o = option(g.k, points);
+        ASSERT_NE(o, nullptr) << caption;
+        EXPECT_EQ(o->parentWidget(), frame);
+        EXPECT_EQ(o->text(), caption);
+        EXPECT_EQ(o->x(), twips(360));
+        EXPECT_GT(o->y(), lastTop) << caption << " is below the one before";
+        lastTop = o->y();
+    }
+    EXPECT_EQ(frame->findChildren<QRadioButton *>().size(), qsizetype(g.options.size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Questions, DependGroups,
+    ::testing::Values(
+        Group{1,
+              "Nombre de cigarettes :",
+              {120, 120, 2175, 1095},
+              {{"- de 15", 0}, {"de 15 à 25", 1}, {"plus de 25", 2}}},
+        Group{2,
+              "Taux de nicotine en mg :",
+              {120, 1320, 2175, 1095},
+              {{"- de 0.8 mg", 0}, {"de 0.8 à 1.5 mg", 1}, {"+ de 1.5 mg", 2}}},
+        Group{3,
+              "Avalez-vous la fumée ?",
+              {120, 2520, 2175, 1095},
+              {{"jamais", 0}, {"parfois", 1}, {"toujours", 2}}},
+        Group{4, "Fumez-vous le matin ?", {120, 3720, 2175, 855}, {{"non", 0}, {"oui", 1}}},
+        Group{5, "qui suit le lever ?", {120, 4800, 2175, 855}, {{"non", 0}, {"oui", 1}}},
+        Group{6,
+              "Laquelle est la meilleure ?",
+              {2640, 120, 2175, 1095},
+              {{"la première", 1}, {"une autre", 0}}},
+        Group{7, "Malade, fumez-vous au lit ?", {2640, 1320, 2175, 1095}, {{"non", 0}, {"oui", 1}}},
+        Group{8, "fumer si c'est interdit ?", {2640, 2685, 2175, 930}, {{"non", 0}, {"oui", 1}}}),
+    [](const auto &info) { return "Question" + std::to_string(info.param.k); });
+
+TEST_F(FrmDependTest, LeadInLabelsStandAboveTheirGroups)
+{
+    auto *label2 = window->findChild<QLabel *>("Label2");
+    auto *label3 = window->findChild<QLabel *>("Label3");
+    ASSERT_NE(label2, nullptr);
+    ASSERT_NE(label3, nullptr);
+    EXPECT_EQ(label2->text(), "... dans la demi-heure");
+    EXPECT_EQ(label2->geometry(), twipsRect(240, 4635, 1695, 255));
+    EXPECT_EQ(label3->text(), "Est-ce difficile de ne pas");
+    EXPECT_EQ(label3->geometry(), twipsRect(2760, 2520, 1935, 255));
+    EXPECT_EQ(window->findChild<QLabel *>("Label1")->text(), "Résultat du test :");
+}
+
+struct Scoring
+{
+    const char *name;
+    std::vector<int> points;
+    const char *shown;
+};
+
+class DependScoring : public FrmDependTest, public ::testing::WithParamInterface<Scoring>
+{};
+
+TEST_P(DependScoring, SevenAnswersShowNothingAndTheEighthShowsTheTotal)
+{
+    const Scoring &s = GetParam();
+    for (int k = 1; k <= 7; ++k) {
+        click(k, s.points[k - 1]);
+        EXPECT_TRUE(result().isEmpty()) << "after question " << k;
+    }
+    click(8, s.points[7]);
+    EXPECT_EQ(result(), s.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Totals, DependScoring,
+                         ::testing::Values(Scoring{"AllLowest", {0, 0, 0, 0, 0, 0, 0, 0}, " 0"},
+                                           Scoring{"AllHighest", {2, 2, 2, 1, 1, 1, 1, 1}, " 11"},
+                                           Scoring{"Mixed", {1, 0, 2, 1, 0, 1, 0, 1}, " 6"}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(FrmDependTest, AnsweringInAnotherOrderScoresOnTheLastOneAnswered)
+{
+    for (int k = 8; k >= 2; --k)
+        click(k, 1);
+    EXPECT_TRUE(result().isEmpty());
+    click(1, 0);
+    EXPECT_EQ(result(), " 7");
+}
+
+TEST_F(FrmDependTest, AChangedAnswerAfterScoringReplacesTheTotalAtOnce)
+{
+    answerAll({0, 0, 0, 0, 0, 0, 0, 0});
+    EXPECT_EQ(result(), " 0");
+    click(1, 2);
+    EXPECT_EQ(result(), " 2");
+    EXPECT_FALSE(option(1, 0)->isChecked());
+    click(6, 1);
+    EXPECT_EQ(result(), " 3") << "la première is worth a point";
+    click(6, 0);
+    EXPECT_EQ(result(), " 2");
+}
+
+TEST_F(FrmDependTest, KeyboardAnswersCountLikeClicks)
+{
+    answerAll({0, 0, 0, 0, 0, 0, 0, 0});
+    QRadioButton *first = option(3, 0);
+    first->setFocus();
+    QTest::keyClick(first, Qt::Key_Down);
+    EXPECT_TRUE(option(3, 1)->isChecked());
+    EXPECT_EQ(result(), " 1");
+}
+
+TEST_F(FrmDependTest, HelpReplacesTheExplanationAndLeavesTheAnswersAlone)
+{
+    auto *help = window->findChild<QPushButton *>("cmdHelp(0)");
+    QTest::mouseClick(help, Qt::LeftButton);
+    EXPECT_EQ(infoTitle(), "     TEST DE FAGERSTROM");
+    EXPECT_EQ(infoText(), FagerstromLines.join('\n'));
+
+    answerAll({1, 1, 1, 1, 1, 1, 1, 1});
+    main->explanations().write(Window::Info, {"autre", {"texte"}});
+    QTest::mouseClick(help, Qt::LeftButton);
+    EXPECT_EQ(infoText(), FagerstromLines.join('\n'));
+    EXPECT_EQ(result(), " 8");
+    EXPECT_TRUE(option(5, 1)->isChecked());
+}
+
+TEST_F(FrmDependTest, OpeningItAgainStartsAfresh)
+{
+    answerAll({2, 2, 2, 1, 1, 1, 1, 1});
+    ASSERT_EQ(result(), " 11");
+    window = openFromMenu("mnuDépendance", "frmDepend");
+    ASSERT_NE(window, nullptr);
+    for (QRadioButton *o : window->findChildren<QRadioButton *>())
+        EXPECT_FALSE(o->isChecked()) << o->objectName().toStdString();
+    EXPECT_TRUE(result().isEmpty());
+    for (int k = 1; k <= 7; ++k)
+        click(k, 1);
+    EXPECT_TRUE(result().isEmpty()) << "answers of the earlier opening do not count";
+    EXPECT_EQ(infoText(), StartupLines.join('\n'));
+}
+
+} // namespace

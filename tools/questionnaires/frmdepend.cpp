@@ -1,0 +1,172 @@
+#include "tools/questionnaires/frmdepend.h"
+
+#include "explain/explanationwindows.h"
+#include "shell/fonts.h"
+#include "shell/forms.h"
+#include "shell/numbers.h"
+#include "shell/shapes.h"
+#include "shell/twips.h"
+#include "tools/questionnaires/dependtexts.h"
+#include "tools/questionnaires/outline.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <vector>
+
+namespace {
+
+struct Answer
+{
+    int points; // also the option's index in its array
+    const char *caption;
+    int top; // twips, inside the group
+};
+
+struct Question
+{
+    const char *caption;
+    QRect frame; // twips
+    int optionHeight;
+    std::vector<Answer> answers; // top to bottom
+    const char *leadInName = nullptr;
+    const char *leadIn = nullptr;
+    QRect leadInGeometry;
+};
+
+const std::vector<Question> &questions()
+{
+    static const std::vector<Question> list{
+        // A round button needs 15 pixels: the lower 13-pixel (195 twips) options of this group
+        // would cut its circle. Their tops do not move.
+        {"Nombre de cigarettes :",
+         {120, 120, 2175, 1095},
+         225,
+         {{0, "- de 15", 240}, {1, "de 15 à 25", 480}, {2, "plus de 25", 720}}},
+        {"Taux de nicotine en mg :",
+         {120, 1320, 2175, 1095},
+         255,
+         {{0, "- de 0.8 mg", 240}, {1, "de 0.8 à 1.5 mg", 480}, {2, "+ de 1.5 mg", 720}}},
+        {"Avalez-vous la fumée ?",
+         {120, 2520, 2175, 1095},
+         255,
+         {{0, "jamais", 240}, {1, "parfois", 480}, {2, "toujours", 720}}},
+        {"Fumez-vous le matin ?", {120, 3720, 2175, 855}, 255, {{0, "non", 240}, {1, "oui", 480}}},
+        {"qui suit le lever ?",
+         {120, 4800, 2175, 855},
+         255,
+         {{0, "non", 240}, {1, "oui", 480}},
+         "Label2",
+         "... dans la demi-heure",
+         {240, 4635, 1695, 255}},
+        // The answer worth a point is on top here.
+        {"Laquelle est la meilleure ?",
+         {2640, 120, 2175, 1095},
+         255,
+         {{1, "la première", 360}, {0, "une autre", 600}}},
+        {"Malade, fumez-vous au lit ?",
+         {2640, 1320, 2175, 1095},
+         255,
+         {{0, "non", 360}, {1, "oui", 600}}},
+        {"fumer si c'est interdit ?",
+         {2640, 2685, 2175, 930},
+         255,
+         {{0, "non", 240}, {1, "oui", 480}},
+         "Label3",
+         "Est-ce difficile de ne pas",
+         {2760, 2520, 1935, 255}},
+    };
+    return list;
+}
+
+const QColor Grey(128, 128, 128);
+
+} // namespace
+
+FrmDepend::FrmDepend(ExplanationWindows &explanations, QWidget *parent)
+    : ChildWindow(QStringLiteral("frmDepend"), QStringLiteral("Dépendance à la nicotine"), parent)
+    , m_explanations(explanations)
+{
+    setClientSizeTwips(5040, 5790);
+    QWidget *form = client();
+
+    auto *shapes = new Shapes(form);
+    shapes->addLine({2460, 240, 2460, 3600}, Grey, QStringLiteral("Line2"));
+    shapes->addLine({2470, 240, 2470, 3600}, Qt::white, QStringLiteral("Line1"));
+    outline::add(shapes, {2760, 3840, 1695, 1575}, Qt::white, QStringLiteral("Shape1(0)"));
+    outline::add(shapes, {2775, 3840, 1695, 1590}, Grey, QStringLiteral("Shape1(1)"));
+
+    auto *caption = forms::label(form, QStringLiteral("Label1"),
+                                 QStringLiteral("Résultat du test :"), 3240, 4200, 735, 495,
+                                 Qt::AlignHCenter | Qt::AlignTop);
+    m_txtResultat = forms::resultBox(form, QStringLiteral("txtResultat"), 3360, 4680, 495, 420,
+                                     QStringLiteral("Résultat du test"));
+    m_txtResultat->setFont(fonts::msSansSerif(12));
+    caption->setBuddy(m_txtResultat);
+    m_cmdHelp = forms::helpButton(form, QStringLiteral("cmdHelp(0)"), 4440, 5280,
+                                  QStringLiteral("test de Fagerström"));
+    connect(m_cmdHelp, &QPushButton::clicked, this, [this] {
+        m_explanations.write(ExplanationWindows::Window::Info, dependtexts::Fagerstrom);
+    });
+
+    QList<QWidget *> tabOrder{m_cmdHelp, m_txtResultat};
+    const std::vector<Question> &list = questions();
+    for (int q = 0; q < int(list.size()); ++q) {
+        const Question &question = list[q];
+        const int k = q + 1;
+        if (question.leadIn) {
+            const QRect g = question.leadInGeometry;
+            forms::label(form, QString::fromUtf8(question.leadInName),
+                         QString::fromUtf8(question.leadIn), g.x(), g.y(), g.width(), g.height());
+        }
+        auto *frame = new QGroupBox(QString::fromUtf8(question.caption), form);
+        frame->setObjectName(QStringLiteral("Frame%1").arg(k));
+        const QRect f = question.frame;
+        frame->setGeometry(twipsRect(f.x(), f.y(), f.width(), f.height()));
+        for (const Answer &a : question.answers) {
+            const QString name = QStringLiteral("Option%1(%2)").arg(k).arg(a.points);
+            QRadioButton *option = forms::option(frame, name, QString::fromUtf8(a.caption), 360,
+                                                 a.top, 1695, question.optionHeight);
+            connect(option, &QRadioButton::clicked, this,
+                    [this, k, points = a.points] { answer(k, points); });
+            tabOrder.append(option);
+        }
+    }
+    forms::setTabOrder(tabOrder);
+
+    // Start-up: the instructions, the place, and no question answered yet.
+    m_explanations.write(ExplanationWindows::Window::Info, dependtexts::Instructions);
+    moveTwips(1500, 480);
+    m_cmdHelp->setFocus(Qt::OtherFocusReason);
+}
+
+void FrmDepend::answer(int k, int points)
+{
+    m_test.repondre(k, qint16(points));
+    VerifierReponses();
+}
+
+void FrmDepend::VerifierReponses()
+{
+    if (m_test.VerifierReponses())
+        CalculerScore();
+}
+
+void FrmDepend::CalculerScore()
+{
+    m_txtResultat->setText(texteSigne(std::int64_t(m_test.CalculerScore())));
+}
+
+void FrmDepend::showEvent(QShowEvent *event)
+{
+    // The main window's area places every window it receives; the window's own place is set
+    // again once it is there, the first time it shows.
+    if (!m_placed) {
+        moveTwips(1500, 480);
+        m_placed = true;
+    }
+    ChildWindow::showEvent(event);
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "shell/childwindow.h"
+#include "tools/questionnaires/fagerstrom.h"
+
+class ExplanationWindows;
+class QLineEdit;
+class QPushButton;
+
+// The Fagerström questionnaire: eight groups of options, and the total once all are answered.
+class FrmDepend : public ChildWindow
+{
+    Q_OBJECT
+public:
+    explicit FrmDepend(ExplanationWindows &explanations, QWidget *parent = nullptr);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void answer(int k, int points);
+    void VerifierReponses();
+    void CalculerScore();
+
+    ExplanationWindows &m_explanations;
+    Fagerstrom m_test;
+    QLineEdit *m_txtResultat = nullptr;
+    QPushButton *m_cmdHelp = nullptr;
+    bool m_placed = false;
+};

@@ -1,0 +1,320 @@
+#include "tools/questionnaires/frmmmse.h"
+
+#include "explain/explanationwindows.h"
+#include "shell/fieldnavigation.h"
+#include "shell/fonts.h"
+#include "shell/forms.h"
+#include "shell/numbers.h"
+#include "shell/shapes.h"
+#include "shell/twips.h"
+#include "tools/questionnaires/frmimprime.h"
+#include "tools/questionnaires/mmsetexts.h"
+#include "tools/questionnaires/outline.h"
+
+#include <QDate>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPicture>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShortcut>
+
+using Window = ExplanationWindows::Window;
+
+namespace {
+
+const mmseitem::Place ItemPlaces[mmse::ItemCount] = {
+    {{-120, 0, 2655, 255}, {2640, 0}},       {{-120, 240, 2655, 255}, {2640, 240}},
+    {{-120, 480, 2655, 255}, {2640, 480}},   {{-120, 720, 2655, 255}, {2640, 720}},
+    {{-120, 960, 2655, 255}, {2640, 960}},   {{-120, 1200, 2655, 255}, {2640, 1200}},
+    {{-120, 1440, 2655, 255}, {2640, 1440}}, {{-120, 1680, 2655, 255}, {2640, 1680}},
+    {{-120, 1920, 2655, 255}, {2640, 1920}}, {{-120, 2160, 2655, 255}, {2640, 2160}},
+    {{720, 3120, 1695, 255}, {2640, 3120}},  {{600, 3360, 1815, 255}, {2640, 3360}},
+    {{600, 3600, 1815, 255}, {2640, 3600}},  {{1680, 4080, 735, 255}, {2640, 4080}},
+    {{1680, 4320, 735, 255}, {2640, 4320}},  {{1680, 4560, 735, 255}, {2640, 4560}},
+    {{1680, 4800, 735, 255}, {2640, 4800}},  {{1680, 5040, 735, 255}, {2640, 5040}},
+    {{480, 6000, 1995, 255}, {2640, 6000}},  {{480, 6240, 1995, 255}, {2640, 6240}},
+    {{480, 6480, 1995, 255}, {2640, 6480}},  {{4440, 240, 2535, 255}, {7080, 240}},
+    {{4440, 720, 2535, 255}, {7080, 720}},   {{4560, 1200, 2415, 255}, {7080, 1200}},
+    {{4800, 1920, 2175, 375}, {7080, 2040}}, {{4920, 2400, 2055, 255}, {7080, 2400}},
+    {{4320, 2640, 2655, 255}, {7080, 2640}}, {{4440, 3360, 2535, 255}, {7080, 3360}},
+    {{4200, 3840, 2775, 495}, {7080, 3960}}, {{4200, 4560, 2775, 255}, {7080, 4560}},
+};
+
+struct InstructionPlace
+{
+    int index;
+    QRect geometry; // twips
+};
+
+const InstructionPlace InstructionPlaces[] = {
+    {0, {120, 2520, 3975, 615}},   {1, {120, 3840, 3975, 495}},   {2, {120, 5280, 4095, 255}},
+    {3, {120, 5520, 4095, 375}},   {4, {4320, 0, 3255, 255}},     {5, {4320, 480, 3255, 255}},
+    {6, {4320, 960, 3255, 255}},   {7, {4320, 1440, 4095, 495}},  {9, {4320, 2880, 4215, 255}},
+    {10, {4320, 3120, 3255, 255}}, {11, {4320, 3600, 3255, 255}}, {12, {4320, 4320, 3255, 255}},
+};
+
+const QString Title = QStringLiteral("Mini Mental Status Evaluation");
+
+// The window's own light grey, which the item boxes share: once their buttons are hidden the
+// boxes do not show.
+const QColor LightGrey(192, 192, 192);
+const QColor Grey(128, 128, 128);
+const QColor FirstVrai(128, 64, 0);
+
+void setTextColour(QWidget *widget, const QColor &colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    widget->setPalette(palette);
+}
+
+} // namespace
+
+FrmMMSE::FrmMMSE(ExplanationWindows &explanations, QWidget *parent)
+    : ChildWindow(QStringLiteral("frmMMSE"), Title, parent)
+    , m_explanations(explanations)
+    , m_printChannel(PrintChannel::system())
+{
+    setClientSizeTwips(8655, 6915);
+    setBackground(LightGrey);
+    buildTest(client());
+    buildIdentity(client());
+
+    // Start-up: place, then the second explanation window in place of the standard one.
+    moveTwips(75, 90);
+    m_explanations.close(Window::Info);
+    m_explanations.show(Window::Info2);
+    m_explanations.write(Window::Info2, mmsetexts::Startup);
+}
+
+void FrmMMSE::setPrintChannel(PrintChannel channel)
+{
+    m_printChannel = std::move(channel);
+}
+
+void FrmMMSE::buildTest(QWidget *form)
+{
+    m_shapes = new Shapes(form);
+    outline::add(m_shapes, {5760, 5160, 1695, 1575}, Qt::white, QStringLiteral("Shape1(0)"));
+    outline::add(m_shapes, {5775, 5160, 1695, 1590}, Grey, QStringLiteral("Shape1(1)"));
+    mmseitem::addFigure(m_shapes, {});
+
+    QList<QWidget *> tabOrder;
+    for (int i = 0; i < mmse::ItemCount; ++i) {
+        mmseitem::Item &item = m_items[i];
+        item = mmseitem::build(form, i, ItemPlaces[i]);
+        item.box->setAutoFillBackground(true);
+        QPalette box = item.box->palette();
+        box.setColor(QPalette::Window, LightGrey);
+        item.box->setPalette(box);
+        setTextColour(item.vrai, i == 0 ? FirstVrai : forms::DarkRed);
+        setTextColour(item.faux, forms::DarkRed);
+        for (QRadioButton *option : {item.vrai, item.faux}) {
+            connect(option, &QRadioButton::clicked, this, [this] {
+                if (CompterReponses() == mmse::ItemCount)
+                    CalculerScore();
+            });
+            tabOrder.append(option);
+        }
+    }
+    for (const InstructionPlace &p : InstructionPlaces) {
+        const QRect g = p.geometry;
+        QLabel *label = forms::label(form, QStringLiteral("Label2(%1)").arg(p.index),
+                                     mmsetexts::Instructions[p.index], g.x(), g.y(), g.width(),
+                                     g.height());
+        setTextColour(label, forms::NavyBlue);
+        mmseitem::fitText(label);
+        m_instructions.append(label);
+    }
+
+    m_resultCaption = forms::label(form, QStringLiteral("Label1(30)"),
+                                   QStringLiteral("Résultat du test :"), 6240, 5400, 735, 495,
+                                   Qt::AlignHCenter | Qt::AlignTop);
+    m_txtResultat = forms::resultBox(form, QStringLiteral("txtResultat"), 6360, 5880, 495, 420,
+                                     QStringLiteral("Résultat du test"));
+    m_txtResultat->setFont(fonts::msSansSerif(12));
+    m_resultCaption->setBuddy(m_txtResultat);
+
+    m_cmdHelp = forms::helpButton(form, QStringLiteral("cmdHelp"), 8160, 5880,
+                                  QStringLiteral("test de Folstein"));
+    connect(m_cmdHelp, &QPushButton::clicked, this,
+            [this] { m_explanations.write(Window::Info2, mmsetexts::Interpretation); });
+
+    // The writing hand: on to the patient's identity and the printing.
+    m_command1 = forms::button(form, QStringLiteral("Command1"), QString(QChar(0x270D)), 8160, 6480,
+                               375, 390);
+    m_command1->setFont(fonts::symbols(18));
+    m_command1->setAccessibleName(QStringLiteral("Etat civil du patient et impression"));
+    m_command1->setToolTip(m_command1->accessibleName());
+    m_command1->setEnabled(false);
+    connect(m_command1, &QPushButton::clicked, this, &FrmMMSE::showIdentity);
+
+    tabOrder << m_txtResultat << m_cmdHelp << m_command1;
+    forms::setTabOrder(tabOrder);
+    m_items[0].vrai->setFocus(Qt::OtherFocusReason);
+}
+
+void FrmMMSE::buildIdentity(QWidget *form)
+{
+    m_frame1 = new QGroupBox(QStringLiteral("Etat Civil du Patient"), form);
+    m_frame1->setObjectName(QStringLiteral("Frame1"));
+    m_frame1->setGeometry(twipsRect(1920, 2160, 4575, 2775));
+
+    auto *separator = new Shapes(m_frame1);
+    separator->addLine({480, 2160, 3960, 2160}, Qt::white, QStringLiteral("Line11(0)"));
+    separator->addLine({480, 2175, 3960, 2175}, Grey, QStringLiteral("Line11(1)"));
+
+    const auto rightAligned = Qt::AlignRight | Qt::AlignVCenter;
+    QLabel *nom = forms::label(m_frame1, QStringLiteral("Label3"), QStringLiteral("Nom :"), 360,
+                               360, 495, 255, rightAligned);
+    m_txtNom = forms::entryField(m_frame1, QStringLiteral("txtNom"), 960, 360, 3375, 285,
+                                 QStringLiteral("Nom"));
+    nom->setBuddy(m_txtNom);
+    QLabel *prenom = forms::label(m_frame1, QStringLiteral("Label4"), QStringLiteral("Prénom :"),
+                                  120, 720, 735, 255, rightAligned);
+    m_txtPrenom = forms::entryField(m_frame1, QStringLiteral("txtPrénom"), 960, 720, 3375, 285,
+                                    QStringLiteral("Prénom"));
+    prenom->setBuddy(m_txtPrenom);
+
+    m_option3 = forms::option(m_frame1, QStringLiteral("Option3"), QStringLiteral("&Monsieur"), 960,
+                              1200, 975, 255);
+    m_option4 = forms::option(m_frame1, QStringLiteral("Option4"), QStringLiteral("M&adame"), 960,
+                              1440, 1215, 255);
+    m_option5 = forms::option(m_frame1, QStringLiteral("Option5"), QStringLiteral("Mad&emoiselle"),
+                              960, 1680, 1335, 255);
+    m_option3->setChecked(true);
+
+    m_command2 = forms::button(m_frame1, QStringLiteral("Command2"), QStringLiteral("Cancel"), 3480,
+                               1440, 735, 255);
+    m_command2->setAccessibleName(QStringLiteral("Retour au test"));
+    connect(m_command2, &QPushButton::clicked, this, [this] { AfficherTest(true); });
+    m_cmdPrint = forms::button(m_frame1, QStringLiteral("cmdPrint"), QStringLiteral("&Imprime"),
+                               3480, 1800, 735, 255);
+    m_cmdPrint->setAccessibleName(QStringLiteral("Imprimer le test"));
+    connect(m_cmdPrint, &QPushButton::clicked, this, &FrmMMSE::print);
+
+    QLabel *date = forms::label(m_frame1, QStringLiteral("Label5"),
+                                QStringLiteral("Date du Jour :"), 720, 2280, 1335, 255,
+                                rightAligned);
+    m_txtDate = forms::entryField(m_frame1, QStringLiteral("txtDate"), 2160, 2280, 975, 285,
+                                  QStringLiteral("Date du Jour"));
+    date->setBuddy(m_txtDate);
+
+    FieldNavigation::wrapping({m_txtNom, m_txtPrenom, m_txtDate}, this);
+    forms::setTabOrder({m_txtNom, m_txtPrenom, m_option3, m_option4, m_option5, m_txtDate,
+                        m_cmdPrint, m_command2});
+
+    // "Cancel" is the window's cancel button: Escape anywhere in the window presses it while
+    // the identity frame is shown.
+    new QShortcut(
+        QKeySequence(Qt::Key_Escape), this, this,
+        [this] {
+            if (m_frame1->isVisible())
+                m_command2->click();
+        },
+        Qt::WidgetWithChildrenShortcut);
+
+    m_frame1->hide();
+    m_frame1->raise();
+}
+
+mmse::Reponses FrmMMSE::reponses() const
+{
+    mmse::Reponses result{};
+    for (int i = 0; i < mmse::ItemCount; ++i) {
+        if (m_items[i].vrai->isChecked())
+            result[i] = mmse::Reponse::Vrai;
+        else if (m_items[i].faux->isChecked())
+            result[i] = mmse::Reponse::Faux;
+    }
+    return result;
+}
+
+int FrmMMSE::CompterReponses() const
+{
+    return mmse::CompterReponses(reponses());
+}
+
+void FrmMMSE::CalculerScore()
+{
+    if (const std::optional<int> score = mmse::CalculerScore(reponses())) {
+        m_txtResultat->setText(texteSigne(std::int64_t(*score)));
+        m_command1->setEnabled(true);
+    }
+}
+
+void FrmMMSE::AfficherTest(bool visible)
+{
+    for (const mmseitem::Item &item : m_items) {
+        item.vrai->setVisible(visible);
+        item.faux->setVisible(visible);
+        item.caption->setVisible(visible);
+    }
+    m_resultCaption->setVisible(visible);
+    for (QLabel *label : std::as_const(m_instructions))
+        label->setVisible(visible);
+    m_shapes->setVisible(visible);
+    m_cmdHelp->setVisible(visible);
+    m_command1->setVisible(visible);
+    m_txtResultat->setVisible(visible);
+    m_frame1->setVisible(!visible);
+    if (visible)
+        m_command1->setFocus(Qt::OtherFocusReason);
+}
+
+void FrmMMSE::showIdentity()
+{
+    AfficherTest(false);
+    m_txtDate->setText(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
+    m_txtNom->setFocus(Qt::OtherFocusReason);
+}
+
+void FrmMMSE::print()
+{
+    if (m_option3->isChecked())
+        Civilite = QStringLiteral("Monsieur ");
+    if (m_option4->isChecked())
+        Civilite = QStringLiteral("Madame ");
+    if (m_option5->isChecked())
+        Civilite = QStringLiteral("Mademoiselle ");
+
+    mmse::Report report;
+    report.reponses = reponses();
+    report.score = m_txtResultat->text();
+    report.civilite = Civilite;
+    report.prenom = m_txtPrenom->text();
+    report.nom = m_txtNom->text();
+    report.date = m_txtDate->text();
+
+    if (!m_imprime)
+        m_imprime = new FrmImprime(this);
+    m_imprime->fill(report);
+
+    const PrintJob job{QStringLiteral("MMSE ") + report.nameLine().simplified(),
+                       mmse::proposedPdfName(report.nom, report.prenom, report.date)};
+    const PrintOutcome outcome = printPage(m_imprime->page(), m_imprime->pageSize(), job,
+                                           m_printChannel, this);
+    // Where nothing was printed, the identity stays on screen as typed, ready for another try.
+    if (outcome == PrintOutcome::Printed || outcome == PrintOutcome::SavedAsPdf)
+        AfficherTest(true);
+}
+
+void FrmMMSE::closing()
+{
+    m_explanations.close(Window::Info2);
+    m_explanations.show(Window::Info);
+}
+
+void FrmMMSE::showEvent(QShowEvent *event)
+{
+    // The main window's area places every window it receives; the window's own place is set
+    // again once it is there, the first time it shows.
+    if (!m_placed) {
+        moveTwips(75, 90);
+        m_placed = true;
+    }
+    ChildWindow::showEvent(event);
+}

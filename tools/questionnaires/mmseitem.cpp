@@ -1,0 +1,72 @@
+#include "tools/questionnaires/mmseitem.h"
+
+#include "shell/forms.h"
+#include "shell/shapes.h"
+#include "shell/twips.h"
+#include "tools/questionnaires/mmsetexts.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QRadioButton>
+#include <QStringList>
+
+#include <algorithm>
+
+namespace mmseitem {
+
+Item build(QWidget *parent, int index, const Place &place)
+{
+    const QString i = QString::number(index);
+    Item item;
+    const QRect c = place.caption;
+    item.caption = forms::label(parent, QStringLiteral("Label1(%1)").arg(i),
+                                mmsetexts::Items[index], c.x(), c.y(), c.width(), c.height(),
+                                Qt::AlignRight | Qt::AlignVCenter);
+
+    fitText(item.caption);
+
+    item.box = new QWidget(parent);
+    item.box->setObjectName(QStringLiteral("Picture1(%1)").arg(i));
+    item.box->setGeometry(twipsRect(place.box.x(), place.box.y(), 1455, 255));
+    item.vrai = forms::option(item.box, QStringLiteral("Option1(%1)").arg(i),
+                              QStringLiteral("Vrai"), 0, 0, 615, 255);
+    item.faux = forms::option(item.box, QStringLiteral("Option2(%1)").arg(i),
+                              QStringLiteral("Faux"), 720, 0, 735, 255);
+    const QString question = QStringLiteral("Question %1").arg(index + 1);
+    item.vrai->setAccessibleName(question + QStringLiteral(" : Vrai"));
+    item.faux->setAccessibleName(question + QStringLiteral(" : Faux"));
+    return item;
+}
+
+void fitText(QLabel *label)
+{
+    // Only the part of the label inside its window can show its text.
+    const int width = label->geometry().intersected(label->parentWidget()->rect()).width();
+    const QFontMetrics metrics(label->font());
+    const auto heightOfLines = [&](int count) {
+        const QString lines = QStringList(count, QStringLiteral("x")).join(QLatin1Char('\n'));
+        return metrics.boundingRect(QRect(0, 0, width, 100000), Qt::TextWordWrap, lines).height();
+    };
+    int lines = 1;
+    while (heightOfLines(lines + 1) <= label->height() + 2)
+        ++lines;
+    const int room = std::max(label->height(), heightOfLines(lines));
+
+    QFont font = label->font();
+    for (int stretch = 100; stretch >= 85; --stretch) {
+        font.setStretch(stretch);
+        label->setFont(font);
+        if (label->heightForWidth(width) <= room)
+            break;
+    }
+    label->resize(label->width(), room);
+}
+
+void addFigure(Shapes *shapes, const QPoint &offset)
+{
+    for (int i = 0; i < int(Figure.size()); ++i)
+        shapes->addLine(Figure[i].translated(offset), QColor(Qt::red),
+                        QStringLiteral("Line%1").arg(i + 1));
+}
+
+} // namespace mmseitem
