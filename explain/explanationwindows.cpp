@@ -83,7 +83,11 @@ ChildWindow *ExplanationWindows::ensure(Window which)
     text->setTextFormat(Qt::PlainText);
     text->setWordWrap(true);
     text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    text->setFont(fonts::msSansSerif(8.25));
+    // The texts were broken into lines for a narrower font than the ones that stand in for it
+    // today; a slightly condensed face keeps their words on the lines they were written for.
+    QFont font = fonts::msSansSerif(8.25);
+    font.setStretch(QFont::SemiCondensed);
+    text->setFont(font);
     text->setAutoFillBackground(false);
     text->setGeometry(twipsRect(lg.x(), lg.y(), lg.width(), lg.height()));
     fitLabel(text, l.labelGrows);
