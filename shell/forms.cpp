@@ -4,6 +4,7 @@
 #include "shell/twips.h"
 
 #include <QButtonGroup>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -82,6 +83,29 @@ QButtonGroup *optionGroup(QWidget *parent, const QList<QRadioButton *> &options,
     QObject::connect(group, &QButtonGroup::buttonClicked, parent,
                      [onClick = std::move(onClick)](QAbstractButton *) { onClick(); });
     return group;
+}
+
+SexOptions sexGroup(QWidget *parent, int left, int top, int width, int height, bool manSelected,
+                    std::function<void()> onClick)
+{
+    SexOptions sex;
+    sex.frame = new QGroupBox(QStringLiteral("Sexe"), parent);
+    sex.frame->setObjectName(QStringLiteral("Frame1"));
+    sex.frame->setGeometry(twipsRect(left, top, width, height));
+    sex.man = option(sex.frame, QStringLiteral("Option1(0)"), QStringLiteral("&Homme"), 240, 360,
+                     855, 255);
+    sex.woman = option(sex.frame, QStringLiteral("Option1(1)"), QStringLiteral("&Femme"), 1320, 360,
+                       855, 255);
+    (manSelected ? sex.man : sex.woman)->setChecked(true);
+    // The substituted font and today's option indicator are wider than the originals: an
+    // option whose caption would be cut grows to the right to show it whole.
+    for (QRadioButton *o : {sex.man, sex.woman}) {
+        const int needed = o->sizeHint().width();
+        if (needed > o->width())
+            o->resize(needed, o->height());
+    }
+    optionGroup(parent, {sex.man, sex.woman}, std::move(onClick));
+    return sex;
 }
 
 void setTabOrder(const QList<QWidget *> &widgets)

@@ -7,6 +7,7 @@
 #include <functional>
 
 class QButtonGroup;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -47,6 +48,17 @@ QRadioButton *option(QWidget *parent, const QString &name, const QString &captio
 // become the selected one.
 QButtonGroup *optionGroup(QWidget *parent, const QList<QRadioButton *> &options,
                           std::function<void()> onClick);
+
+// The "Sexe" group of the weight and clearance windows: Frame1 holding Option1(0) "&Homme" and
+// Option1(1) "&Femme" at their design places, one of them selected, the option click wired.
+struct SexOptions
+{
+    QGroupBox *frame = nullptr;
+    QRadioButton *man = nullptr;
+    QRadioButton *woman = nullptr;
+};
+SexOptions sexGroup(QWidget *parent, int left, int top, int width, int height, bool manSelected,
+                    std::function<void()> onClick);
 
 // Tab order follows the order of the list.
 void setTabOrder(const QList<QWidget *> &widgets);

@@ -52,7 +52,13 @@ bool waitForFocus(QWidget *widget, int timeoutMs)
 #include "shell/application.h"
 #include "shell/childwindow.h"
 
+#include "shell/twips.h"
+
+#include <QAbstractButton>
 #include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
 
 namespace testing_support {
 
@@ -76,6 +82,31 @@ ChildWindow *MainWindowFixture::openFromMenu(const QString &actionName, const QS
         return nullptr;
     action->trigger();
     return main->findChild<ChildWindow *>(windowName);
+}
+
+void expectDesignedControl(QWidget *window, const ControlRow &row)
+{
+    auto *control = window->findChild<QWidget *>(QString::fromUtf8(row.name));
+    ASSERT_NE(control, nullptr) << row.name;
+    const QRect design = twipsRect(row.twips.x(), row.twips.y(), row.twips.width(),
+                                   row.twips.height());
+    if (qobject_cast<QRadioButton *>(control)) {
+        EXPECT_EQ(control->pos(), design.topLeft()) << row.name;
+        EXPECT_EQ(control->height(), design.height()) << row.name;
+        EXPECT_GE(control->width(), design.width()) << row.name;
+    } else {
+        EXPECT_EQ(control->geometry(), design) << row.name;
+    }
+    QString caption;
+    if (auto *label = qobject_cast<QLabel *>(control)) {
+        caption = label->text();
+        EXPECT_EQ(label->textFormat(), Qt::PlainText) << row.name;
+    } else if (auto *button = qobject_cast<QAbstractButton *>(control)) {
+        caption = button->text();
+    } else if (auto *group = qobject_cast<QGroupBox *>(control)) {
+        caption = group->title();
+    }
+    EXPECT_EQ(caption, QString::fromUtf8(row.caption)) << row.name;
 }
 
 } // namespace testing_support

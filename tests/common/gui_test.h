@@ -45,6 +45,19 @@ class ChildWindow;
 
 namespace testing_support {
 
+// A control of a window as it was designed: its given name, its caption (label text, button
+// text or frame title) and its place in twips.
+struct ControlRow
+{
+    const char *name;
+    const char *caption;
+    QRect twips;
+};
+
+// Checks that the control is where the design puts it, with its caption; an option button may
+// be wider than designed, to show its whole caption.
+void expectDesignedControl(QWidget *window, const ControlRow &row);
+
 // The real main window with every tool registered, shown and active; "Quitter" confirmed ends
 // nothing here.
 class MainWindowFixture : public ::testing::Test

@@ -7,7 +7,6 @@
 #include "shell/twips.h"
 #include "tools/renal/renaltexts.h"
 
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -35,15 +34,6 @@ constexpr FieldRow FieldRows[] = {
 
 const QColor Grey(192, 192, 192);
 const QColor ResultBlue(0, 0, 192);
-
-// The substituted font and today's option indicator are wider than the originals: an option
-// whose caption would be cut grows to the right to show it whole.
-void showWholeCaption(QRadioButton *option)
-{
-    const int needed = option->sizeHint().width();
-    if (needed > option->width())
-        option->resize(needed, option->height());
-}
 
 QLabel *titleLabel(QWidget *parent, const QString &name, const QString &text, int top, int width,
                    bool bold)
@@ -76,20 +66,12 @@ FrmClear::FrmClear(ExplanationWindows &explanations, QWidget *parent)
         label->setBuddy(m_fields[i]);
     }
 
-    auto *sexe = new QGroupBox(QStringLiteral("Sexe"), c);
-    sexe->setObjectName(QStringLiteral("Frame1"));
-    sexe->setGeometry(twipsRect(120, 1800, 2415, 855));
-    m_man = forms::option(sexe, QStringLiteral("Option1(0)"), QStringLiteral("&Homme"), 240, 360,
-                          855, 255);
-    QRadioButton *woman = forms::option(sexe, QStringLiteral("Option1(1)"),
-                                        QStringLiteral("&Femme"), 1320, 360, 855, 255);
-    m_man->setChecked(true);
-    showWholeCaption(m_man);
-    showWholeCaption(woman);
-    forms::optionGroup(c, {m_man, woman}, [this] {
+    const forms::SexOptions sex = forms::sexGroup(c, 120, 1800, 2415, 855, true, [this] {
         m_inputs.Sexe = m_man->isChecked();
         recalculate();
     });
+    m_man = sex.man;
+    QRadioButton *woman = sex.woman;
 
     titleLabel(c, QStringLiteral("LblResultClear"), QStringLiteral("Clearance"), 960, 1935, true);
     titleLabel(c, QStringLiteral("unites"), QStringLiteral("en ml / min :"), 1320, 2055, false);

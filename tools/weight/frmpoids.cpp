@@ -8,7 +8,6 @@
 #include "shell/twips.h"
 #include "tools/weight/weighttexts.h"
 
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -48,15 +47,6 @@ const ResultRow ResultRows[] = {
     {"BMI :", "txtBMI", "indice de masse corporelle", 1680, &BmiExplanation},
     {"RTH :", "txtRTH", "rapport taille / hanches", 2280, &RthExplanation},
 };
-
-// The substituted font and today's option indicator are wider than the originals: an option
-// whose caption would be cut grows to the right to show it whole.
-void showWholeCaption(QRadioButton *option)
-{
-    const int needed = option->sizeHint().width();
-    if (needed > option->width())
-        option->resize(needed, option->height());
-}
 
 QString indexed(const char *name, int index)
 {
@@ -99,20 +89,12 @@ FrmPoids::FrmPoids(ExplanationWindows &explanations, QWidget *parent)
         label->setBuddy(m_fields[i]);
     }
 
-    auto *sexe = new QGroupBox(QStringLiteral("Sexe"), c);
-    sexe->setObjectName(QStringLiteral("Frame1"));
-    sexe->setGeometry(twipsRect(240, 2040, 2295, 855));
-    m_man = forms::option(sexe, QStringLiteral("Option1(0)"), QStringLiteral("&Homme"), 240, 360,
-                          855, 255);
-    QRadioButton *woman = forms::option(sexe, QStringLiteral("Option1(1)"),
-                                        QStringLiteral("&Femme"), 1320, 360, 855, 255);
-    woman->setChecked(true);
-    showWholeCaption(m_man);
-    showWholeCaption(woman);
-    forms::optionGroup(c, {m_man, woman}, [this] {
+    const forms::SexOptions sex = forms::sexGroup(c, 240, 2040, 2295, 855, false, [this] {
         m_inputs.Sexe = m_man->isChecked();
         recalculate();
     });
+    m_man = sex.man;
+    QRadioButton *woman = sex.woman;
 
     std::array<QLineEdit *, 4> boxes{};
     std::array<QPushButton *, 4> helps{};

@@ -174,41 +174,14 @@ TEST_F(ClearWindow, TabOrderFollowsTheFields)
     EXPECT_EQ(chain, expected);
 }
 
-struct ControlRow
-{
-    const char *name;
-    const char *caption;
-    QRect twips;
-};
+using testing_support::ControlRow;
 
 class ClearLayout : public ClearWindow, public ::testing::WithParamInterface<ControlRow>
 {};
 
 TEST_P(ClearLayout, ControlHasItsCaptionAndPlace)
 {
-    const ControlRow &row = GetParam();
-    auto *control = window->findChild<QWidget *>(QString::fromUtf8(row.name));
-    ASSERT_NE(control, nullptr) << row.name;
-    const QRect design = twipsRect(row.twips.x(), row.twips.y(), row.twips.width(),
-                                   row.twips.height());
-    if (qobject_cast<QRadioButton *>(control)) {
-        // An option may be wider than designed, to show its whole caption.
-        EXPECT_EQ(control->pos(), design.topLeft());
-        EXPECT_EQ(control->height(), design.height());
-        EXPECT_GE(control->width(), design.width());
-    } else {
-        EXPECT_EQ(control->geometry(), design);
-    }
-    QString caption;
-    if (auto *label = qobject_cast<QLabel *>(control)) {
-        caption = label->text();
-        EXPECT_EQ(label->textFormat(), Qt::PlainText);
-    } else if (auto *button = qobject_cast<QAbstractButton *>(control)) {
-        caption = button->text();
-    } else if (auto *group = qobject_cast<QGroupBox *>(control)) {
-        caption = group->title();
-    }
-    EXPECT_EQ(caption, QString::fromUtf8(row.caption));
+    testing_support::expectDesignedControl(window, GetParam());
 }
 
 TEST_F(ClearWindow, OptionsShowTheirWholeCaptionsSideBySide)
