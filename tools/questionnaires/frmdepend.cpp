@@ -99,13 +99,9 @@ FrmDepend::FrmDepend(ExplanationWindows &explanations, QWidget *parent)
     outline::add(shapes, {2760, 3840, 1695, 1575}, Qt::white, QStringLiteral("Shape1(0)"));
     outline::add(shapes, {2775, 3840, 1695, 1590}, Grey, QStringLiteral("Shape1(1)"));
 
-    auto *caption = forms::label(form, QStringLiteral("Label1"),
-                                 QStringLiteral("Résultat du test :"), 3240, 4200, 735, 495,
-                                 Qt::AlignHCenter | Qt::AlignTop);
-    m_txtResultat = forms::resultBox(form, QStringLiteral("txtResultat"), 3360, 4680, 495, 420,
-                                     QStringLiteral("Résultat du test"));
-    m_txtResultat->setFont(fonts::msSansSerif(12));
-    caption->setBuddy(m_txtResultat);
+    m_txtResultat = outline::addScoreBox(form, QStringLiteral("Label1"), 3240, 4200,
+                                         fonts::msSansSerif(12))
+                        .box;
     m_cmdHelp = forms::helpButton(form, QStringLiteral("cmdHelp(0)"), 4440, 5280,
                                   QStringLiteral("test de Fagerström"));
     connect(m_cmdHelp, &QPushButton::clicked, this, [this] {

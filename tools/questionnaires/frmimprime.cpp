@@ -5,6 +5,7 @@
 #include "shell/shapes.h"
 #include "shell/twips.h"
 #include "tools/questionnaires/mmsetexts.h"
+#include "tools/questionnaires/outline.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -126,11 +127,9 @@ FrmImprime::FrmImprime(QWidget *owner)
                                        g.height()));
     }
 
-    forms::label(this, QStringLiteral("Label1(30)"), QStringLiteral("Résultat du test :"), 7920,
-                 7560, 735, 495, Qt::AlignHCenter | Qt::AlignTop);
-    m_txtResultat = forms::resultBox(this, QStringLiteral("txtResultat"), 8040, 8040, 495, 420,
-                                     QStringLiteral("Résultat du test"));
-    m_txtResultat->setFont(printed(12, true));
+    m_txtResultat = outline::addScoreBox(this, QStringLiteral("Label1(30)"), 7920, 7560,
+                                         printed(12, true))
+                        .box;
 
     QStyle *style = paperStyle();
     setStyle(style);

@@ -130,13 +130,10 @@ void FrmMMSE::buildTest(QWidget *form)
         m_instructions.append(label);
     }
 
-    m_resultCaption = forms::label(form, QStringLiteral("Label1(30)"),
-                                   QStringLiteral("Résultat du test :"), 6240, 5400, 735, 495,
-                                   Qt::AlignHCenter | Qt::AlignTop);
-    m_txtResultat = forms::resultBox(form, QStringLiteral("txtResultat"), 6360, 5880, 495, 420,
-                                     QStringLiteral("Résultat du test"));
-    m_txtResultat->setFont(fonts::msSansSerif(12));
-    m_resultCaption->setBuddy(m_txtResultat);
+    const outline::ScoreBox score = outline::addScoreBox(form, QStringLiteral("Label1(30)"), 6240,
+                                                         5400, fonts::msSansSerif(12));
+    m_resultCaption = score.caption;
+    m_txtResultat = score.box;
 
     m_cmdHelp = forms::helpButton(form, QStringLiteral("cmdHelp"), 8160, 5880,
                                   QStringLiteral("test de Folstein"));

@@ -1,7 +1,12 @@
 #include "tools/questionnaires/outline.h"
 
+#include "shell/forms.h"
 #include "shell/shapes.h"
 #include "shell/twips.h"
+
+#include <QFont>
+#include <QLabel>
+#include <QLineEdit>
 
 namespace outline {
 
@@ -10,6 +15,19 @@ void add(Shapes *shapes, const QRect &g, const QColor &colour, const QString &na
     shapes->addRectangle(g, colour, name);
     shapes->addRectangle(g.adjusted(TwipsPerPixel, TwipsPerPixel, -TwipsPerPixel, -TwipsPerPixel),
                          colour);
+}
+
+ScoreBox addScoreBox(QWidget *parent, const QString &captionName, int left, int top,
+                     const QFont &font)
+{
+    ScoreBox score;
+    score.caption = forms::label(parent, captionName, QStringLiteral("Résultat du test :"), left,
+                                 top, 735, 495, Qt::AlignHCenter | Qt::AlignTop);
+    score.box = forms::resultBox(parent, QStringLiteral("txtResultat"), left + 120, top + 480, 495,
+                                 420, QStringLiteral("Résultat du test"));
+    score.box->setFont(font);
+    score.caption->setBuddy(score.box);
+    return score;
 }
 
 } // namespace outline
