@@ -1,8 +1,10 @@
 #include "tools/tools.h"
 
 #include "shell/mdiform1.h"
+#include "tools/ruffier/frmruffier.h"
 
 void registerTools(MDIForm1 &window)
 {
-    Q_UNUSED(window);
+    window.registerTool(QStringLiteral("frmRuffier"),
+                        [](ExplanationWindows &e) { return new FrmRuffier(e); });
 }
