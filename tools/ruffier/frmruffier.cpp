@@ -22,6 +22,9 @@ namespace {
 const QString Demarrer = QStringLiteral("Démarrer");
 const QString Stop = QStringLiteral("Stop");
 
+constexpr int Left = 1470;
+constexpr int Top = 1590;
+
 const QColor EtchGrey(128, 128, 128);
 const QColor EtchWhite(255, 255, 255);
 
@@ -44,11 +47,22 @@ FrmRuffier::FrmRuffier(ExplanationWindows &explanations, MetronomeSetup setup)
     connect(m_metronome, &Metronome::completed, this, &FrmRuffier::metronomeCompleted);
 
     m_explanations.write(ExplanationWindows::Window::Info, ruffier::StartupText);
-    moveTwips(1470, 1590);
+    moveTwips(Left, Top);
     m_text1[0]->setFocus(Qt::OtherFocusReason);
 }
 
 FrmRuffier::~FrmRuffier() = default;
+
+void FrmRuffier::showEvent(QShowEvent *event)
+{
+    // Placed again when first shown: the window area lays out every window it is given, over
+    // the place the window gave itself before it had a parent.
+    if (!m_placed) {
+        m_placed = true;
+        moveTwips(Left, Top);
+    }
+    ChildWindow::showEvent(event);
+}
 
 void FrmRuffier::buildControls()
 {
@@ -66,6 +80,8 @@ void FrmRuffier::buildControls()
     m_option1 = forms::option(c, QStringLiteral("Option1"), QStringLiteral("Carte Son "), 2160, 360,
                               1455, 255);
     m_option1->setChecked(true);
+    m_option2->setAccessibleName(QStringLiteral("Sortie sonore : haut-parleur du PC"));
+    m_option1->setAccessibleName(QStringLiteral("Sortie sonore : carte son"));
     // The two options form one exclusive group; the choice is read at every beat, so a click
     // needs no handler of its own.
     forms::optionGroup(c, {m_option1, m_option2}, [] {});

@@ -39,6 +39,9 @@ public:
     // Reads the three counts and writes both indices, or says why it cannot.
     void CalculerIndices();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void buildControls();
     void fieldKey(int index, bool forward);
@@ -53,4 +56,5 @@ private:
     QRadioButton *m_option2 = nullptr;
     QLabel *m_message = nullptr;
     Metronome *m_metronome = nullptr;
+    bool m_placed = false;
 };

@@ -66,6 +66,9 @@ void Metronome::tick()
     output(m_selected()).beat();
     ++m_compteur;
     emit beatSounded(m_compteur);
+    // Whoever heard the beat may have stopped the run.
+    if (!m_running)
+        return;
     if (m_compteur < BeatCount) {
         scheduleNext();
         return;

@@ -10,9 +10,9 @@ namespace {
 // time in any case.
 constexpr std::chrono::seconds LongestSound{60};
 
-QUrl programSound(const char *name)
+QUrl soundFile(const QString &directory, const char *name)
 {
-    const std::optional<QString> path = findProgramFile(QString::fromLatin1(name));
+    const std::optional<QString> path = findFileNoCase(directory, QString::fromLatin1(name));
     return path ? QUrl::fromLocalFile(*path) : QUrl();
 }
 
@@ -30,8 +30,9 @@ void keepReady(QPointer<QSoundEffect> &effect, const QUrl &source, QObject *pare
 
 } // namespace
 
-SoundCardOutput::SoundCardOutput(QObject *parent)
+SoundCardOutput::SoundCardOutput(QString directory, QObject *parent)
     : QObject(parent)
+    , m_directory(directory.isEmpty() ? programDirectory() : std::move(directory))
 {
     m_bellTimer.setSingleShot(true);
     m_bellTimer.setInterval(BellAfterBeat);
@@ -48,8 +49,8 @@ void SoundCardOutput::prepare()
     m_bellTimer.stop();
     stopBells();
     // The files are looked up at every start: a sound put in place meanwhile is heard.
-    m_beat = programSound(BeatFile);
-    m_end = programSound(EndFile);
+    m_beat = soundFile(m_directory, BeatFile);
+    m_end = soundFile(m_directory, EndFile);
     keepReady(m_beatReady, m_beat, this);
     keepReady(m_endReady, m_end, this);
 }

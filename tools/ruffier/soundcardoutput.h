@@ -5,6 +5,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QString>
 #include <QTimer>
 #include <QUrl>
 
@@ -29,7 +30,8 @@ public:
     // The bell comes after the beat sound, as it did when playing a sound waited for its end.
     static constexpr std::chrono::milliseconds BellAfterBeat{300};
 
-    explicit SoundCardOutput(QObject *parent = nullptr);
+    // The sounds are looked for in the given folder, the program's own by default.
+    explicit SoundCardOutput(QString directory = {}, QObject *parent = nullptr);
     ~SoundCardOutput() override;
 
     void prepare() override;
@@ -41,6 +43,7 @@ private:
     QSoundEffect *play(const QUrl &source);
     void stopBells();
 
+    QString m_directory;
     QUrl m_beat;
     QUrl m_end;
     QPointer<QSoundEffect> m_beatReady;
