@@ -64,6 +64,12 @@ void FrmRuffier::showEvent(QShowEvent *event)
     ChildWindow::showEvent(event);
 }
 
+void FrmRuffier::closing()
+{
+    // The metronome stops with its window.
+    m_metronome->stop();
+}
+
 void FrmRuffier::buildControls()
 {
     QWidget *c = client();

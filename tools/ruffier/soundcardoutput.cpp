@@ -2,6 +2,7 @@
 
 #include "shell/programdir.h"
 
+#include <QCoreApplication>
 #include <QSoundEffect>
 
 namespace {
@@ -40,9 +41,18 @@ SoundCardOutput::SoundCardOutput(QString directory, QObject *parent)
         if (QSoundEffect *bell = play(m_end))
             m_bells.append(bell);
     });
+    // Every sound goes while the event loop still runs (see SpeakerOutput).
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &SoundCardOutput::silence);
 }
 
 SoundCardOutput::~SoundCardOutput() = default;
+
+void SoundCardOutput::silence()
+{
+    m_bellTimer.stop();
+    m_bells.clear();
+    qDeleteAll(findChildren<QSoundEffect *>(Qt::FindDirectChildrenOnly));
+}
 
 void SoundCardOutput::prepare()
 {

@@ -41,6 +41,8 @@ public:
 
 private:
     QSoundEffect *play(const QUrl &source);
+    // Stops and drops every sound, the ones kept ready included.
+    void silence();
     void stopBells();
 
     QString m_directory;

@@ -6,6 +6,7 @@
 #include <QAudioDevice>
 #include <QAudioFormat>
 #include <QAudioSink>
+#include <QCoreApplication>
 #include <QMediaDevices>
 
 namespace {
@@ -28,6 +29,12 @@ SpeakerOutput::SpeakerOutput(QObject *parent)
 {
     m_closeTimer.setSingleShot(true);
     connect(&m_closeTimer, &QTimer::timeout, this, &SpeakerOutput::closeStream);
+    // The stream goes while the event loop still runs: the sound system's client library has
+    // been seen to abort when a stream is still open as the program tears down.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
+        m_systemBeeps.stop();
+        closeStream();
+    });
     m_systemBeeps.setInterval(EndBeepLength + EndPause);
     connect(&m_systemBeeps, &QTimer::timeout, this, [this] {
         systemBeep();

@@ -1,5 +1,7 @@
 #include "tools/ruffier/tonestream.h"
 
+#include <QMutexLocker>
+
 #include <algorithm>
 #include <cstring>
 
@@ -8,12 +10,12 @@ namespace {
 using std::chrono::microseconds;
 using std::chrono::milliseconds;
 
-// How far ahead of the sink a tone asked for "now" is placed: enough to cover the unevenness of
-// the reads, small enough not to be heard as a delay.
-constexpr microseconds Lead = milliseconds(5);
-// A read this late means the device has played everything it had and waited: the stream
-// position no longer plays at the time the mapping says.
-constexpr microseconds FarBehind = milliseconds(100);
+// Room left above the largest queue seen, so that the sink taking a little more ahead later
+// does not push the beeps back.
+constexpr microseconds Headroom = milliseconds(50);
+// Reads this far behind the clock mean the device has played everything it had and waited:
+// the stream no longer plays at the times the mapping says.
+constexpr microseconds Underrun = milliseconds(20);
 
 } // namespace
 
@@ -39,9 +41,10 @@ qint64 ToneStream::positionAt(microseconds time) const
 
 void ToneStream::toneNow(milliseconds length)
 {
+    const QMutexLocker lock(&m_mutex);
     qint64 start = m_position;
     if (m_anchored)
-        start = std::max(start, positionAt(m_clock() + Lead));
+        start = std::max(start, positionAt(m_clock()) + m_lead);
     if (!m_tones.empty())
         start = std::max(start, m_tones.back().end);
     m_tones.push_back({start, start + samples(length)});
@@ -49,16 +52,30 @@ void ToneStream::toneNow(milliseconds length)
 
 void ToneStream::toneAfter(milliseconds pause, milliseconds length)
 {
-    const qint64 start = queuedEnd() + samples(pause);
+    const QMutexLocker lock(&m_mutex);
+    const qint64 start = endOfQueue() + samples(pause);
     m_tones.push_back({start, start + samples(length)});
 }
 
 void ToneStream::clear()
 {
+    const QMutexLocker lock(&m_mutex);
     m_tones.clear();
 }
 
+qint64 ToneStream::position() const
+{
+    const QMutexLocker lock(&m_mutex);
+    return m_position;
+}
+
 qint64 ToneStream::queuedEnd() const
+{
+    const QMutexLocker lock(&m_mutex);
+    return endOfQueue();
+}
+
+qint64 ToneStream::endOfQueue() const
 {
     return m_tones.empty() ? m_position : std::max(m_position, m_tones.back().end);
 }
@@ -69,19 +86,25 @@ qint64 ToneStream::bytesAvailable() const
     return (qint64(1) << 30) + QIODevice::bytesAvailable();
 }
 
-void ToneStream::follow(microseconds now)
+void ToneStream::follow(microseconds now, qint64 chunk)
 {
-    const qint64 expected = positionAt(now);
-    const bool ahead = m_position > expected;
-    const bool farBehind = m_position < expected - samples(FarBehind);
-    if (!m_anchored || ahead || farBehind) {
-        m_anchor = now - microseconds(m_position * 1000000 / m_rate);
+    const auto anchorAt = [&] {
+        // The chunk just taken plays from now on, after whatever the device still holds.
+        m_anchor = now - microseconds((m_position - chunk) * 1000000 / m_rate);
         m_anchored = true;
-    }
+    };
+    if (!m_anchored)
+        anchorAt();
+    const qint64 queued = m_position - positionAt(now);
+    if (queued < -samples(Underrun))
+        anchorAt();
+    else if (queued > m_lead)
+        m_lead = queued + samples(Headroom);
 }
 
 qint64 ToneStream::readData(char *data, qint64 maxSize)
 {
+    const QMutexLocker lock(&m_mutex);
     const qint64 count = maxSize / qint64(sizeof(qint16));
     auto *out = reinterpret_cast<qint16 *>(data);
     const qint64 halfWave = std::max<qint64>(1, m_rate / (2 * Frequency));
@@ -97,9 +120,7 @@ qint64 ToneStream::readData(char *data, qint64 maxSize)
         out[i] = value;
     }
     m_position += count;
-    // The mapping is checked after the chunk is counted: a tone asked for between two reads
-    // must land beyond everything already given to the sink.
-    follow(m_clock());
+    follow(m_clock(), count);
     return count * qint64(sizeof(qint16));
 }
 

@@ -57,12 +57,14 @@ int main(int argc, char **argv)
 
     QObject::connect(&window->metronome(), &Metronome::completed, &app, [&] {
         QTimer::singleShot(HearOut, &app, [&] {
-            QWidget *focus = QApplication::focusWidget();
+            const QWidget *focus = QApplication::focusWidget();
             std::printf("beats %d\ncaption %s\nfocus %s\n", window->metronome().Compteur(),
                         qPrintable(command1->text()),
                         focus ? qPrintable(focus->objectName()) : "none");
             std::fflush(stdout);
-            app.quit();
+            // Closed the way the program closes it, then out.
+            window->close();
+            QTimer::singleShot(300, &app, &QApplication::quit);
         });
     });
     QTimer::singleShot(0, command1, &QPushButton::click);

@@ -123,8 +123,6 @@ TEST(ToneStream, EndSignalIsTwentyDistinctBeepsAfterTheBeat)
     sink.stream.toneNow(80ms);
     for (int i = 0; i < 20; ++i)
         sink.stream.toneAfter(80ms, 50ms);
-    EXPECT_EQ(sink.stream.queuedEnd() - sink.stream.position(),
-              samples(5ms) + samples(80ms) + 20 * (samples(80ms) + samples(50ms)));
     sink.runUntil(sink.now + 3s);
     const std::vector<qint64> onsets = sink.onsets();
     ASSERT_EQ(onsets.size(), 21u);
@@ -145,9 +143,32 @@ TEST(ToneStream, ClearDropsWhatIsQueued)
     EXPECT_TRUE(sink.onsets().empty());
 }
 
-// When the device stalls and the reads stop, a beep asked for afterwards is not placed in the
-// past of the stream, where it would be lost, nor far in its future.
-TEST(ToneStream, AfterAStallTheNextBeepSoundsPromptly)
+// A sink that starts taking more ahead during a run (its queue grows by 30 ms) does not push
+// the beeps that follow.
+TEST(ToneStream, AGrowingQueueDoesNotShiftTheBeats)
+{
+    FakeSink sink;
+    sink.start();
+    const microseconds first = sink.now + 100ms;
+    for (int beat = 0; beat < 4; ++beat) {
+        const microseconds due = first + beat * 1500ms;
+        sink.runUntil(due - 25ms);
+        if (beat == 2)
+            sink.read(samples(30ms));
+        sink.now = due;
+        sink.stream.toneNow(80ms);
+    }
+    sink.runUntil(sink.now + 400ms);
+    const std::vector<qint64> onsets = sink.onsets();
+    ASSERT_EQ(onsets.size(), 4u);
+    for (std::size_t i = 1; i < onsets.size(); ++i)
+        EXPECT_NEAR(double(onsets[i] - onsets[i - 1]), double(samples(1500ms)), 2.0) << i;
+}
+
+// When the reads stop for a while (the device ran dry), a beep asked for afterwards is neither
+// lost in the past of the stream nor put off beyond the usual delay (the 140 ms the sink takes
+// ahead, and some room).
+TEST(ToneStream, AfterAStallTheNextBeepIsStillHeard)
 {
     FakeSink sink;
     sink.start();
@@ -156,11 +177,11 @@ TEST(ToneStream, AfterAStallTheNextBeepSoundsPromptly)
     sink.runUntil(sink.now + 40ms);
     const qint64 askedAt = qint64(sink.heard.size());
     sink.stream.toneNow(80ms);
-    sink.runUntil(sink.now + 300ms);
+    sink.runUntil(sink.now + 400ms);
     const std::vector<qint64> onsets = sink.onsets();
     ASSERT_EQ(onsets.size(), 1u);
     EXPECT_GE(onsets[0], askedAt);
-    EXPECT_LE(onsets[0] - askedAt, samples(30ms));
+    EXPECT_LE(onsets[0] - askedAt, samples(250ms));
 }
 
 } // namespace
