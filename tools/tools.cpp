@@ -6,6 +6,7 @@
 #include "tools/reference/frmconv.h"
 #include "tools/reference/frmdopage.h"
 #include "tools/renal/frmclear.h"
+#include "tools/ruffier/frmruffier.h"
 #include "tools/weight/frmpoids.h"
 
 void registerTools(MDIForm1 &window)
@@ -22,4 +23,6 @@ void registerTools(MDIForm1 &window)
                         [](ExplanationWindows &e) { return new FrmDepend(e); });
     window.registerTool(QStringLiteral("frmMMSE"),
                         [](ExplanationWindows &e) { return new FrmMMSE(e); });
+    window.registerTool(QStringLiteral("frmRuffier"),
+                        [](ExplanationWindows &e) { return new FrmRuffier(e); });
 }

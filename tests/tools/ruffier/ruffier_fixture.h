@@ -1,0 +1,80 @@
+#pragma once
+
+#include "tests/common/gui_test.h"
+#include "tools/ruffier/frmruffier.h"
+#include "tools/ruffier/soundoutput.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace ruffier_test {
+
+// What the outputs were asked to do, in order: "card beat", "speaker end", ...
+struct SoundLog
+{
+    QStringList events;
+    // Runs inside the output's call, so a test can look at the window at that very moment.
+    std::function<void(const QString &event)> onEvent;
+
+    int count(const QString &event) const { return int(events.count(event)); }
+};
+
+class FakeOutput : public SoundOutput
+{
+public:
+    FakeOutput(std::shared_ptr<SoundLog> log, QString name)
+        : m_log(std::move(log))
+        , m_name(std::move(name))
+    {}
+
+    void prepare() override { record(QStringLiteral("prepare")); }
+    void beat() override { record(QStringLiteral("beat")); }
+    void endSignal() override { record(QStringLiteral("end")); }
+    void release() override { record(QStringLiteral("release")); }
+
+private:
+    void record(const QString &what)
+    {
+        const QString event = m_name + QLatin1Char(' ') + what;
+        m_log->events.append(event);
+        if (m_log->onEvent)
+            m_log->onEvent(event);
+    }
+
+    std::shared_ptr<SoundLog> m_log;
+    QString m_name;
+};
+
+// The real main window, with the Ruffier window opened from its menu item, fitted with
+// recording outputs and the given beat period.
+class RuffierFixture : public testing_support::MainWindowFixture
+{
+protected:
+    // No beat comes during a test that only looks at the keys.
+    static constexpr std::chrono::milliseconds Never{std::chrono::hours(1)};
+
+    void openWindow(std::chrono::milliseconds period);
+
+    QLineEdit *text1(int i) const;
+    QLineEdit *text2(int i) const;
+    QPushButton *command1() const;
+    QRadioButton *option(int i) const;
+    QString caption() const;
+    // Types the three counts and presses Enter in the last field.
+    void computeWith(const QString &p0, const QString &p1, const QString &p2);
+    // Waits until a run that was started has come to its end.
+    bool waitForIdle(int timeoutMs = 20000) const;
+
+    std::shared_ptr<SoundLog> log = std::make_shared<SoundLog>();
+    FrmRuffier *window = nullptr;
+};
+
+} // namespace ruffier_test

@@ -1,0 +1,326 @@
+#include "explain/explanationwindows.h"
+#include "shell/childwindow.h"
+#include "shell/twips.h"
+#include "tests/tools/ruffier/ruffier_fixture.h"
+#include "tools/ruffier/ruffiertexts.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace ruffier_test;
+using testing_support::englishLocale;
+using testing_support::frenchLocale;
+using testing_support::LocaleGuard;
+using testing_support::waitForFocus;
+
+namespace {
+
+const QString Demarrer = QStringLiteral("Démarrer");
+
+class RuffierWindow : public RuffierFixture
+{
+protected:
+    void SetUp() override
+    {
+        RuffierFixture::SetUp();
+        ASSERT_NO_FATAL_FAILURE(openWindow(Never));
+    }
+
+    ChildWindow *info() const
+    {
+        return main->explanations().window(ExplanationWindows::Window::Info);
+    }
+    QString infoText() const { return info()->findChild<QLabel *>("lblInfo")->text(); }
+};
+
+TEST_F(RuffierWindow, OpensPlacedEmptyWithItsInstructions)
+{
+    EXPECT_EQ(window->windowTitle(), "Epreuve de Ruffier");
+    EXPECT_EQ(window->pos(), twipsPoint(1470, 1590));
+    EXPECT_EQ(window->client()->size(), twipsSize(4935, 4605));
+
+    ASSERT_NE(info(), nullptr);
+    EXPECT_TRUE(info()->isVisible());
+    EXPECT_EQ(info()->windowTitle(), "     EPREUVE DE RUFFIER");
+    EXPECT_EQ(infoText(), ruffier::StartupText.lines.join('\n'));
+    EXPECT_EQ(ruffier::StartupText.lines.size(), 20);
+
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(text1(i)->text().isEmpty()) << i;
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_TRUE(text2(i)->text().isEmpty()) << i;
+        EXPECT_TRUE(text2(i)->isReadOnly()) << i;
+        // The indices are in the standard text colour, not the usual dark blue.
+        EXPECT_EQ(text2(i)->palette().color(QPalette::Text),
+                  QApplication::palette().color(QPalette::Text));
+    }
+    EXPECT_EQ(caption(), Demarrer);
+    EXPECT_TRUE(option(1)->isChecked());
+    EXPECT_FALSE(option(2)->isChecked());
+    EXPECT_EQ(QApplication::focusWidget(), text1(0));
+}
+
+struct ControlLook
+{
+    const char *name;
+    const char *text;
+    QRect twips;
+};
+
+void PrintTo(const ControlLook &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class RuffierControls : public RuffierWindow, public ::testing::WithParamInterface<ControlLook>
+{};
+
+TEST_P(RuffierControls, CaptionAndPlace)
+{
+    const ControlLook &c = GetParam();
+    auto *w = window->findChild<QWidget *>(QString::fromUtf8(c.name));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->geometry(), twipsRect(c.twips.x(), c.twips.y(), c.twips.width(), c.twips.height()));
+    QString text;
+    if (auto *label = qobject_cast<QLabel *>(w)) {
+        text = label->text();
+        EXPECT_EQ(label->textFormat(), Qt::PlainText);
+    } else if (auto *button = qobject_cast<QAbstractButton *>(w)) {
+        text = button->text();
+        EXPECT_FALSE(button->accessibleName().isEmpty());
+    } else if (auto *field = qobject_cast<QLineEdit *>(w)) {
+        EXPECT_FALSE(field->accessibleName().isEmpty());
+    }
+    if (c.text)
+        EXPECT_EQ(text, QString::fromUtf8(c.text));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layout, RuffierControls,
+    ::testing::Values(
+        ControlLook{"Label3", "Sortie Sonore :", {960, 240, 1215, 255}},
+        ControlLook{"Option2", "Haut Parleur PC", {2160, 120, 1575, 195}},
+        ControlLook{"Option1", "Carte Son ", {2160, 360, 1455, 255}},
+        ControlLook{"Label1(0)", "Pouls radial sur 15 secondes au repos :", {360, 960, 2895, 255}},
+        ControlLook{"Text1(0)", nullptr, {3360, 960, 735, 285}},
+        ControlLook{"Command1", "Démarrer", {1080, 1440, 975, 495}},
+        ControlLook{"Label1(1)",
+                    "Pouls radial sur 15 secondes après effort :",
+                    {120, 2160, 3135, 255}},
+        ControlLook{"Text1(1)", nullptr, {3360, 2160, 735, 285}},
+        ControlLook{"Label1(2)",
+                    "Pouls radial sur 15 secondes après une minute de récupération en position "
+                    "assise :",
+                    {120, 2640, 3135, 495}},
+        ControlLook{"Text1(2)", nullptr, {3360, 2760, 735, 285}},
+        ControlLook{"Label2(0)", "Indice de Ruffier :", {1920, 3600, 1335, 255}},
+        ControlLook{"Text2(0)", nullptr, {3360, 3600, 735, 285}},
+        ControlLook{"cmdHelpR", "?", {4440, 3600, 255, 255}},
+        ControlLook{"Label2(1)", "Indice de Ruffier Dickson :", {1200, 4080, 2055, 255}},
+        ControlLook{"Text2(1)", nullptr, {3360, 4080, 735, 285}},
+        ControlLook{"cmdHelpRD", "?", {4440, 4080, 255, 255}}),
+    [](const auto &info) {
+        std::string name = info.param.name;
+        std::erase(name, '(');
+        std::erase(name, ')');
+        return name;
+    });
+
+TEST_F(RuffierWindow, TabOrderFollowsTheTest)
+{
+    const QStringList expected = {"Text1(0)", "Command1", "Text1(1)",  "Text1(2)", "Text2(0)",
+                                  "Text2(1)", "cmdHelpR", "cmdHelpRD", "Option1",  "Option2"};
+    QStringList chain;
+    QWidget *w = text1(0);
+    do {
+        if (expected.contains(w->objectName()) && !chain.contains(w->objectName()))
+            chain.append(w->objectName());
+        w = w->nextInFocusChain();
+    } while (w != text1(0));
+    EXPECT_EQ(chain, expected);
+}
+
+struct KeyCase
+{
+    const char *name;
+    int field;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char *focusAfter;
+    bool starts;
+};
+
+void PrintTo(const KeyCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class RuffierFieldKeys : public RuffierWindow, public ::testing::WithParamInterface<KeyCase>
+{};
+
+TEST_P(RuffierFieldKeys, MoveOrAct)
+{
+    const KeyCase &c = GetParam();
+    text1(c.field)->setFocus();
+    ASSERT_TRUE(waitForFocus(text1(c.field)));
+    QTest::keyClick(text1(c.field), c.key, c.modifiers);
+    auto *expected = window->findChild<QWidget *>(QString::fromUtf8(c.focusAfter));
+    EXPECT_TRUE(waitForFocus(expected)) << QApplication::focusWidget()->objectName().toStdString();
+    EXPECT_EQ(window->metronome().isRunning(), c.starts);
+    EXPECT_EQ(caption(), c.starts ? QStringLiteral("Stop") : Demarrer);
+    // Nothing is computed from empty fields.
+    EXPECT_TRUE(text2(0)->text().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, RuffierFieldKeys,
+    ::testing::Values(
+        KeyCase{"EnterAtRestStarts", 0, Qt::Key_Return, {}, "Command1", true},
+        KeyCase{"KeypadEnterAtRestStarts", 0, Qt::Key_Enter, {}, "Command1", true},
+        KeyCase{"DownAtRestStarts", 0, Qt::Key_Down, {}, "Command1", true},
+        KeyCase{"ShiftEnterAtRestStarts", 0, Qt::Key_Return, Qt::ShiftModifier, "Command1", true},
+        KeyCase{"UpAtRestDoesNothing", 0, Qt::Key_Up, {}, "Text1(0)", false},
+        KeyCase{"EnterAfterEffortGoesOn", 1, Qt::Key_Return, {}, "Text1(2)", false},
+        KeyCase{"DownAfterEffortGoesOn", 1, Qt::Key_Down, {}, "Text1(2)", false},
+        KeyCase{"UpAfterEffortGoesBack", 1, Qt::Key_Up, {}, "Text1(0)", false},
+        KeyCase{"UpAfterRecoveryGoesBack", 2, Qt::Key_Up, {}, "Text1(1)", false},
+        KeyCase{"DownAfterRecoveryDoesNotWrap", 2, Qt::Key_Down, {}, "Text1(2)", false},
+        KeyCase{"LetterDoesNotMove", 1, Qt::Key_A, {}, "Text1(1)", false}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(RuffierWindow, ForwardAtRestStopsARunningMetronome)
+{
+    QTest::keyClick(text1(0), Qt::Key_Return);
+    ASSERT_TRUE(window->metronome().isRunning());
+    text1(0)->setFocus();
+    ASSERT_TRUE(waitForFocus(text1(0)));
+    QTest::keyClick(text1(0), Qt::Key_Down);
+    EXPECT_FALSE(window->metronome().isRunning());
+    EXPECT_EQ(caption(), Demarrer);
+    EXPECT_EQ(QApplication::focusWidget(), text1(0));
+    EXPECT_EQ(log->count("card end") + log->count("speaker end"), 0);
+}
+
+struct ComputeCase
+{
+    const char *name;
+    bool french;
+    const char *counts[3];
+    const char *ruffier;
+    const char *dickson;
+};
+
+void PrintTo(const ComputeCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class RuffierCompute : public RuffierWindow, public ::testing::WithParamInterface<ComputeCase>
+{};
+
+TEST_P(RuffierCompute, EnterInTheLastFieldWritesBothIndices)
+{
+    const ComputeCase &c = GetParam();
+    LocaleGuard locale(c.french ? frenchLocale() : englishLocale());
+    ASSERT_NO_FATAL_FAILURE(computeWith(c.counts[0], c.counts[1], c.counts[2]));
+    EXPECT_EQ(text2(0)->text(), QString::fromUtf8(c.ruffier));
+    EXPECT_EQ(text2(1)->text(), QString::fromUtf8(c.dickson));
+    EXPECT_EQ(QApplication::focusWidget(), text1(2));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Counts, RuffierCompute,
+    ::testing::Values(ComputeCase{"GoodFormFrench", true, {"18", "30", "22"}, "8", "8,2"},
+                      ComputeCase{"GoodFormEnglish", false, {"18", "30", "22"}, "8", "8.2"},
+                      ComputeCase{"NegativeFrench", true, {"12", "20", "14"}, "-1,6", "2,6"},
+                      ComputeCase{"NegativeEnglish", false, {"12", "20", "14"}, "-1.6", "2.6"},
+                      ComputeCase{"AllEqualFrench", true, {"15", "15", "15"}, "-2", "-1"},
+                      ComputeCase{"AllEqualEnglish", false, {"15", "15", "15"}, "-2", "-1"},
+                      // 17,5 is read as 17 under French settings (68 per minute).
+                      ComputeCase{"FractionFrench", true, {"17,5", "30", "22"}, "7,6", "9"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+class RuffierBlocked : public RuffierWindow, public ::testing::WithParamInterface<ComputeCase>
+{};
+
+// After a good computation, counts that cannot be used leave the results in place. Those that
+// pass the test before computing, yet cannot be read, get a word in the window and no box.
+TEST_P(RuffierBlocked, PreviousResultsStay)
+{
+    LocaleGuard locale(frenchLocale());
+    ASSERT_NO_FATAL_FAILURE(computeWith("18", "30", "22"));
+    ASSERT_EQ(text2(1)->text(), "8,2");
+    auto *message = window->findChild<QLabel *>("lblMessage");
+    ASSERT_NE(message, nullptr);
+
+    const ComputeCase &c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(computeWith(c.counts[0], c.counts[1], c.counts[2]));
+    EXPECT_EQ(text2(0)->text(), "8");
+    EXPECT_EQ(text2(1)->text(), "8,2");
+    EXPECT_EQ(QApplication::focusWidget(), text1(2));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    const bool told = c.ruffier != nullptr;
+    EXPECT_EQ(!message->text().isEmpty(), told) << message->text().toStdString();
+    if (told) {
+        EXPECT_TRUE(message->isVisible());
+        EXPECT_EQ(message->textFormat(), Qt::PlainText);
+        // Typing a count again takes the word away.
+        QTest::keyClick(text1(2), Qt::Key_Backspace);
+        EXPECT_TRUE(message->text().isEmpty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Counts, RuffierBlocked,
+    ::testing::Values(ComputeCase{"ZeroAtRest", true, {"0", "30", "22"}, nullptr, nullptr},
+                      ComputeCase{"ZeroAfterEffort", true, {"18", "0", "22"}, nullptr, nullptr},
+                      ComputeCase{"EmptyRecovery", true, {"18", "30", ""}, nullptr, nullptr},
+                      ComputeCase{"NoNumber", true, {"18", "abc", "22"}, nullptr, nullptr},
+                      ComputeCase{"LettersAfterDigits", true, {"18", "30", "22abc"}, "", ""},
+                      ComputeCase{"PointUnderFrench", true, {"18", "30", "22.5"}, "", ""},
+                      ComputeCase{"Negative", true, {"-18", "30", "22"}, "", ""},
+                      ComputeCase{"TooLarge", true, {"18", "30", "90000"}, "", ""}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(RuffierWindow, HelpButtonsWriteTheirExplanation)
+{
+    const std::pair<const char *, const Explanation *> buttons[]
+        = {{"cmdHelpR", &ruffier::RuffierText}, {"cmdHelpRD", &ruffier::RuffierDicksonText}};
+    for (const auto &[name, explanation] : buttons) {
+        auto *button = window->findChild<QPushButton *>(name);
+        ASSERT_NE(button, nullptr);
+        EXPECT_FALSE(button->font().bold());
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_EQ(info()->windowTitle(), explanation->title) << name;
+        EXPECT_EQ(infoText(), explanation->lines.join('\n')) << name;
+    }
+    EXPECT_EQ(ruffier::RuffierText.title, "     INDICE DE RUFFIER");
+    EXPECT_EQ(ruffier::RuffierText.lines.size(), 17);
+    EXPECT_EQ(ruffier::RuffierDicksonText.title, "     INDICE DE RUFFIER-DICKSON");
+    EXPECT_EQ(ruffier::RuffierDicksonText.lines.size(), 21);
+}
+
+TEST_F(RuffierWindow, OpeningAgainStartsAfresh)
+{
+    LocaleGuard locale(frenchLocale());
+    ASSERT_NO_FATAL_FAILURE(computeWith("18", "30", "22"));
+    QTest::mouseClick(command1(), Qt::LeftButton);
+    ASSERT_TRUE(window->metronome().isRunning());
+    QTest::mouseClick(option(2), Qt::LeftButton);
+
+    ASSERT_NO_FATAL_FAILURE(openWindow(Never));
+    EXPECT_EQ(main->findChildren<FrmRuffier *>("frmRuffier").size(), 1);
+    EXPECT_TRUE(text1(0)->text().isEmpty());
+    EXPECT_TRUE(text2(1)->text().isEmpty());
+    EXPECT_EQ(caption(), Demarrer);
+    EXPECT_FALSE(window->metronome().isRunning());
+    EXPECT_TRUE(option(1)->isChecked());
+}
+
+} // namespace

@@ -1,0 +1,192 @@
+#include "tests/tools/ruffier/ruffier_fixture.h"
+#include "tools/ruffier/soundcardoutput.h"
+#include "tools/ruffier/speakeroutput.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace ruffier_test;
+using testing_support::waitForFocus;
+
+namespace {
+
+using namespace std::chrono_literals;
+
+const QString Demarrer = QStringLiteral("Démarrer");
+
+// A beat period short enough for a whole run to take a moment.
+constexpr std::chrono::milliseconds TestPeriod{2};
+
+class RuffierMetronome : public RuffierFixture
+{
+protected:
+    void SetUp() override
+    {
+        RuffierFixture::SetUp();
+        ASSERT_NO_FATAL_FAILURE(openWindow(TestPeriod));
+    }
+
+    // The events of the log from the last start on.
+    QStringList lastRun() const
+    {
+        const qsizetype start = log->events.lastIndexOf("card prepare");
+        return start < 0 ? QStringList() : log->events.mid(start);
+    }
+
+    static QStringList repeated(const QString &event, int times)
+    {
+        QStringList list;
+        for (int i = 0; i < times; ++i)
+            list.append(event);
+        return list;
+    }
+};
+
+TEST_F(RuffierMetronome, ThirtyBeatsThenTheEndSignalAndTheFocusMoves)
+{
+    QString captionAtEnd;
+    QWidget *focusAtEnd = nullptr;
+    log->onEvent = [&](const QString &event) {
+        if (event.endsWith(" end")) {
+            captionAtEnd = caption();
+            focusAtEnd = QApplication::focusWidget();
+        }
+    };
+    QTest::mouseClick(command1(), Qt::LeftButton);
+    EXPECT_EQ(caption(), "Stop");
+    EXPECT_EQ(QApplication::focusWidget(), command1());
+    // Nothing sounds at the press itself.
+    EXPECT_EQ(log->events, QStringList({"card prepare", "speaker prepare"}));
+
+    ASSERT_TRUE(waitForIdle());
+    const QStringList expected = QStringList({"card prepare", "speaker prepare"})
+                                 + repeated("card beat", 30)
+                                 + QStringList({"card end", "card release", "speaker release"});
+    EXPECT_EQ(log->events, expected);
+    EXPECT_EQ(window->metronome().Compteur(), 30);
+    EXPECT_EQ(caption(), Demarrer);
+    // The caption and the focus have changed by the time the end signal sounds.
+    EXPECT_EQ(captionAtEnd, Demarrer);
+    EXPECT_EQ(focusAtEnd, text1(1));
+    EXPECT_TRUE(waitForFocus(text1(1)));
+}
+
+TEST_F(RuffierMetronome, StopAfterTenGivesNoEndSignalAndANewStartCountsAgain)
+{
+    log->onEvent = [&](const QString &event) {
+        if (event == "card beat" && log->count("card beat") == 10)
+            QTest::mouseClick(command1(), Qt::LeftButton);
+    };
+    text1(2)->setFocus();
+    QTest::mouseClick(command1(), Qt::LeftButton);
+    ASSERT_TRUE(waitForIdle());
+    EXPECT_EQ(caption(), Demarrer);
+    EXPECT_EQ(window->metronome().Compteur(), 10);
+    // Many periods later still nothing more has sounded.
+    QTest::qWait(int(50 * TestPeriod.count()));
+    EXPECT_EQ(log->count("card beat"), 10);
+    EXPECT_EQ(log->count("card end") + log->count("speaker end"), 0);
+    // A stop leaves the focus where it is.
+    EXPECT_EQ(QApplication::focusWidget(), command1());
+
+    log->onEvent = nullptr;
+    QTest::mouseClick(command1(), Qt::LeftButton);
+    ASSERT_TRUE(waitForIdle());
+    // Prepared afresh, so the beat sound is heard again rather than the bell.
+    EXPECT_EQ(lastRun().first(), "card prepare");
+    EXPECT_EQ(lastRun().count("card beat"), 30);
+    EXPECT_EQ(lastRun().count("card end"), 1);
+    EXPECT_EQ(window->metronome().Compteur(), 30);
+}
+
+TEST_F(RuffierMetronome, OutputSwitchedDuringARunTakesEffectAtTheNextBeat)
+{
+    log->onEvent = [&](const QString &event) {
+        if (event == "card beat" && log->count("card beat") == 15)
+            QTest::mouseClick(option(2), Qt::LeftButton);
+    };
+    QTest::mouseClick(command1(), Qt::LeftButton);
+    ASSERT_TRUE(waitForIdle());
+    ASSERT_TRUE(option(2)->isChecked());
+    const QStringList beats = lastRun().filter(" beat");
+    EXPECT_EQ(beats, repeated("card beat", 15) + repeated("speaker beat", 15));
+    EXPECT_EQ(lastRun().filter(" end"), QStringList({"speaker end"}));
+
+    // The choice stays for the next run.
+    log->onEvent = nullptr;
+    QTest::mouseClick(command1(), Qt::LeftButton);
+    ASSERT_TRUE(waitForIdle());
+    EXPECT_EQ(lastRun().filter(" beat"), repeated("speaker beat", 30));
+}
+
+class RuffierEscape : public RuffierFixture
+{
+protected:
+    void SetUp() override
+    {
+        RuffierFixture::SetUp();
+        ASSERT_NO_FATAL_FAILURE(openWindow(Never));
+    }
+};
+
+// Escape works as the window's cancel button, from any of its controls.
+TEST_F(RuffierEscape, StartsAndStops)
+{
+    for (const char *name : {"Text1(2)", "Option1", "Text2(0)"}) {
+        auto *w = window->findChild<QWidget *>(name);
+        w->setFocus();
+        ASSERT_TRUE(waitForFocus(w)) << name;
+        QTest::keyClick(w, Qt::Key_Escape);
+        EXPECT_TRUE(window->metronome().isRunning()) << name;
+        EXPECT_EQ(caption(), "Stop") << name;
+        EXPECT_EQ(QApplication::focusWidget(), command1()) << name;
+        QTest::keyClick(command1(), Qt::Key_Escape);
+        EXPECT_FALSE(window->metronome().isRunning()) << name;
+        EXPECT_EQ(caption(), Demarrer) << name;
+    }
+    EXPECT_EQ(log->count("card end") + log->count("speaker end"), 0);
+}
+
+// With the real outputs on a machine without sound (the tests have no sound server) and, for
+// the sound card, without the sound files, a run goes exactly as usual, silently.
+class RuffierWithoutSound : public testing_support::MainWindowFixture,
+                            public ::testing::WithParamInterface<bool>
+{};
+
+TEST_P(RuffierWithoutSound, RunEndsAsUsual)
+{
+    const bool speaker = GetParam();
+    QTemporaryDir empty;
+    main->registerTool(QStringLiteral("frmRuffier"), [&](ExplanationWindows &e) {
+        MetronomeSetup setup;
+        setup.soundCard = std::make_unique<SoundCardOutput>(empty.path());
+        setup.speaker = std::make_unique<SpeakerOutput>();
+        setup.period = TestPeriod;
+        return new FrmRuffier(e, std::move(setup));
+    });
+    auto *window = qobject_cast<FrmRuffier *>(openFromMenu("mnuRuffier", "frmRuffier"));
+    ASSERT_NE(window, nullptr);
+    if (speaker)
+        QTest::mouseClick(window->findChild<QRadioButton *>("Option2"), Qt::LeftButton);
+    auto *command1 = window->findChild<QPushButton *>("Command1");
+    QTest::mouseClick(command1, Qt::LeftButton);
+    EXPECT_EQ(command1->text(), "Stop");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->metronome().isRunning(); }, 20000));
+    EXPECT_EQ(window->metronome().Compteur(), 30);
+    EXPECT_EQ(command1->text(), Demarrer);
+    EXPECT_TRUE(waitForFocus(window->findChild<QLineEdit *>("Text1(1)")));
+    // The end signal goes on by itself while the window answers.
+    QTest::qWait(200);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Outputs, RuffierWithoutSound, ::testing::Values(false, true),
+                         [](const auto &info) { return info.param ? "Speaker" : "SoundCard"; });
+
+} // namespace

@@ -1,0 +1,181 @@
+#include "tests/common/gui_test.h"
+#include "tools/ruffier/ruffierindices.h"
+
+#include <gtest/gtest.h>
+
+#include <variant>
+
+using testing_support::englishLocale;
+using testing_support::frenchLocale;
+using testing_support::LocaleGuard;
+
+namespace {
+
+struct IndicesCase
+{
+    const char *name;
+    const char *counts[3];
+    const char *ruffierFrench;
+    const char *dicksonFrench;
+};
+
+void PrintTo(const IndicesCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class Indices : public ::testing::TestWithParam<IndicesCase>
+{
+protected:
+    ruffier::Counts counts() const
+    {
+        for (int i = 0; i < 3; ++i)
+            m_counts[i] = QString::fromUtf8(GetParam().counts[i]);
+        return {m_counts[0], m_counts[1], m_counts[2]};
+    }
+
+    // Whole counts are written the same in both formats; only the separator differs.
+    static QString withPoint(const char *french)
+    {
+        return QString::fromUtf8(french).replace(',', '.');
+    }
+
+private:
+    mutable QString m_counts[3];
+};
+
+TEST_P(Indices, ShownWithTheRegionalSeparator)
+{
+    for (const bool french : {true, false}) {
+        LocaleGuard locale(french ? frenchLocale() : englishLocale());
+        ASSERT_TRUE(ruffier::countsPresent(counts()));
+        const auto result = ruffier::computeIndices(counts());
+        ASSERT_TRUE(std::holds_alternative<ruffier::Indices>(result)) << "french " << french;
+        const auto &indices = std::get<ruffier::Indices>(result);
+        const IndicesCase &c = GetParam();
+        EXPECT_EQ(ruffier::indexText(indices.ruffier),
+                  french ? QString::fromUtf8(c.ruffierFrench) : withPoint(c.ruffierFrench));
+        EXPECT_EQ(ruffier::indexText(indices.ruffierDickson),
+                  french ? QString::fromUtf8(c.dicksonFrench) : withPoint(c.dicksonFrench));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Counts, Indices,
+    ::testing::Values(
+        // P0 72, P1 120, P2 88: (280 - 200) / 10 and (50 + 2 × 16) / 10.
+        IndicesCase{"GoodForm", {"18", "30", "22"}, "8", "8,2"},
+        IndicesCase{"NegativeRuffier", {"12", "20", "14"}, "-1,6", "2,6"},
+        IndicesCase{"AllEqual", {"15", "15", "15"}, "-2", "-1"},
+        // A small index keeps its 0 before the separator.
+        IndicesCase{"SmallNegative", {"12", "20", "16"}, "-0,8", "4,2"},
+        IndicesCase{"BlanksAround", {" 18", "30 ", " 22 "}, "8", "8,2"},
+        // A quick pulse still fits the 16-bit recovery rate (4 × 8191 = 32764).
+        IndicesCase{"LargestRecovery", {"10", "10", "8191"}, "3264,4", "6541,8"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(IndicesReading, FractionalCountsAreRoundedDown)
+{
+    // 17,5 under French settings is 17 (68 beats per minute): the same as typing 17.
+    {
+        LocaleGuard locale(frenchLocale());
+        const QString counts[3] = {"17,5", "30", "22"};
+        const auto result = ruffier::computeIndices({counts[0], counts[1], counts[2]});
+        ASSERT_TRUE(std::holds_alternative<ruffier::Indices>(result));
+        // (68 + 120 + 88 - 200) / 10 = 7.6; (50 + 2 × 20) / 10 = 9.
+        EXPECT_EQ(ruffier::indexText(std::get<ruffier::Indices>(result).ruffier), "7,6");
+        EXPECT_EQ(ruffier::indexText(std::get<ruffier::Indices>(result).ruffierDickson), "9");
+    }
+    {
+        LocaleGuard locale(englishLocale());
+        const QString counts[3] = {"17.9", "30", "22"};
+        const auto result = ruffier::computeIndices({counts[0], counts[1], counts[2]});
+        ASSERT_TRUE(std::holds_alternative<ruffier::Indices>(result));
+        EXPECT_EQ(ruffier::indexText(std::get<ruffier::Indices>(result).ruffier), "7.6");
+    }
+}
+
+struct PresenceCase
+{
+    const char *name;
+    const char *counts[3];
+    bool present;
+};
+
+void PrintTo(const PresenceCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class Presence : public ::testing::TestWithParam<PresenceCase>
+{};
+
+// The test before computing uses the point rule whatever the regional settings.
+TEST_P(Presence, ByThePointRule)
+{
+    const PresenceCase &c = GetParam();
+    const QString counts[3] = {c.counts[0], c.counts[1], c.counts[2]};
+    for (const QLocale &l : {frenchLocale(), englishLocale()}) {
+        LocaleGuard locale(l);
+        EXPECT_EQ(ruffier::countsPresent({counts[0], counts[1], counts[2]}), c.present);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Counts, Presence,
+    ::testing::Values(PresenceCase{"AllThere", {"18", "30", "22"}, true},
+                      PresenceCase{"ZeroAtRest", {"0", "30", "22"}, false},
+                      PresenceCase{"ZeroAfterEffort", {"18", "0", "22"}, false},
+                      PresenceCase{"ZeroAfterRecovery", {"18", "30", "0"}, false},
+                      PresenceCase{"EmptyField", {"18", "", "22"}, false},
+                      PresenceCase{"NoDigits", {"abc", "30", "22"}, false},
+                      // "0,5" stops at the comma: 0.
+                      PresenceCase{"CommaFraction", {"0,5", "30", "22"}, false},
+                      PresenceCase{"PointFraction", {"0.5", "30", "22"}, true},
+                      PresenceCase{"LettersAfterDigits", {"18", "30", "22abc"}, true}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+struct ProblemCase
+{
+    const char *name;
+    const char *counts[3];
+    ruffier::CountProblem::Kind kind;
+    int field;
+};
+
+void PrintTo(const ProblemCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class Problems : public ::testing::TestWithParam<ProblemCase>
+{};
+
+// Counts that pass the test but cannot be used give a reason, never indices.
+TEST_P(Problems, NoIndicesAndAReason)
+{
+    LocaleGuard locale(frenchLocale());
+    const ProblemCase &c = GetParam();
+    const QString counts[3] = {c.counts[0], c.counts[1], c.counts[2]};
+    const auto result = ruffier::computeIndices({counts[0], counts[1], counts[2]});
+    ASSERT_TRUE(std::holds_alternative<ruffier::CountProblem>(result));
+    const auto &problem = std::get<ruffier::CountProblem>(result);
+    EXPECT_EQ(problem.kind, c.kind);
+    EXPECT_EQ(problem.field, c.field);
+    EXPECT_FALSE(ruffier::problemText(problem).isEmpty());
+}
+
+using Kind = ruffier::CountProblem::Kind;
+
+INSTANTIATE_TEST_SUITE_P(
+    Counts, Problems,
+    ::testing::Values(
+        ProblemCase{"LettersAfterDigits", {"18", "30", "22abc"}, Kind::Unreadable, 2},
+        // Under French settings the point is not a decimal separator.
+        ProblemCase{"PointUnderFrench", {"17.5", "30", "22"}, Kind::Unreadable, 0},
+        ProblemCase{"NegativeCount", {"18", "-30", "22"}, Kind::Negative, 1},
+        ProblemCase{"RecoveryRateBeyond16Bits", {"18", "30", "8192"}, Kind::TooLarge, 2},
+        ProblemCase{"IndexBeyondFixedPoint", {"1e300", "30", "22"}, Kind::TooLarge, 0}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace

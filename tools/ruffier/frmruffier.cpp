@@ -1,0 +1,225 @@
+#include "tools/ruffier/frmruffier.h"
+
+#include "explain/explanationwindows.h"
+#include "shell/fieldnavigation.h"
+#include "shell/fonts.h"
+#include "shell/forms.h"
+#include "shell/shapes.h"
+#include "tools/ruffier/ruffierindices.h"
+#include "tools/ruffier/ruffiertexts.h"
+#include "tools/ruffier/soundcardoutput.h"
+#include "tools/ruffier/speakeroutput.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShortcut>
+
+namespace {
+
+const QString Demarrer = QStringLiteral("Démarrer");
+const QString Stop = QStringLiteral("Stop");
+
+constexpr int Left = 1470;
+constexpr int Top = 1590;
+
+const QColor EtchGrey(128, 128, 128);
+const QColor EtchWhite(255, 255, 255);
+
+} // namespace
+
+FrmRuffier::FrmRuffier(ExplanationWindows &explanations, MetronomeSetup setup)
+    : ChildWindow(QStringLiteral("frmRuffier"), QStringLiteral("Epreuve de Ruffier"))
+    , m_explanations(explanations)
+{
+    setClientSizeTwips(4935, 4605);
+    buildControls();
+
+    if (!setup.soundCard)
+        setup.soundCard = std::make_unique<SoundCardOutput>();
+    if (!setup.speaker)
+        setup.speaker = std::make_unique<SpeakerOutput>();
+    m_metronome = new Metronome(
+        std::move(setup.soundCard), std::move(setup.speaker), [this] { return selectedOutput(); },
+        setup.period, this);
+    connect(m_metronome, &Metronome::completed, this, &FrmRuffier::metronomeCompleted);
+
+    m_explanations.write(ExplanationWindows::Window::Info, ruffier::StartupText);
+    moveTwips(Left, Top);
+    m_text1[0]->setFocus(Qt::OtherFocusReason);
+}
+
+FrmRuffier::~FrmRuffier() = default;
+
+void FrmRuffier::showEvent(QShowEvent *event)
+{
+    // Placed again when first shown: the window area lays out every window it is given, over
+    // the place the window gave itself before it had a parent.
+    if (!m_placed) {
+        m_placed = true;
+        moveTwips(Left, Top);
+    }
+    ChildWindow::showEvent(event);
+}
+
+void FrmRuffier::closing()
+{
+    // The metronome stops with its window.
+    m_metronome->stop();
+}
+
+void FrmRuffier::buildControls()
+{
+    QWidget *c = client();
+    auto *shapes = new Shapes(c);
+    shapes->addLine(QLine(960, 720, 3600, 720), EtchGrey, QStringLiteral("Line1(3)"));
+    shapes->addLine(QLine(960, 735, 3600, 735), EtchWhite, QStringLiteral("Line1(2)"));
+    shapes->addLine(QLine(3120, 3360, 4320, 3360), EtchGrey, QStringLiteral("Line1(0)"));
+    shapes->addLine(QLine(3120, 3375, 4320, 3375), EtchWhite, QStringLiteral("Line1(1)"));
+
+    forms::label(c, QStringLiteral("Label3"), QStringLiteral("Sortie Sonore :"), 960, 240, 1215,
+                 255);
+    m_option2 = forms::option(c, QStringLiteral("Option2"), QStringLiteral("Haut Parleur PC"), 2160,
+                              120, 1575, 195);
+    m_option1 = forms::option(c, QStringLiteral("Option1"), QStringLiteral("Carte Son "), 2160, 360,
+                              1455, 255);
+    m_option1->setChecked(true);
+    m_option2->setAccessibleName(QStringLiteral("Sortie sonore : haut-parleur du PC"));
+    m_option1->setAccessibleName(QStringLiteral("Sortie sonore : carte son"));
+    // The two options form one exclusive group; the choice is read at every beat, so a click
+    // needs no handler of its own.
+    forms::optionGroup(c, {m_option1, m_option2}, [] {});
+
+    const Qt::Alignment right = Qt::AlignRight | Qt::AlignTop;
+    const QString captions[3] = {
+        QStringLiteral("Pouls radial sur 15 secondes au repos :"),
+        QStringLiteral("Pouls radial sur 15 secondes après effort :"),
+        QStringLiteral("Pouls radial sur 15 secondes après une minute de récupération en "
+                       "position assise :"),
+    };
+    const int labelGeometry[3][4] = {{360, 960, 2895, 255},
+                                     {120, 2160, 3135, 255},
+                                     {120, 2640, 3135, 495}};
+    const int fieldTops[3] = {960, 2160, 2760};
+    for (int i = 0; i < 3; ++i) {
+        const int *g = labelGeometry[i];
+        QLabel *label = forms::label(c, QStringLiteral("Label1(%1)").arg(i), captions[i], g[0],
+                                     g[1], g[2], g[3], right);
+        m_text1[i] = forms::entryField(c, QStringLiteral("Text1(%1)").arg(i), 3360, fieldTops[i],
+                                       735, 285, captions[i]);
+        label->setBuddy(m_text1[i]);
+        connect(m_text1[i], &QLineEdit::textEdited, this, [this] { m_message->clear(); });
+    }
+
+    m_command1 = forms::button(c, QStringLiteral("Command1"), Demarrer, 1080, 1440, 975, 495);
+    m_command1->setAccessibleName(QStringLiteral("Démarrer ou arrêter le métronome"));
+    connect(m_command1, &QPushButton::clicked, this, &FrmRuffier::startStop);
+    // The button is the window's cancel button: Escape anywhere in the window presses it.
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(escape, &QShortcut::activated, m_command1, &QPushButton::click);
+
+    const QString results[2] = {QStringLiteral("Indice de Ruffier :"),
+                                QStringLiteral("Indice de Ruffier Dickson :")};
+    const int resultLabels[2][3] = {{1920, 3600, 1335}, {1200, 4080, 2055}};
+    const QColor standardText = QApplication::palette().color(QPalette::Text);
+    for (int i = 0; i < 2; ++i) {
+        const int *g = resultLabels[i];
+        QLabel *label = forms::label(c, QStringLiteral("Label2(%1)").arg(i), results[i], g[0], g[1],
+                                     g[2], 255, right);
+        m_text2[i] = forms::resultBox(c, QStringLiteral("Text2(%1)").arg(i), 3360, g[1], 735, 285,
+                                      results[i], standardText);
+        label->setBuddy(m_text2[i]);
+    }
+
+    QPushButton *helpR = forms::helpButton(c, QStringLiteral("cmdHelpR"), 4440, 3600,
+                                           QStringLiteral("indice de Ruffier"), 255);
+    QPushButton *helpRD = forms::helpButton(c, QStringLiteral("cmdHelpRD"), 4440, 4080,
+                                            QStringLiteral("indice de Ruffier-Dickson"), 255);
+    for (QPushButton *help : {helpR, helpRD})
+        help->setFont(fonts::msSansSerif(8.25));
+    connect(helpR, &QPushButton::clicked, this, [this] {
+        m_explanations.write(ExplanationWindows::Window::Info, ruffier::RuffierText);
+    });
+    connect(helpRD, &QPushButton::clicked, this, [this] {
+        m_explanations.write(ExplanationWindows::Window::Info, ruffier::RuffierDicksonText);
+    });
+
+    // Why the indices were not computed; never a box that would interrupt the test.
+    m_message = forms::label(c, QStringLiteral("lblMessage"), QString(), 120, 3480, 1700, 900);
+    QPalette palette = m_message->palette();
+    palette.setColor(QPalette::WindowText, forms::DarkRed);
+    m_message->setPalette(palette);
+
+    forms::setTabOrder({m_text1[0], m_command1, m_text1[1], m_text1[2], m_text2[0], m_text2[1],
+                        helpR, helpRD, m_option1, m_option2});
+
+    new FieldNavigation(
+        {m_text1[0], m_text1[1], m_text1[2]},
+        [this](int index, FieldNavigation::Direction direction) {
+            fieldKey(index, direction == FieldNavigation::Direction::Forward);
+        },
+        this);
+}
+
+void FrmRuffier::fieldKey(int index, bool forward)
+{
+    if (!forward) {
+        if (index > 0)
+            m_text1[index - 1]->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    switch (index) {
+    case 0:
+        startStop();
+        break;
+    case 1:
+        m_text1[2]->setFocus(Qt::OtherFocusReason);
+        break;
+    case 2:
+        if (ruffier::countsPresent({m_text1[0]->text(), m_text1[1]->text(), m_text1[2]->text()}))
+            CalculerIndices();
+        break;
+    default:
+        break;
+    }
+}
+
+void FrmRuffier::CalculerIndices()
+{
+    const QString counts[3] = {m_text1[0]->text(), m_text1[1]->text(), m_text1[2]->text()};
+    const auto result = ruffier::computeIndices({counts[0], counts[1], counts[2]});
+    if (const auto *problem = std::get_if<ruffier::CountProblem>(&result)) {
+        m_message->setText(ruffier::problemText(*problem));
+        return;
+    }
+    const auto &indices = std::get<ruffier::Indices>(result);
+    m_text2[0]->setText(ruffier::indexText(indices.ruffier));
+    m_text2[1]->setText(ruffier::indexText(indices.ruffierDickson));
+    m_message->clear();
+}
+
+Metronome::Output FrmRuffier::selectedOutput() const
+{
+    return m_option1->isChecked() ? Metronome::Output::SoundCard : Metronome::Output::Speaker;
+}
+
+void FrmRuffier::startStop()
+{
+    if (m_command1->text() == Demarrer) {
+        m_command1->setText(Stop);
+        m_command1->setFocus(Qt::OtherFocusReason);
+        m_metronome->start();
+    } else {
+        m_metronome->stop();
+        m_command1->setText(Demarrer);
+    }
+}
+
+void FrmRuffier::metronomeCompleted()
+{
+    m_command1->setText(Demarrer);
+    m_text1[1]->setFocus(Qt::OtherFocusReason);
+}

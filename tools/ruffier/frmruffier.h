@@ -1,0 +1,61 @@
+#pragma once
+
+#include "shell/childwindow.h"
+#include "tools/ruffier/metronome.h"
+#include "tools/ruffier/soundoutput.h"
+
+#include <array>
+#include <chrono>
+#include <memory>
+
+class ExplanationWindows;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+// The sound outputs and the beat period of the metronome. Left empty, the real outputs and the
+// 1.5 s period are used; tests put in their own.
+struct MetronomeSetup
+{
+    std::unique_ptr<SoundOutput> soundCard;
+    std::unique_ptr<SoundOutput> speaker;
+    std::chrono::milliseconds period = Metronome::Period;
+};
+
+// The Ruffier exercise test: three pulse counts, the two indices, and the squat metronome
+// whose button caption is its state.
+class FrmRuffier : public ChildWindow
+{
+    Q_OBJECT
+public:
+    explicit FrmRuffier(ExplanationWindows &explanations, MetronomeSetup setup = {});
+    ~FrmRuffier() override;
+
+    const Metronome &metronome() const { return *m_metronome; }
+
+    // Start or stop, decided by the button's caption.
+    void startStop();
+    // Reads the three counts and writes both indices, or says why it cannot.
+    void CalculerIndices();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closing() override;
+
+private:
+    void buildControls();
+    void fieldKey(int index, bool forward);
+    void metronomeCompleted();
+    Metronome::Output selectedOutput() const;
+
+    ExplanationWindows &m_explanations;
+    std::array<QLineEdit *, 3> m_text1{};
+    std::array<QLineEdit *, 2> m_text2{};
+    QPushButton *m_command1 = nullptr;
+    QRadioButton *m_option1 = nullptr;
+    QRadioButton *m_option2 = nullptr;
+    QLabel *m_message = nullptr;
+    Metronome *m_metronome = nullptr;
+    bool m_placed = false;
+};

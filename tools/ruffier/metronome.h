@@ -1,0 +1,68 @@
+#pragma once
+
+#include "tools/ruffier/soundoutput.h"
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QTimer>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+
+// The squat metronome's clock and count: 30 beats one period apart, then the end signal, on
+// whichever output is selected at each beat.
+//
+// The beats keep to the period however long a sound or a busy event loop takes: beat k is due
+// k periods after the start, measured on a monotonic clock, and each wait is computed from
+// that schedule (a precise single-shot timer), so lateness never adds up. A beat that comes
+// more than half a period late (the machine stalled) starts the schedule afresh from itself,
+// instead of firing the missed beats in a burst.
+class Metronome : public QObject
+{
+    Q_OBJECT
+public:
+    enum class Output { SoundCard, Speaker };
+
+    static constexpr std::chrono::milliseconds Period{1500};
+    static constexpr int BeatCount = 30;
+
+    Metronome(std::unique_ptr<SoundOutput> soundCard, std::unique_ptr<SoundOutput> speaker,
+              std::function<Output()> selected, std::chrono::milliseconds period,
+              QObject *parent = nullptr);
+    ~Metronome() override;
+
+    // Counting starts again from zero; the first beat sounds one period later.
+    void start();
+    // No end signal; the count stays until the next start.
+    void stop();
+    bool isRunning() const { return m_running; }
+    // Beats sounded since the last start.
+    int Compteur() const { return m_compteur; }
+    std::chrono::milliseconds period() const { return m_period; }
+
+    // The end signal on the selected output.
+    void SignalFin();
+
+signals:
+    void beatSounded(int compteur);
+    // The 30th beat has sounded and the metronome has stopped; the end signal follows as soon
+    // as the handlers of this signal have run.
+    void completed();
+
+private:
+    void tick();
+    void scheduleNext();
+    SoundOutput &output(Output which) const;
+
+    std::unique_ptr<SoundOutput> m_soundCard;
+    std::unique_ptr<SoundOutput> m_speaker;
+    std::function<Output()> m_selected;
+    std::chrono::milliseconds m_period;
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    qint64 m_scheduleStart = 0; // ms on m_clock at which the schedule's beat 0 fell
+    bool m_running = false;
+    int m_compteur = 0;
+    int m_beatsInSchedule = 0;
+};

@@ -1,0 +1,102 @@
+#include "tools/ruffier/soundcardoutput.h"
+
+#include "shell/programdir.h"
+
+#include <QCoreApplication>
+#include <QSoundEffect>
+
+namespace {
+
+// Where there is no sound device an effect reports itself playing for ever: it goes after this
+// time in any case.
+constexpr std::chrono::seconds LongestSound{60};
+
+QUrl soundFile(const QString &directory, const char *name)
+{
+    const std::optional<QString> path = findFileNoCase(directory, QString::fromLatin1(name));
+    return path ? QUrl::fromLocalFile(*path) : QUrl();
+}
+
+// An effect that holds the decoded sound for the effects that play it.
+void keepReady(QPointer<QSoundEffect> &effect, const QUrl &source, QObject *parent)
+{
+    if (source.isEmpty()) {
+        delete effect;
+        return;
+    }
+    if (!effect)
+        effect = new QSoundEffect(parent);
+    effect->setSource(source);
+}
+
+} // namespace
+
+SoundCardOutput::SoundCardOutput(QString directory, QObject *parent)
+    : QObject(parent)
+    , m_directory(directory.isEmpty() ? programDirectory() : std::move(directory))
+{
+    m_bellTimer.setSingleShot(true);
+    m_bellTimer.setInterval(BellAfterBeat);
+    connect(&m_bellTimer, &QTimer::timeout, this, [this] {
+        if (QSoundEffect *bell = play(m_end))
+            m_bells.append(bell);
+    });
+    // Every sound goes while the event loop still runs (see SpeakerOutput).
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &SoundCardOutput::silence);
+}
+
+SoundCardOutput::~SoundCardOutput() = default;
+
+void SoundCardOutput::silence()
+{
+    m_bellTimer.stop();
+    m_bells.clear();
+    qDeleteAll(findChildren<QSoundEffect *>(Qt::FindDirectChildrenOnly));
+}
+
+void SoundCardOutput::prepare()
+{
+    m_bellTimer.stop();
+    stopBells();
+    // The files are looked up at every start: a sound put in place meanwhile is heard.
+    m_beat = soundFile(m_directory, BeatFile);
+    m_end = soundFile(m_directory, EndFile);
+    keepReady(m_beatReady, m_beat, this);
+    keepReady(m_endReady, m_end, this);
+}
+
+QSoundEffect *SoundCardOutput::play(const QUrl &source)
+{
+    if (source.isEmpty())
+        return nullptr;
+    auto *effect = new QSoundEffect(this);
+    effect->setSource(source);
+    effect->play();
+    connect(effect, &QSoundEffect::playingChanged, effect, [effect] {
+        if (!effect->isPlaying())
+            effect->deleteLater();
+    });
+    QTimer::singleShot(LongestSound, effect, &QObject::deleteLater);
+    return effect;
+}
+
+void SoundCardOutput::stopBells()
+{
+    for (const QPointer<QSoundEffect> &bell : std::as_const(m_bells)) {
+        if (bell)
+            bell->stop();
+    }
+    m_bells.clear();
+}
+
+void SoundCardOutput::beat()
+{
+    play(m_beat);
+}
+
+void SoundCardOutput::endSignal()
+{
+    m_bellTimer.start();
+}
+
+void SoundCardOutput::release() {}

@@ -1,0 +1,18 @@
+#pragma once
+
+// Where the metronome's beats and end signal are heard. The calls never wait for a sound to be
+// played: the metronome keeps its own time.
+class SoundOutput
+{
+public:
+    virtual ~SoundOutput() = default;
+
+    // A run starts; the first beat follows one period later. Whatever is still sounding from an
+    // earlier run's end signal stops.
+    virtual void prepare() = 0;
+    virtual void beat() = 0;
+    // The end signal, heard once the beat that was just sounded has ended.
+    virtual void endSignal() = 0;
+    // The run is over: what is queued is still heard, then the output may let the device go.
+    virtual void release() = 0;
+};
