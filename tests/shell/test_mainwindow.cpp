@@ -41,6 +41,7 @@ public:
         , m_explanations(explanations)
     {
         setClientSizeTwips(3000, 2000);
+        moveTwips(1500, 480);
         explanations.write(Window::Info, {name, {QStringLiteral("consignes de ") + name}});
     }
     bool refuse = false;
@@ -192,6 +193,15 @@ TEST_F(MainWindowTest, ToolCommandReopensTheToolFresh)
     EXPECT_EQ(main->findChild<ChildWindow *>("frmPoids"), second);
     EXPECT_EQ(main->explanations().window(Window::Info)->windowTitle(), "frmPoids");
     EXPECT_EQ(log, QStringList({"frmPoids"}));
+}
+
+TEST_F(MainWindowTest, ToolsKeepTheirOwnPlaceWhetherTheFrameIsShownOrNot)
+{
+    action("mnuPoids")->trigger();
+    ASSERT_TRUE(showActive(main.get()));
+    EXPECT_EQ(tools["frmPoids"]->pos(), twipsPoint(1500, 480));
+    action("mnuConversions")->trigger();
+    EXPECT_EQ(tools["frmConv"]->pos(), twipsPoint(1500, 480));
 }
 
 TEST_F(MainWindowTest, AtMostOneToolAfterMenuCommands)

@@ -155,14 +155,3 @@ void FrmDepend::CalculerScore()
 {
     m_txtResultat->setText(texteSigne(std::int64_t(m_test.CalculerScore())));
 }
-
-void FrmDepend::showEvent(QShowEvent *event)
-{
-    // The main window's area places every window it receives; the window's own place is set
-    // again once it is there, the first time it shows.
-    if (!m_placed) {
-        moveTwips(1500, 480);
-        m_placed = true;
-    }
-    ChildWindow::showEvent(event);
-}

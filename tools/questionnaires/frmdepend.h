@@ -14,9 +14,6 @@ class FrmDepend : public ChildWindow
 public:
     explicit FrmDepend(ExplanationWindows &explanations, QWidget *parent = nullptr);
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
     void answer(int k, int points);
     void VerifierReponses();
@@ -26,5 +23,4 @@ private:
     Fagerstrom m_test;
     QLineEdit *m_txtResultat = nullptr;
     QPushButton *m_cmdHelp = nullptr;
-    bool m_placed = false;
 };

@@ -304,14 +304,3 @@ void FrmMMSE::closing()
     m_explanations.close(Window::Info2);
     m_explanations.show(Window::Info);
 }
-
-void FrmMMSE::showEvent(QShowEvent *event)
-{
-    // The main window's area places every window it receives; the window's own place is set
-    // again once it is there, the first time it shows.
-    if (!m_placed) {
-        moveTwips(75, 90);
-        m_placed = true;
-    }
-    ChildWindow::showEvent(event);
-}

@@ -31,7 +31,6 @@ public:
     void setPrintChannel(PrintChannel channel);
 
 protected:
-    void showEvent(QShowEvent *event) override;
     void closing() override;
 
 private:
@@ -65,7 +64,6 @@ private:
     QPushButton *m_cmdPrint = nullptr;
 
     QString Civilite;
-    bool m_placed = false;
     PrintChannel m_printChannel;
     FrmImprime *m_imprime = nullptr; // made on the first print, then refilled
 };

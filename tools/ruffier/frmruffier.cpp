@@ -53,17 +53,6 @@ FrmRuffier::FrmRuffier(ExplanationWindows &explanations, MetronomeSetup setup)
 
 FrmRuffier::~FrmRuffier() = default;
 
-void FrmRuffier::showEvent(QShowEvent *event)
-{
-    // Placed again when first shown: the window area lays out every window it is given, over
-    // the place the window gave itself before it had a parent.
-    if (!m_placed) {
-        m_placed = true;
-        moveTwips(Left, Top);
-    }
-    ChildWindow::showEvent(event);
-}
-
 void FrmRuffier::closing()
 {
     // The metronome stops with its window.

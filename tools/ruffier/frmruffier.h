@@ -40,7 +40,6 @@ public:
     void CalculerIndices();
 
 protected:
-    void showEvent(QShowEvent *event) override;
     void closing() override;
 
 private:
@@ -57,5 +56,4 @@ private:
     QRadioButton *m_option2 = nullptr;
     QLabel *m_message = nullptr;
     Metronome *m_metronome = nullptr;
-    bool m_placed = false;
 };
