@@ -109,4 +109,16 @@ void expectDesignedControl(QWidget *window, const ControlRow &row)
     EXPECT_EQ(caption, QString::fromUtf8(row.caption)) << row.name;
 }
 
+QStringList focusChain(QWidget *start, const QStringList &names)
+{
+    QStringList chain;
+    QWidget *w = start;
+    do {
+        if (names.contains(w->objectName()) && !chain.contains(w->objectName()))
+            chain.append(w->objectName());
+        w = w->nextInFocusChain();
+    } while (w && w != start);
+    return chain;
+}
+
 } // namespace testing_support

@@ -58,6 +58,10 @@ struct ControlRow
 // be wider than designed, to show its whole caption.
 void expectDesignedControl(QWidget *window, const ControlRow &row);
 
+// The given names met along the focus chain from start, once round, in the order met; only
+// the names listed are kept, each once.
+QStringList focusChain(QWidget *start, const QStringList &names);
+
 // The real main window with every tool registered, shown and active; "Quitter" confirmed ends
 // nothing here.
 class MainWindowFixture : public ::testing::Test

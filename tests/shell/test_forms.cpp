@@ -6,6 +6,7 @@
 #include "tests/common/gui_test.h"
 
 #include <QFontInfo>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -72,6 +73,27 @@ TEST(Forms, OptionClickRunsAfterTheOptionIsSelected)
     QTest::mouseClick(man, Qt::LeftButton);
     QTest::mouseClick(woman, Qt::LeftButton);
     EXPECT_EQ(seen, QList<bool>({true, true, false}));
+}
+
+TEST(Forms, SexGroupSelectsItsOptionAndShowsWholeCaptionsSideBySide)
+{
+    QWidget parent;
+    int clicks = 0;
+    const forms::SexOptions sex = forms::sexGroup(&parent, 240, 2040, 2295, 855, false,
+                                                  [&clicks] { ++clicks; });
+    EXPECT_EQ(sex.frame->objectName(), "Frame1");
+    EXPECT_EQ(sex.frame->title(), "Sexe");
+    EXPECT_EQ(sex.man->objectName(), "Option1(0)");
+    EXPECT_EQ(sex.woman->objectName(), "Option1(1)");
+    EXPECT_TRUE(sex.woman->isChecked());
+    for (QRadioButton *o : {sex.man, sex.woman}) {
+        EXPECT_GE(o->width(), o->sizeHint().width());
+        EXPECT_EQ(o->height(), twips(255));
+    }
+    EXPECT_LT(sex.man->geometry().right(), sex.woman->geometry().left());
+    EXPECT_TRUE(sex.frame->rect().contains(sex.woman->geometry()));
+    QTest::mouseClick(sex.man, Qt::LeftButton);
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST(Fonts, OldFamiliesResolveToInstalledOnes)

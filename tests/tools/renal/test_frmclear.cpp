@@ -164,14 +164,7 @@ TEST_F(ClearWindow, TabOrderFollowsTheFields)
 {
     const QStringList expected{"TxtValeur(0)", "TxtValeur(1)", "TxtValeur(2)", "Option1(0)",
                                "Option1(1)",   "TxtClear",     "cmdHelp(0)"};
-    QStringList chain;
-    QWidget *w = field(0);
-    do {
-        if (expected.contains(w->objectName()))
-            chain.append(w->objectName());
-        w = w->nextInFocusChain();
-    } while (w != field(0) && chain.size() < expected.size());
-    EXPECT_EQ(chain, expected);
+    EXPECT_EQ(testing_support::focusChain(field(0), expected), expected);
 }
 
 using testing_support::ControlRow;
@@ -182,16 +175,6 @@ class ClearLayout : public ClearWindow, public ::testing::WithParamInterface<Con
 TEST_P(ClearLayout, ControlHasItsCaptionAndPlace)
 {
     testing_support::expectDesignedControl(window, GetParam());
-}
-
-TEST_F(ClearWindow, OptionsShowTheirWholeCaptionsSideBySide)
-{
-    QRadioButton *man = option(0);
-    QRadioButton *woman = option(1);
-    EXPECT_GE(man->width(), man->sizeHint().width());
-    EXPECT_GE(woman->width(), woman->sizeHint().width());
-    EXPECT_LT(man->geometry().right(), woman->geometry().left());
-    EXPECT_TRUE(man->parentWidget()->rect().contains(woman->geometry()));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -136,14 +136,7 @@ TEST_F(RuffierWindow, TabOrderFollowsTheTest)
 {
     const QStringList expected = {"Text1(0)", "Command1", "Text1(1)",  "Text1(2)", "Text2(0)",
                                   "Text2(1)", "cmdHelpR", "cmdHelpRD", "Option1",  "Option2"};
-    QStringList chain;
-    QWidget *w = text1(0);
-    do {
-        if (expected.contains(w->objectName()) && !chain.contains(w->objectName()))
-            chain.append(w->objectName());
-        w = w->nextInFocusChain();
-    } while (w != text1(0));
-    EXPECT_EQ(chain, expected);
+    EXPECT_EQ(testing_support::focusChain(text1(0), expected), expected);
 }
 
 struct KeyCase

@@ -250,14 +250,7 @@ TEST_F(PoidsWindow, TabOrderFollowsTheColumns)
                                "txtValeur(4)", "Option1(0)",   "Option1(1)",   "cmdHelp(0)",
                                "cmdHelp(1)",   "cmdHelp(2)",   "cmdHelp(3)",   "txtLorentz",
                                "txtCreff",     "txtBMI",       "txtRTH"};
-    QStringList chain;
-    QWidget *w = field(0);
-    do {
-        if (expected.contains(w->objectName()))
-            chain.append(w->objectName());
-        w = w->nextInFocusChain();
-    } while (w != field(0) && chain.size() < expected.size());
-    EXPECT_EQ(chain, expected);
+    EXPECT_EQ(testing_support::focusChain(field(0), expected), expected);
 }
 
 // The controls where the window puts them, in twips inside their parent.
@@ -269,16 +262,6 @@ class PoidsLayout : public PoidsWindow, public ::testing::WithParamInterface<Con
 TEST_P(PoidsLayout, ControlHasItsCaptionAndPlace)
 {
     testing_support::expectDesignedControl(window, GetParam());
-}
-
-TEST_F(PoidsWindow, OptionsShowTheirWholeCaptionsSideBySide)
-{
-    QRadioButton *man = option(0);
-    QRadioButton *woman = option(1);
-    EXPECT_GE(man->width(), man->sizeHint().width());
-    EXPECT_GE(woman->width(), woman->sizeHint().width());
-    EXPECT_LT(man->geometry().right(), woman->geometry().left());
-    EXPECT_TRUE(man->parentWidget()->rect().contains(woman->geometry()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
