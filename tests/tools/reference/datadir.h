@@ -11,6 +11,25 @@ namespace reference_test {
 // byte-order mark.
 enum class Saved { Windows1252, Utf8, Utf8WithBom };
 
+// One way of saving a fixture file, named for the test rows.
+struct Saving
+{
+    const char *name;
+    Saved saved;
+    QByteArray lineEnd;
+};
+
+// Every encoding with every line end a user's editor may leave.
+inline const Saving Savings[] = {
+    {"windows1252_crlf", Saved::Windows1252, "\r\n"},
+    {"windows1252_lf", Saved::Windows1252, "\n"},
+    {"windows1252_cr", Saved::Windows1252, "\r"},
+    {"utf8_crlf", Saved::Utf8, "\r\n"},
+    {"utf8_lf", Saved::Utf8, "\n"},
+    {"utf8_bom_lf", Saved::Utf8WithBom, "\n"},
+    {"utf8_bom_cr", Saved::Utf8WithBom, "\r"},
+};
+
 // The bytes of a text file holding these lines, each followed by the line end.
 QByteArray fileBytes(const QStringList &lines, Saved saved = Saved::Windows1252,
                      const QByteArray &lineEnd = "\r\n");

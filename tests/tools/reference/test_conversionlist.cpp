@@ -10,6 +10,8 @@
 using reference_test::DataDir;
 using reference_test::fileBytes;
 using reference_test::Saved;
+using reference_test::Saving;
+using reference_test::Savings;
 
 namespace {
 
@@ -19,13 +21,6 @@ struct ConvCase
     const char *name;
     QStringList lines;
     QStringList records;
-};
-
-struct Saving
-{
-    const char *name;
-    Saved saved;
-    QByteArray lineEnd;
 };
 
 using ConvParam = std::tuple<ConvCase, Saving>;
@@ -65,12 +60,6 @@ const ConvCase Cases[] = {
      {"A", "g/l", "mmol/l", "1", "B", "mg/l", "µmol/l"},
      {"A|g/l|mmol/l|1"}},
     {"blank_line_after_the_last_record", {"A", "g/l", "mmol/l", "1", ""}, {"A|g/l|mmol/l|1"}},
-};
-
-const Saving Savings[] = {
-    {"windows1252_crlf", Saved::Windows1252, "\r\n"}, {"windows1252_lf", Saved::Windows1252, "\n"},
-    {"windows1252_cr", Saved::Windows1252, "\r"},     {"utf8_crlf", Saved::Utf8, "\r\n"},
-    {"utf8_bom_lf", Saved::Utf8WithBom, "\n"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, ConversionFiles,

@@ -10,6 +10,8 @@
 using reference_test::DataDir;
 using reference_test::fileBytes;
 using reference_test::Saved;
+using reference_test::Saving;
+using reference_test::Savings;
 
 namespace {
 
@@ -20,13 +22,6 @@ struct DopingCase
     QStringList medicines;
     QStringList substances;
     std::optional<QString> update;
-};
-
-struct Saving
-{
-    const char *name;
-    Saved saved;
-    QByteArray lineEnd;
 };
 
 using DopingParam = std::tuple<DopingCase, Saving>;
@@ -99,15 +94,6 @@ const DopingCase Cases[] = {
     // The file is cut short: the last medicine has no substances line.
     {"ends_after_a_medicine", {"A", "a", "B"}, {"A", "B"}, {"a", ""}, std::nullopt},
     {"ends_after_an_update_line", {"A", "a", "Mise à Jour C"}, {"A"}, {"a"}, "Mise à Jour C"},
-};
-
-const Saving Savings[] = {
-    {"windows1252_crlf", Saved::Windows1252, "\r\n"},
-    {"windows1252_lf", Saved::Windows1252, "\n"},
-    {"windows1252_cr", Saved::Windows1252, "\r"},
-    {"utf8_crlf", Saved::Utf8, "\r\n"},
-    {"utf8_lf", Saved::Utf8, "\n"},
-    {"utf8_bom_cr", Saved::Utf8WithBom, "\r"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, DopingFiles,
