@@ -39,7 +39,11 @@ QLineEdit *resultBox(QWidget *parent, const QString &name, int left, int top, in
 {
     QLineEdit *box = entryField(parent, name, left, top, width, height, accessibleName);
     box->setReadOnly(true);
-    box->setFont(fonts::msSansSerif(9.75));
+    // Results are rewritten at every keystroke: numbers need no text shaping, and skipping it
+    // makes each rewrite markedly cheaper.
+    QFont font = fonts::msSansSerif(9.75);
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    box->setFont(font);
     QPalette palette = box->palette();
     palette.setColor(QPalette::Text, colour);
     box->setPalette(palette);

@@ -384,13 +384,34 @@ std::optional<Decimal> lireDecimalPoint(QStringView text)
     return Decimal::fromDouble(*value);
 }
 
+// A plain unsigned whole number of a few digits: by far the most common entry, recalculated at
+// every keystroke. It reads the same in every locale that writes its digits 0 to 9, so it
+// needs none of the locale's (much slower) parsing.
+static std::optional<double> plainWholeNumber(QStringView text, const QLocale &locale)
+{
+    if (text.size() > 9)
+        return std::nullopt;
+    int value = 0;
+    for (const QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+        value = value * 10 + (c.unicode() - '0');
+    }
+    if (locale.zeroDigit() != QLatin1String("0"))
+        return std::nullopt;
+    return value;
+}
+
 std::optional<double> lireNombreRegional(QStringView text)
 {
     const QStringView trimmed = text.trimmed();
     if (trimmed.isEmpty())
         return std::nullopt;
+    const QLocale locale;
+    if (const std::optional<double> plain = plainWholeNumber(trimmed, locale))
+        return plain;
     bool ok = false;
-    const double value = QLocale().toDouble(trimmed, &ok);
+    const double value = locale.toDouble(trimmed, &ok);
     if (!ok || !std::isfinite(value))
         return std::nullopt;
     return value;

@@ -467,6 +467,28 @@ INSTANTIATE_TEST_SUITE_P(
                       RegionalRow{"Overflow", Regional::English, "1e400", std::nullopt}),
     rowName<RegionalRow>);
 
+// Plain digit strings take a shortcut past the locale's parser: it must read them exactly as
+// the locale would, whatever digits the locale writes.
+TEST(RegionalReaderShortcut, AgreesWithTheLocaleOnPlainDigits)
+{
+    const QLocale locales[] = {frenchLocale(),
+                               englishLocale(),
+                               QLocale(QLocale::German, QLocale::Switzerland),
+                               QLocale(QLocale::Arabic, QLocale::Egypt),
+                               QLocale(QLocale::Marathi, QLocale::India),
+                               QLocale::c()};
+    for (const QLocale &locale : locales) {
+        LocaleGuard guard(locale);
+        for (const char *text : {"0", "7", "175", "007", "32767", "123456789", "1234567890"}) {
+            bool ok = false;
+            const double expected = locale.toDouble(QString::fromUtf8(text), &ok);
+            EXPECT_EQ(lireNombreRegional(QString::fromUtf8(text)),
+                      ok ? std::optional<double>(expected) : std::nullopt)
+                << locale.name().toStdString() << " " << text;
+        }
+    }
+}
+
 struct RegionalWholeRow
 {
     const char *name;
