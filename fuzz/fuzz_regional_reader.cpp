@@ -24,6 +24,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (text.trimmed().isEmpty() && value)
         std::abort();
 
+    // Whatever shortcut the reader takes, it reads what the locale itself reads.
+    bool ok = false;
+    const double reference = QLocale().toDouble(text.trimmed(), &ok);
+    const bool accepted = ok && std::isfinite(reference) && !text.trimmed().isEmpty();
+    if (value.has_value() != accepted || (value && *value != reference))
+        std::abort();
+
     // Blanks around the number change nothing.
     const std::optional<double> padded = lireNombreRegional(QLatin1String(" \t") + text
                                                             + QLatin1String("  "));
