@@ -3,6 +3,7 @@
 #include "shell/programdir.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QSoundEffect>
 
 namespace {
@@ -14,7 +15,12 @@ constexpr std::chrono::seconds LongestSound{60};
 QUrl soundFile(const QString &directory, const char *name)
 {
     const std::optional<QString> path = findFileNoCase(directory, QString::fromLatin1(name));
-    return path ? QUrl::fromLocalFile(*path) : QUrl();
+    // Only a plain file is a sound, as for the data files: the sound is loaded by a thread of
+    // its own that would wait for ever on a pipe or a device in its place, and quitting the
+    // program waits for that thread. Anything else is silence, as a missing file is.
+    if (!path || !QFileInfo(*path).isFile())
+        return {};
+    return QUrl::fromLocalFile(*path);
 }
 
 // An effect that holds the decoded sound for the effects that play it.

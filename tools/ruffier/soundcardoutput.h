@@ -14,8 +14,9 @@
 class QSoundEffect;
 
 // The sound card: "Ding.wav" for a beat and "bell.wav" for the end signal, found in the
-// program's folder whatever the case of their names. A file that is missing, or a machine
-// without sound, gives silence and nothing else.
+// program's folder whatever the case of their names. A file that is missing or is not a plain
+// file (a folder, a pipe, a device), or a machine without sound, gives silence and nothing
+// else.
 //
 // Every sound is played by a QSoundEffect of its own: one effect played again while its last
 // sound is still fading out (it reports itself playing for some 1.7 s) drops the new sound or

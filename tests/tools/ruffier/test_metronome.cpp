@@ -3,6 +3,8 @@
 #include "tools/ruffier/speakeroutput.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -10,6 +12,10 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace ruffier_test;
 using testing_support::waitForFocus;
@@ -154,25 +160,80 @@ TEST_F(RuffierEscape, StartsAndStops)
 }
 
 // With the real outputs on a machine without sound (the tests have no sound server) and, for
-// the sound card, without the sound files, a run goes exactly as usual, silently.
+// the sound card, without usable sound files, a run goes exactly as usual, silently. A pipe in
+// a sound file's place is refused like a missing file: nothing may wait on it, or quitting the
+// program would wait for ever.
+enum class SoundFiles { None, Pipes };
+
+struct WithoutSoundRow
+{
+    const char *name;
+    bool speaker;
+    SoundFiles files;
+};
+
+void PrintTo(const WithoutSoundRow &row, std::ostream *os)
+{
+    *os << row.name;
+}
+
+// Whether something holds the pipe open for reading, or waits to. Opening its writing end
+// lets such a reader go on (it then reads an empty file), so a read that should never have
+// started cannot hold the test up when it ends.
+bool releaseReader(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK);
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    return true;
+}
+
 class RuffierWithoutSound : public testing_support::MainWindowFixture,
-                            public ::testing::WithParamInterface<bool>
-{};
+                            public ::testing::WithParamInterface<WithoutSoundRow>
+{
+protected:
+    void TearDown() override
+    {
+        MainWindowFixture::TearDown();
+        // Whatever was left waiting on a pipe is let go until nothing comes back to it; the
+        // folder and its pipes then go, so that no later read can wait on them.
+        const QDeadlineTimer fallback(5000);
+        int quiet = 0;
+        while (quiet < 20 && !fallback.hasExpired()) {
+            bool released = false;
+            for (const QString &pipe : std::as_const(pipes))
+                released = releaseReader(pipe) || released;
+            quiet = released ? 0 : quiet + 1;
+            QTest::qWait(10);
+        }
+    }
+
+    QTemporaryDir folder;
+    QStringList pipes;
+};
 
 TEST_P(RuffierWithoutSound, RunEndsAsUsual)
 {
-    const bool speaker = GetParam();
-    QTemporaryDir empty;
+    const WithoutSoundRow &row = GetParam();
+    ASSERT_TRUE(folder.isValid());
+    if (row.files == SoundFiles::Pipes) {
+        for (const char *name : {SoundCardOutput::BeatFile, SoundCardOutput::EndFile}) {
+            const QString path = folder.filePath(QString::fromLatin1(name));
+            ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0) << name;
+            pipes.append(path);
+        }
+    }
     main->registerTool(QStringLiteral("frmRuffier"), [&](ExplanationWindows &e) {
         MetronomeSetup setup;
-        setup.soundCard = std::make_unique<SoundCardOutput>(empty.path());
+        setup.soundCard = std::make_unique<SoundCardOutput>(folder.path());
         setup.speaker = std::make_unique<SpeakerOutput>();
         setup.period = TestPeriod;
         return new FrmRuffier(e, std::move(setup));
     });
     auto *window = qobject_cast<FrmRuffier *>(openFromMenu("mnuRuffier", "frmRuffier"));
     ASSERT_NE(window, nullptr);
-    if (speaker)
+    if (row.speaker)
         QTest::mouseClick(window->findChild<QRadioButton *>("Option2"), Qt::LeftButton);
     auto *command1 = window->findChild<QPushButton *>("Command1");
     QTest::mouseClick(command1, Qt::LeftButton);
@@ -184,9 +245,19 @@ TEST_P(RuffierWithoutSound, RunEndsAsUsual)
     // The end signal goes on by itself while the window answers.
     QTest::qWait(200);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    // The bell has had its time: had either pipe been taken for a sound, its reader would be
+    // waiting on it by now.
+    QTest::qWait(SoundCardOutput::BellAfterBeat.count());
+    for (const QString &pipe : std::as_const(pipes))
+        EXPECT_FALSE(releaseReader(pipe)) << pipe.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Outputs, RuffierWithoutSound, ::testing::Values(false, true),
-                         [](const auto &info) { return info.param ? "Speaker" : "SoundCard"; });
+INSTANTIATE_TEST_SUITE_P(
+    Outputs, RuffierWithoutSound,
+    ::testing::Values(WithoutSoundRow{"SoundCard", false, SoundFiles::None},
+                      WithoutSoundRow{"Speaker", true, SoundFiles::None},
+                      WithoutSoundRow{"SoundCardWithPipesForSounds", false, SoundFiles::Pipes},
+                      WithoutSoundRow{"SpeakerWithPipesForSounds", true, SoundFiles::Pipes}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
