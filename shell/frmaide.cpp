@@ -4,62 +4,126 @@
 #include "shell/twips.h"
 
 #include <QTextBrowser>
+#include <QVBoxLayout>
 
 namespace {
 
+// Every sentence says what the program does: each key, each reading of a number, each start
+// value can be checked in its window.
 const char HelpText[] = R"(<h3>Norvane : aide</h3>
 <p>Chaque outil s'ouvre depuis le menu <b>Choisir</b>. Ouvrir un outil ferme celui qui était
 ouvert : un outil démarre toujours vide. Les fenêtres d'explication, à droite, gardent les
 consignes de l'outil ; les boutons <b>?</b> y affichent la signification, la formule et la lecture
-de chaque indice.</p>
-<p>Dans les champs de saisie, <b>Entrée</b> et <b>flèche bas</b> passent au champ suivant,
-<b>flèche haut</b> revient au précédent. Les résultats sont recalculés à chaque frappe et ne
-s'affichent que lorsque les valeurs nécessaires sont saisies.</p>
+de chaque indice. Cette aide reste ouverte d'un outil à l'autre ; son bord se tire pour
+l'agrandir.</p>
+
+<h4>Au clavier</h4>
+<p>Dans les champs de saisie, Entrée et flèche bas vont en avant, flèche haut revient en
+arrière ; ce que cela fait dans chaque outil est dit plus bas. Entrée sur un bouton le presse,
+comme la barre d'espace. Tab entre dans un groupe d'options sur l'option choisie ; les flèches
+y changent le choix.</p>
 
 <h4>Poids</h4>
 <p>Poids idéal selon Lorentz et selon Creff, indice de masse corporelle (BMI) et rapport
-taille / hanches. Saisissez la taille, le poids, le tour de taille, le tour de hanches et l'âge,
-puis choisissez le sexe. Après le cinquième champ, Entrée revient au premier.</p>
+taille / hanches (RTH). Saisissez la taille en cm, le poids en kg, le tour de taille et le tour
+de hanches en cm, puis l'âge en années ; le sexe est « Femme » à l'ouverture. Les résultats sont
+recalculés à chaque frappe et à chaque changement de sexe.</p>
+<p>Le poids prend des décimales, avec un point ou une virgule : 72,5 et 72.5 donnent 72,5 kg.
+La taille, les tours et l'âge sont des nombres entiers lus selon les paramètres régionaux du
+système : une décimale écrite avec leur séparateur (la virgule en France) est ignorée, 175,9
+compte pour 175 ; un texte qu'ils ne lisent pas (175.9 en France) laisse au champ la dernière
+valeur lue.</p>
+<p>Un résultat ne s'affiche que lorsque les valeurs dont il dépend sont non nulles ; il n'est
+jamais effacé et reste jusqu'à ce qu'un nouveau calcul le remplace. Comme chaque frappe
+recalcule, un champ effacé chiffre à chiffre laisse le résultat calculé avec son dernier chiffre.
+Les résultats s'écrivent avec un point décimal et sont coupés, non arrondis, au centième.</p>
+<p>Entrée ou flèche bas passe au champ suivant, flèche haut revient au champ précédent ; depuis
+l'âge, Entrée et flèche bas reviennent à la taille, et depuis la taille, flèche haut va à
+l'âge. Tab mène de l'âge au groupe Sexe, sur l'option choisie.</p>
 
 <h4>Conversions</h4>
-<p>Conversion d'un dosage entre son unité de masse et son unité molaire. Choisissez le dosage
-dans la liste, tapez la valeur dans l'une des deux cases et validez par Entrée (ou une flèche) :
-le résultat s'inscrit dans l'autre case.</p>
+<p>Conversion d'un dosage entre son unité de masse et son unité molaire. À l'ouverture, le
+curseur est dans la liste : les flèches ou la première lettre du nom y choisissent le dosage,
+dont les deux unités s'affichent à côté des cases ; les deux cases se vident à chaque choix.
+Tapez la valeur dans l'une des deux cases, avec un point ou une virgule décimale (1,10 comme
+1.10), puis appuyez sur Entrée, flèche bas ou flèche haut : le résultat s'inscrit dans l'autre
+case, qui reçoit le curseur, et une flèche tourne pour en montrer le sens. Entrée y convertit
+de nouveau, dans l'autre sens. La conversion ne se fait qu'à ces touches, pas à chaque
+frappe.</p>
+<p>Un texte qui ne commence pas par un nombre compte pour 0. Le résultat s'écrit avec un point
+décimal, coupé au centième ; il reste jusqu'à la conversion suivante ou au choix d'un autre
+dosage. Quand aucun nombre ne peut en sortir (un facteur nul ou illisible dans Conv.txt, une
+valeur trop grande), l'autre case est vidée.</p>
 
 <h4>Clearance de créatinine</h4>
-<p>Clearance selon Cockcroft et Gault à partir du poids, de l'âge et de la créatininémie, pour
-un homme ou une femme. Les trois champs se parcourent en boucle avec Entrée et les flèches.</p>
+<p>Clearance selon Cockcroft et Gault, en ml/min, à partir du poids en kg, de l'âge en années et
+de la créatininémie en mg/l : une valeur en µmol/l se divise d'abord par 8,84 (l'outil
+Conversions le fait, avec le dosage Créatinine du fichier livré). Le sexe est « Homme » à
+l'ouverture. La clearance est recalculée à chaque frappe et à chaque changement de sexe ; elle
+ne s'affiche que lorsque les trois valeurs sont non nulles, n'est jamais effacée et reste
+jusqu'à ce qu'un nouveau calcul la remplace.</p>
+<p>Les trois champs prennent un point ou une virgule décimale. Le poids et la créatinine sont
+arrondis à l'entier le plus proche, une moitié allant au nombre pair (12,5 donne 12 et 13,5
+donne 14) ; l'âge garde ses décimales. La clearance s'écrit avec un point décimal, coupée au
+centième.</p>
+<p>Entrée ou flèche bas passe au champ suivant, flèche haut revient au champ précédent ; depuis
+la créatinine, Entrée et flèche bas reviennent au poids, et depuis le poids, flèche haut va à
+la créatinine. Tab mène de la créatinine au groupe Sexe, sur l'option choisie.</p>
 
 <h4>Dépendance à la nicotine</h4>
 <p>Test de Fagerström : répondez aux huit questions ; le score s'affiche dès que toutes ont une
 réponse et suit chaque changement.</p>
 
 <h4>Médicaments et dopage</h4>
-<p>Choisissez un médicament dans la liste (flèches ou première lettre du nom) : les substances
-dopantes qu'il contient s'affichent. La mention (J) signale une justification thérapeutique
-possible, expliquée par le bouton J.</p>
+<p>Les flèches ou la première lettre du nom choisissent un médicament dans la liste : les
+substances dopantes qu'il contient s'affichent à droite, une par ligne. La mention (J) signale
+une justification thérapeutique possible, expliquée par le bouton J ; le bouton ? donne des
+notes sur les substances. La date de mise à jour du fichier s'affiche en bas.</p>
 
 <h4>Mini Mental Status Evaluation</h4>
 <p>Cochez Vrai ou Faux pour chacun des trente items ; le score s'affiche quand tous sont cochés.
-Le bouton d'impression demande ensuite l'identité du patient (Entrée et les flèches passent d'un
-champ à l'autre) et imprime le compte rendu sur une page.</p>
+Le bouton à la main qui écrit, en bas à droite, ouvre l'état civil du patient (nom, prénom, date
+du jour) : Entrée ou flèche bas passe au champ suivant, flèche haut revient au champ
+précédent ; depuis la date, Entrée et flèche bas reviennent au nom, et depuis le nom, flèche
+haut va à la date. Échap, comme « Cancel », revient au test tel qu'il a été laissé.</p>
+<p>« Imprime » imprime le compte rendu, sur une page, sur l'imprimante par défaut. Sans
+imprimante, ou quand l'impression échoue, le programme propose de l'enregistrer en PDF et dit où
+il l'a enregistré. Tant que rien n'est imprimé ni enregistré, l'état civil reste affiché tel
+qu'il a été tapé.</p>
 
 <h4>Epreuve de Ruffier</h4>
-<p>Prenez le pouls au repos et tapez-le ; Entrée dans ce champ lance le métronome (30 flexions
-en 45 secondes, carte son ou haut-parleur). À la fin, le curseur passe au pouls après l'effort,
-puis au pouls après une minute de récupération ; Entrée dans ce dernier champ calcule les indices
-de Ruffier et de Ruffier-Dickson.</p>
+<p>Comptez le pouls sur 15 secondes et tapez le nombre de pulsations, sans le convertir par
+minute. Au repos : Entrée ou flèche bas dans ce champ lance le métronome et met le curseur sur le
+bouton « Démarrer », devenu « Stop » ; la même touche dans ce champ, ou le bouton, l'arrête.
+Échap, partout dans la fenêtre, fait comme ce bouton. Le métronome donne 30 bips en 45
+secondes, par la carte son ou par le haut-parleur du PC (le choix peut changer pendant
+l'épreuve), puis un signal de fin, et met le curseur dans le pouls après l'effort. Entrée ou
+flèche bas y passe au pouls après une minute de récupération ; flèche haut revient au champ
+précédent. Entrée ou flèche bas dans ce dernier champ calcule les indices de Ruffier et de
+Ruffier-Dickson, si aucun des trois pouls n'est vide ni nul. Ils ne sont calculés qu'à cette
+touche, pas à chaque frappe, et restent affichés jusqu'au calcul suivant.</p>
+<p>Les pouls sont des nombres entiers lus selon les paramètres régionaux du système : une
+décimale est ignorée (17,5 compte pour 17 en France). Un pouls illisible ou négatif est signalé
+dans la fenêtre, et les indices précédents restent. Les indices s'écrivent avec le séparateur
+décimal de ces paramètres (la virgule en France).</p>
+<p>Les bips de la carte son sont les fichiers Ding.wav et bell.wav, à côté du programme. S'ils
+manquent, ou si ce ne sont pas des fichiers ordinaires, la carte son reste muette et l'épreuve
+se déroule de même.</p>
 
 <h4>Les fichiers de données</h4>
-<p>Deux fichiers texte, à côté du programme, se modifient avec n'importe quel éditeur de
-texte ; ils sont relus à chaque ouverture de la fenêtre.</p>
+<p>Deux fichiers texte à côté du programme, DOPAGE.TXT et Conv.txt (leur nom peut s'écrire en
+majuscules ou en minuscules), se modifient avec n'importe quel éditeur de texte, le Bloc-notes
+par exemple ; ils sont relus à chaque ouverture de leur fenêtre. Ils peuvent être enregistrés en
+texte Windows (ANSI, Windows-1252), en UTF-8 ou en « Unicode » (UTF-16) ; les fins de ligne de
+Windows comme celles des autres systèmes conviennent.</p>
 <p><b>DOPAGE.TXT</b> : les lignes qui commencent par # sont des commentaires. Une ligne qui
 commence par « Mise à Jour » donne la date affichée (la ligne suivante est ignorée). Toute autre
 ligne est le nom d'un médicament, et la ligne qui la suit les substances qu'il contient,
 séparées par des points-virgules.</p>
 <p><b>Conv.txt</b> : chaque dosage tient sur quatre lignes : son nom, l'unité de masse, l'unité
-molaire et le facteur (avec un point décimal) tel que valeur molaire = valeur en masse ×
-facteur. Les lignes qui commencent par # entre deux dosages sont des commentaires.</p>)";
+molaire et le facteur tel que valeur molaire = valeur en masse × facteur. Le facteur s'écrit
+avec un point décimal, et une virgule l'arrête (5,55 y compte pour 5) ; il est arrondi à quatre
+décimales. Les lignes qui commencent par # entre deux dosages sont des commentaires.</p>)";
 
 } // namespace
 
@@ -67,11 +131,21 @@ FrmAide::FrmAide(QWidget *parent)
     : ChildWindow(QStringLiteral("frmAide"), QStringLiteral("Aide de Norvane"), parent)
 {
     setClientSizeTwips(6600, 6300);
+    // Unlike the tools, the help is read at whatever size suits the reader: its frame can be
+    // dragged, and the text follows the window and scrolls within it.
+    const QSize smallest = twipsSize(2400, 1500);
+    client()->setMinimumSize(smallest);
+    client()->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    setMinimumSize(smallest);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+
     auto *browser = new QTextBrowser(client());
     browser->setObjectName(QStringLiteral("txtAide"));
     browser->setAccessibleName(QStringLiteral("Aide"));
     browser->setFont(fonts::msSansSerif(8.25));
     browser->setHtml(QString::fromUtf8(HelpText));
-    browser->setGeometry(client()->rect());
+    auto *layout = new QVBoxLayout(client());
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(browser);
     moveTwips(360, 240);
 }

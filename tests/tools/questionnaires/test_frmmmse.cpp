@@ -2,6 +2,7 @@
 #include "shell/childwindow.h"
 #include "shell/twips.h"
 #include "tests/common/gui_test.h"
+#include "tests/common/keytable.h"
 #include "tests/tools/questionnaires/mmse_test_support.h"
 
 #include <QAction>
@@ -384,44 +385,31 @@ TEST_F(FrmMMSETest, IdentityFrameHasItsFieldsAndMonsieurSelected)
     EXPECT_EQ(field(window, "txtDate")->geometry(), twipsRect(2160, 2280, 975, 285));
 }
 
-struct NavigationCase
-{
-    const char *name;
-    const char *from;
-    Qt::Key key;
-    Qt::KeyboardModifiers modifiers;
-    const char *to;
-};
-
-class IdentityNavigation : public FrmMMSETest, public ::testing::WithParamInterface<NavigationCase>
+// The keys the help tells of, and those it does not.
+class IdentityNavigation : public FrmMMSETest,
+                           public ::testing::WithParamInterface<keytable::KeyRow>
 {};
 
 TEST_P(IdentityNavigation, ThreeFieldsFormACycle)
 {
-    const NavigationCase &c = GetParam();
-    mark(window, marksWithScore(25));
-    QTest::mouseClick(button(window, "Command1"), Qt::LeftButton);
-    QLineEdit *from = field(window, c.from);
-    from->setFocus();
-    ASSERT_TRUE(waitForFocus(from));
-    QTest::keyClick(from, c.key, c.modifiers);
-    EXPECT_TRUE(waitForFocus(field(window, c.to)))
-        << "focus on " << QApplication::focusWidget()->objectName().toStdString();
+    keytable::drive(window, GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, IdentityNavigation,
-    ::testing::Values(NavigationCase{"EnterNomPrenom", "txtNom", Qt::Key_Return, {}, "txtPrénom"},
-                      NavigationCase{"EnterPrenomDate", "txtPrénom", Qt::Key_Return, {}, "txtDate"},
-                      NavigationCase{"EnterDateNom", "txtDate", Qt::Key_Return, {}, "txtNom"},
-                      NavigationCase{"DownDateNom", "txtDate", Qt::Key_Down, {}, "txtNom"},
-                      NavigationCase{"ShiftEnterNomPrenom", "txtNom", Qt::Key_Return,
-                                     Qt::ShiftModifier, "txtPrénom"},
-                      NavigationCase{"UpNomDate", "txtNom", Qt::Key_Up, {}, "txtDate"},
-                      NavigationCase{"UpPrenomNom", "txtPrénom", Qt::Key_Up, {}, "txtNom"},
-                      NavigationCase{"UpDatePrenom", "txtDate", Qt::Key_Up, {}, "txtPrénom"},
-                      NavigationCase{"OtherKeyStays", "txtNom", Qt::Key_Right, {}, "txtNom"}),
-    [](const auto &info) { return std::string(info.param.name); });
+keytable::KeyRow identityKey(const char *name, const char *from, Qt::Key key,
+                             Qt::KeyboardModifiers modifiers, const char *to)
+{
+    return {name,      "frmMMSE", keytable::Before::Identity,      from,   key,
+            modifiers, to,        keytable::Effect::WritesNothing, nullptr};
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, IdentityNavigation,
+                         ::testing::ValuesIn(keytable::rowsOf(
+                             "frmMMSE",
+                             {identityKey("ShiftEnterNomPrenom", "txtNom", Qt::Key_Return,
+                                          Qt::ShiftModifier, "txtPrénom"),
+                              identityKey("UpDatePrenom", "txtDate", Qt::Key_Up, {}, "txtPrénom"),
+                              identityKey("OtherKeyStays", "txtNom", Qt::Key_Right, {}, "txtNom")})),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(FrmMMSETest, CancelAndEscapeBringBackTheTestAsItWasLeft)
 {

@@ -2,6 +2,7 @@
 #include "shell/childwindow.h"
 #include "shell/twips.h"
 #include "tests/common/gui_test.h"
+#include "tests/common/keytable.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -266,8 +267,9 @@ INSTANTIATE_TEST_SUITE_P(
                       WorkedRow{"AgeKeepsItsDecimals", "70", "60.5", "10", Sex::Man, " 77.29"},
                       WorkedRow{"WeightHalfGoesToEvenDown", "12.5", "60", "10", Sex::Man, " 13.33"},
                       WorkedRow{"WeightHalfGoesToEvenUp", "13.5", "60", "10", Sex::Man, " 15.55"},
-                      WorkedRow{"CreatinineCommaEndsTheNumber", "70", "60", "9,5", Sex::Man,
-                                " 86.41"},
+                      WorkedRow{"CreatinineCommaToEven", "70", "60", "9,5", Sex::Man, " 77.77"},
+                      WorkedRow{"WeightCommaToNearest", "72,6", "60", "10", Sex::Man, " 81.11"},
+                      WorkedRow{"AgeCommaDecimals", "70", "60,5", "10", Sex::Man, " 77.29"},
                       WorkedRow{"AgeAbove140IsNegative", "70", "141", "10", Sex::Man, "-0.98"},
                       WorkedRow{"AgeOf140IsZero", "70", "140", "10", Sex::Man, " 0"},
                       WorkedRow{"NegativeCreatinine", "70", "60", "-10", Sex::Man, "-77.78"}),
@@ -315,7 +317,10 @@ TEST_F(ClearWindow, RegionalSettingsPlayNoPart)
         for (int i = 0; i < 3; ++i)
             erase(i);
         typeAll("70", "60,5", "10");
-        EXPECT_EQ(result()->text(), " 77.77") << "the comma ends the age at 60";
+        EXPECT_EQ(result()->text(), " 77.29") << "a comma is a decimal separator as a point is";
+        erase(1);
+        type(1, "60");
+        EXPECT_EQ(result()->text(), " 77.77");
         erase(1);
         type(1, "60.5");
         EXPECT_EQ(result()->text(), " 77.29");
@@ -367,35 +372,21 @@ TEST_F(ClearWindow, ResultOnlyEverShowsANumber)
 
 // --- Keyboard -------------------------------------------------------------------------------
 
-struct KeyRow
-{
-    const char *name;
-    int from;
-    Qt::Key key;
-    int to;
-};
-
-class ClearNavigation : public ClearWindow, public ::testing::WithParamInterface<KeyRow>
+// The keys the help tells of, and one it does not.
+class ClearNavigation : public ClearWindow, public ::testing::WithParamInterface<keytable::KeyRow>
 {};
 
-TEST_P(ClearNavigation, MovesAlongTheThreeFields)
+TEST_P(ClearNavigation, KeysMoveOrAct)
 {
-    const KeyRow &row = GetParam();
-    field(row.from)->setFocus();
-    ASSERT_TRUE(waitForFocus(field(row.from)));
-    QTest::keyClick(field(row.from), row.key);
-    EXPECT_TRUE(waitForFocus(field(row.to)));
+    keytable::drive(window, GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, ClearNavigation,
-    ::testing::Values(KeyRow{"EnterGoesForward", 0, Qt::Key_Return, 1},
-                      KeyRow{"DownGoesForward", 1, Qt::Key_Down, 2},
-                      KeyRow{"UpGoesBack", 2, Qt::Key_Up, 1},
-                      KeyRow{"EnterInTheCreatinineWrapsToTheWeight", 2, Qt::Key_Return, 0},
-                      KeyRow{"UpInTheWeightWrapsToTheCreatinine", 0, Qt::Key_Up, 2},
-                      KeyRow{"DigitStays", 1, Qt::Key_4, 1}),
-    rowName<KeyRow>);
+INSTANTIATE_TEST_SUITE_P(Keys, ClearNavigation,
+                         ::testing::ValuesIn(keytable::rowsOf(
+                             "frmClear", {{"DigitStays", "frmClear", keytable::Before::Nothing,
+                                           "TxtValeur(1)", Qt::Key_4, Qt::NoModifier, "TxtValeur(1)",
+                                           keytable::Effect::WritesNothing, "TxtClear"}})),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 // --- Reopening ------------------------------------------------------------------------------
 

@@ -1,6 +1,7 @@
 #include "explain/explanationwindows.h"
 #include "shell/childwindow.h"
 #include "shell/twips.h"
+#include "tests/common/keytable.h"
 #include "tests/tools/ruffier/ruffier_fixture.h"
 #include "tools/ruffier/ruffiertexts.h"
 
@@ -139,52 +140,43 @@ TEST_F(RuffierWindow, TabOrderFollowsTheTest)
     EXPECT_EQ(testing_support::focusChain(text1(0), expected), expected);
 }
 
-struct KeyCase
-{
-    const char *name;
-    int field;
-    Qt::Key key;
-    Qt::KeyboardModifiers modifiers;
-    const char *focusAfter;
-    bool starts;
-};
-
-void PrintTo(const KeyCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
-
-class RuffierFieldKeys : public RuffierWindow, public ::testing::WithParamInterface<KeyCase>
+// The keys the help tells of, and those it does not.
+class RuffierFieldKeys : public RuffierWindow,
+                         public ::testing::WithParamInterface<keytable::KeyRow>
 {};
 
 TEST_P(RuffierFieldKeys, MoveOrAct)
 {
-    const KeyCase &c = GetParam();
-    text1(c.field)->setFocus();
-    ASSERT_TRUE(waitForFocus(text1(c.field)));
-    QTest::keyClick(text1(c.field), c.key, c.modifiers);
-    auto *expected = window->findChild<QWidget *>(QString::fromUtf8(c.focusAfter));
-    EXPECT_TRUE(waitForFocus(expected)) << QApplication::focusWidget()->objectName().toStdString();
-    EXPECT_EQ(window->metronome().isRunning(), c.starts);
-    EXPECT_EQ(caption(), c.starts ? QStringLiteral("Stop") : Demarrer);
-    // Nothing is computed from empty fields.
-    EXPECT_TRUE(text2(0)->text().isEmpty());
+    const keytable::KeyRow &row = GetParam();
+    keytable::drive(window, row);
+    EXPECT_EQ(window->metronome().isRunning(), row.effect == keytable::Effect::MetronomeRuns);
+}
+
+keytable::KeyRow fieldKey(const char *name, const char *from, Qt::Key key,
+                          Qt::KeyboardModifiers modifiers, const char *to, bool starts)
+{
+    using keytable::Effect;
+    return {name,
+            "frmRuffier",
+            keytable::Before::Nothing,
+            from,
+            key,
+            modifiers,
+            to,
+            starts ? Effect::MetronomeRuns : Effect::WritesNothing,
+            starts ? nullptr : "Text2(0)"};
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, RuffierFieldKeys,
-    ::testing::Values(
-        KeyCase{"EnterAtRestStarts", 0, Qt::Key_Return, {}, "Command1", true},
-        KeyCase{"KeypadEnterAtRestStarts", 0, Qt::Key_Enter, {}, "Command1", true},
-        KeyCase{"DownAtRestStarts", 0, Qt::Key_Down, {}, "Command1", true},
-        KeyCase{"ShiftEnterAtRestStarts", 0, Qt::Key_Return, Qt::ShiftModifier, "Command1", true},
-        KeyCase{"UpAtRestDoesNothing", 0, Qt::Key_Up, {}, "Text1(0)", false},
-        KeyCase{"EnterAfterEffortGoesOn", 1, Qt::Key_Return, {}, "Text1(2)", false},
-        KeyCase{"DownAfterEffortGoesOn", 1, Qt::Key_Down, {}, "Text1(2)", false},
-        KeyCase{"UpAfterEffortGoesBack", 1, Qt::Key_Up, {}, "Text1(0)", false},
-        KeyCase{"UpAfterRecoveryGoesBack", 2, Qt::Key_Up, {}, "Text1(1)", false},
-        KeyCase{"DownAfterRecoveryDoesNotWrap", 2, Qt::Key_Down, {}, "Text1(2)", false},
-        KeyCase{"LetterDoesNotMove", 1, Qt::Key_A, {}, "Text1(1)", false}),
+    ::testing::ValuesIn(keytable::rowsOf(
+        "frmRuffier",
+        {fieldKey("KeypadEnterAtRestStarts", "Text1(0)", Qt::Key_Enter, {}, "Command1", true),
+         fieldKey("ShiftEnterAtRestStarts", "Text1(0)", Qt::Key_Return, Qt::ShiftModifier,
+                  "Command1", true),
+         fieldKey("UpAtRestDoesNothing", "Text1(0)", Qt::Key_Up, {}, "Text1(0)", false),
+         fieldKey("DownAfterRecoveryDoesNotWrap", "Text1(2)", Qt::Key_Down, {}, "Text1(2)", false),
+         fieldKey("LetterDoesNotMove", "Text1(1)", Qt::Key_A, {}, "Text1(1)", false)})),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(RuffierWindow, ForwardAtRestStopsARunningMetronome)
@@ -236,7 +228,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ComputeCase{"AllEqualFrench", true, {"15", "15", "15"}, "-2", "-1"},
                       ComputeCase{"AllEqualEnglish", false, {"15", "15", "15"}, "-2", "-1"},
                       // 17,5 is read as 17 under French settings (68 per minute).
-                      ComputeCase{"FractionFrench", true, {"17,5", "30", "22"}, "7,6", "9"}),
+                      ComputeCase{"FractionFrench", true, {"17,5", "30", "22"}, "7,6", "9"},
+                      // Not zero for the test before computing, then cut down to 0 per minute.
+                      ComputeCase{"CommaAtRestFrench", true, {"0,5", "30", "22"}, "0,8", "22,6"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 class RuffierBlocked : public RuffierWindow, public ::testing::WithParamInterface<ComputeCase>
@@ -264,6 +258,7 @@ TEST_P(RuffierBlocked, PreviousResultsStay)
         EXPECT_TRUE(message->isVisible());
         EXPECT_EQ(message->textFormat(), Qt::PlainText);
         // Typing a count again takes the word away.
+                      ComputeCase{"CommaZeroAtRest", true, {"0,0", "30", "22"}, nullptr, nullptr},
         QTest::keyClick(text1(2), Qt::Key_Backspace);
         EXPECT_TRUE(message->text().isEmpty());
     }

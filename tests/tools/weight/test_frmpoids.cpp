@@ -3,6 +3,7 @@
 #include "shell/shapes.h"
 #include "shell/twips.h"
 #include "tests/common/gui_test.h"
+#include "tests/common/keytable.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -469,7 +470,7 @@ void PrintTo(const RegionalRow &row, std::ostream *os)
 class PoidsRegional : public PoidsWindow, public ::testing::WithParamInterface<RegionalRow>
 {};
 
-TEST_P(PoidsRegional, HeightFollowsTheRegionalFormatWeightThePoint)
+TEST_P(PoidsRegional, HeightFollowsTheRegionalFormatWeightPointOrComma)
 {
     const RegionalRow &row = GetParam();
     const LocaleGuard locale(row.locale == Regional::French ? frenchLocale() : englishLocale());
@@ -490,10 +491,12 @@ INSTANTIATE_TEST_SUITE_P(
                                   "70", " 62.5", " 22.85"},
                       RegionalRow{"FrenchPointKeepsTheHeightBeforeIt", Regional::French, "175.9",
                                   "70", " 62.5", " 22.85"},
-                      RegionalRow{"FrenchWeightCommaEndsTheNumber", Regional::French, "175", "72,5",
-                                  " 62.5", " 23.51"},
-                      RegionalRow{"EnglishWeightCommaEndsTheNumber", Regional::English, "175",
-                                  "72,5", " 62.5", " 23.51"},
+                      RegionalRow{"FrenchWeightCommaIsADecimalSeparator", Regional::French, "175",
+                                  "72,5", " 62.5", " 23.67"},
+                      RegionalRow{"EnglishWeightCommaIsADecimalSeparator", Regional::English, "175",
+                                  "72,5", " 62.5", " 23.67"},
+                      RegionalRow{"WeightSecondCommaStops", Regional::French, "175", "85,5,2",
+                                  " 62.5", " 27.91"},
                       RegionalRow{"FrenchWeightPointIsADecimalPoint", Regional::French, "175",
                                   "72.5", " 62.5", " 23.67"},
                       RegionalRow{"EnglishWeightPointIsADecimalPoint", Regional::English, "175",
@@ -557,36 +560,21 @@ TEST_F(PoidsWindow, ResultBoxesOnlyEverShowNumbers)
 
 // --- Keyboard -------------------------------------------------------------------------------
 
-struct KeyRow
-{
-    const char *name;
-    int from;
-    Qt::Key key;
-    int to;
-};
-
-class PoidsNavigation : public PoidsWindow, public ::testing::WithParamInterface<KeyRow>
+// The keys the help tells of, and one it does not.
+class PoidsNavigation : public PoidsWindow, public ::testing::WithParamInterface<keytable::KeyRow>
 {};
 
-TEST_P(PoidsNavigation, MovesAlongTheFiveFields)
+TEST_P(PoidsNavigation, KeysMoveOrAct)
 {
-    const KeyRow &row = GetParam();
-    field(row.from)->setFocus();
-    ASSERT_TRUE(waitForFocus(field(row.from)));
-    QTest::keyClick(field(row.from), row.key);
-    EXPECT_TRUE(waitForFocus(field(row.to)));
+    keytable::drive(window, GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, PoidsNavigation,
-    ::testing::Values(KeyRow{"EnterGoesForward", 0, Qt::Key_Return, 1},
-                      KeyRow{"DownGoesForward", 3, Qt::Key_Down, 4},
-                      KeyRow{"UpGoesBack", 2, Qt::Key_Up, 1},
-                      KeyRow{"EnterInTheAgeWrapsToTheHeight", 4, Qt::Key_Return, 0},
-                      KeyRow{"DownInTheAgeWrapsToTheHeight", 4, Qt::Key_Down, 0},
-                      KeyRow{"UpInTheHeightWrapsToTheAge", 0, Qt::Key_Up, 4},
-                      KeyRow{"DigitStays", 1, Qt::Key_7, 1}),
-    rowName<KeyRow>);
+INSTANTIATE_TEST_SUITE_P(Keys, PoidsNavigation,
+                         ::testing::ValuesIn(keytable::rowsOf(
+                             "frmPoids", {{"DigitStays", "frmPoids", keytable::Before::Nothing,
+                                           "txtValeur(1)", Qt::Key_7, Qt::NoModifier, "txtValeur(1)",
+                                           keytable::Effect::WritesNothing, "txtBMI"}})),
+                         rowName<keytable::KeyRow>);
 
 // --- Explanations ---------------------------------------------------------------------------
 

@@ -1,0 +1,200 @@
+#include "shell/childwindow.h"
+#include "tests/common/gui_test.h"
+#include "tests/common/keytable.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMdiArea>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <map>
+
+using keytable::KeyRow;
+using testing_support::waitForFocus;
+
+namespace {
+
+// The menu command that opens each tool.
+const char *menuOf(const char *window)
+{
+    static const std::map<std::string, const char *> menus = {
+        {"frmPoids", "mnuPoids"},       {"frmConv", "mnuConversions"}, {"frmClear", "MnuClearance"},
+        {"frmDepend", "mnuDépendance"}, {"frmDopage", "mnuDopage"},    {"frmMMSE", "mnuMMS"},
+        {"frmRuffier", "mnuRuffier"},
+    };
+    const auto found = menus.find(window);
+    return found == menus.end() ? "" : found->second;
+}
+
+class HelpWindow : public testing_support::MainWindowFixture
+{
+protected:
+    ChildWindow *openHelp() { return openFromMenu("mnuAide", "frmAide"); }
+    ChildWindow *openTool(const char *window)
+    {
+        return openFromMenu(QString::fromUtf8(menuOf(window)), QString::fromUtf8(window));
+    }
+    static QTextBrowser *text(ChildWindow *help)
+    {
+        return help->findChild<QTextBrowser *>("txtAide");
+    }
+
+    // The help's text under each of its headings, blanks and line ends made single spaces.
+    std::map<QString, QString> sections()
+    {
+        ChildWindow *help = openHelp();
+        std::map<QString, QString> found;
+        if (!help || !text(help))
+            return found;
+        QString heading;
+        for (QTextBlock block = text(help)->document()->begin(); block.isValid();
+             block = block.next()) {
+            if (block.blockFormat().headingLevel() > 0) {
+                heading = block.text().simplified();
+                found[heading];
+            } else if (!heading.isEmpty()) {
+                found[heading] += block.text().simplified() + QLatin1Char(' ');
+            }
+        }
+        return found;
+    }
+
+    static QString said(const char *words) { return QString::fromUtf8(words).simplified(); }
+};
+
+// --- What the help says of the keys, pressed on the real windows ----------------------------
+
+class HelpKeys : public HelpWindow, public ::testing::WithParamInterface<KeyRow>
+{};
+
+TEST_P(HelpKeys, SaysWhatTheKeyDoes)
+{
+    const KeyRow &row = GetParam();
+    ChildWindow *window = openTool(row.window);
+    ASSERT_NE(window, nullptr) << row.window;
+    keytable::drive(window, row);
+
+    const auto all = sections();
+    const auto section = all.find(QString::fromUtf8(row.helpSection));
+    ASSERT_NE(section, all.end()) << "no section " << row.helpSection;
+    EXPECT_TRUE(section->second.contains(said(row.helpSays)))
+        << "the section " << row.helpSection << " does not say: " << row.helpSays;
+}
+
+INSTANTIATE_TEST_SUITE_P(Stated, HelpKeys, ::testing::ValuesIn(keytable::stated()),
+                         [](const ::testing::TestParamInfo<KeyRow> &info) {
+                             return std::string(info.param.window) + "_" + info.param.name;
+                         });
+
+// --- What the help says a window starts with ------------------------------------------------
+
+struct StartRow
+{
+    const char *window;
+    const char *section;
+    const char *chosen; // the option chosen when the window opens
+    const char *says;
+};
+
+void PrintTo(const StartRow &row, std::ostream *os)
+{
+    *os << row.window;
+}
+
+class HelpStart : public HelpWindow, public ::testing::WithParamInterface<StartRow>
+{};
+
+TEST_P(HelpStart, SaysWhichSexIsChosenAtFirst)
+{
+    const StartRow &row = GetParam();
+    ChildWindow *window = openTool(row.window);
+    ASSERT_NE(window, nullptr);
+    auto *chosen = window->findChild<QRadioButton *>(QString::fromUtf8(row.chosen));
+    ASSERT_NE(chosen, nullptr);
+    EXPECT_TRUE(chosen->isChecked());
+    const QString caption = chosen->text().remove(QLatin1Char('&'));
+    EXPECT_TRUE(said(row.says).contains(QStringLiteral("« %1 »").arg(caption)));
+    EXPECT_TRUE(sections()[QString::fromUtf8(row.section)].contains(said(row.says)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sex, HelpStart,
+                         ::testing::Values(StartRow{"frmPoids", "Poids", "Option1(1)",
+                                                    "le sexe est « Femme » à l'ouverture"},
+                                           StartRow{"frmClear", "Clearance de créatinine",
+                                                    "Option1(0)",
+                                                    "Le sexe est « Homme » à l'ouverture"}),
+                         [](const auto &info) { return std::string(info.param.window); });
+
+// --- A window to read in --------------------------------------------------------------------
+
+TEST_F(HelpWindow, TheFrameIsDraggedToAnySizeAndTheTextFollows)
+{
+    ChildWindow *help = openHelp();
+    ASSERT_NE(help, nullptr);
+    const QSize before = help->size();
+    // The bottom right corner of the frame, dragged as a person drags it.
+    const QPoint corner(help->width() - 2, help->height() - 2);
+    const QPoint delta(120, 90);
+    QTest::mouseMove(help, corner);
+    QTest::mousePress(help, Qt::LeftButton, {}, corner);
+    QTest::mouseMove(help, corner + delta);
+    QTest::mouseRelease(help, Qt::LeftButton, {}, corner + delta);
+    EXPECT_EQ(help->size(), before + QSize(delta.x(), delta.y()));
+    EXPECT_EQ(text(help)->size(), help->client()->size());
+
+    help->resize(before - QSize(150, 150));
+    EXPECT_EQ(help->size(), before - QSize(150, 150));
+    EXPECT_EQ(text(help)->size(), help->client()->size());
+}
+
+TEST_F(HelpWindow, TextLongerThanTheWindowScrolls)
+{
+    ChildWindow *help = openHelp();
+    ASSERT_NE(help, nullptr);
+    QTextBrowser *browser = text(help);
+    QScrollBar *bar = browser->verticalScrollBar();
+    ASSERT_TRUE(QTest::qWaitFor([bar] { return bar->maximum() > 0; }));
+    EXPECT_TRUE(bar->isVisible());
+    // The reader goes down the text with the keyboard.
+    browser->setFocus();
+    ASSERT_TRUE(waitForFocus(browser));
+    QTest::keyClick(browser, Qt::Key_PageDown);
+    EXPECT_GT(bar->value(), 0);
+
+    // A window large enough for all of it needs no scrolling.
+    help->resize(help->width(), 6000);
+    const int needed = int(browser->document()->size().height());
+    help->resize(help->width(), help->height() - browser->viewport()->height() + needed + 40);
+    EXPECT_TRUE(QTest::qWaitFor([bar] { return bar->maximum() == 0; }));
+}
+
+TEST_F(HelpWindow, ChosenAgainItComesToTheFrontAndKeepsItsPlace)
+{
+    ChildWindow *help = openHelp();
+    ASSERT_NE(help, nullptr);
+    text(help)->verticalScrollBar()->setValue(40);
+    help->move(help->pos() + QPoint(30, 20));
+    const QPoint place = help->pos();
+    ChildWindow *tool = openTool("frmPoids");
+    ASSERT_NE(tool, nullptr);
+    ASSERT_EQ(main->mdiArea()->activeSubWindow(), tool);
+
+    EXPECT_EQ(openHelp(), help);
+    EXPECT_EQ(main->findChildren<ChildWindow *>("frmAide").size(), 1);
+    EXPECT_EQ(main->mdiArea()->activeSubWindow(), help);
+    EXPECT_EQ(main->mdiArea()->subWindowList(QMdiArea::StackingOrder).last(), help);
+    EXPECT_EQ(help->pos(), place);
+    EXPECT_EQ(text(help)->verticalScrollBar()->value(), 40);
+    // The keys go to the text at once.
+    EXPECT_TRUE(waitForFocus(text(help)));
+}
+
+} // namespace
