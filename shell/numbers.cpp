@@ -283,10 +283,7 @@ QString Decimal::toText(QChar decimalSeparator) const
     return text;
 }
 
-namespace {
-
-// The point rule; a value typed by the user also takes the comma as its decimal separator.
-std::optional<double> readPointRule(QStringView text, bool commaIsSeparator)
+std::optional<double> lireNombrePoint(QStringView text)
 {
     PointScanner scanner(text);
 
@@ -322,7 +319,7 @@ std::optional<double> readPointRule(QStringView text, bool commaIsSeparator)
                 if (!seenPoint)
                     ++pointPosition;
             }
-        } else if ((c == u'.' || (commaIsSeparator && c == u',')) && !seenPoint) {
+        } else if (c == u'.' && !seenPoint) {
             seenPoint = true;
         } else {
             break;
@@ -379,33 +376,12 @@ std::optional<double> readPointRule(QStringView text, bool commaIsSeparator)
     return result;
 }
 
-std::optional<Decimal> toDecimal(std::optional<double> value)
+std::optional<Decimal> lireDecimalPoint(QStringView text)
 {
+    const std::optional<double> value = lireNombrePoint(text);
     if (!value)
         return std::nullopt;
     return Decimal::fromDouble(*value);
-}
-
-} // namespace
-
-std::optional<double> lireNombrePoint(QStringView text)
-{
-    return readPointRule(text, false);
-}
-
-std::optional<Decimal> lireDecimalPoint(QStringView text)
-{
-    return toDecimal(lireNombrePoint(text));
-}
-
-std::optional<double> lireNombreSaisi(QStringView text)
-{
-    return readPointRule(text, true);
-}
-
-std::optional<Decimal> lireDecimalSaisi(QStringView text)
-{
-    return toDecimal(lireNombreSaisi(text));
 }
 
 // A plain unsigned whole number of a few digits: by far the most common entry, recalculated at

@@ -105,13 +105,7 @@ FrmConv::FrmConv(ExplanationWindows &explanations, const QString &dataDirectory)
         this);
 
     moveTwips(1155, 1710);
-    Explanation instructions = ConvModeEmploi;
-    if (m_list->entriesLeftOut()) {
-        instructions.lines.prepend(QString());
-        instructions.lines.prepend(
-            entriesLeftOutNote(ConversionList::FileName, QStringLiteral("dosages")));
-    }
-    explanations.write(ExplanationWindows::Window::Info, instructions);
+    explanations.write(ExplanationWindows::Window::Info, ConvModeEmploi);
 }
 
 void FrmConv::chooseMeasurement()

@@ -100,12 +100,7 @@ FrmDopage::FrmDopage(ExplanationWindows &explanations, const QString &dataDirect
     });
 
     moveTwips(630, 720);
-    Explanation instructions = DopageModeEmploi;
-    if (m_list->entriesLeftOut()) {
-        instructions.lines.prepend(
-            entriesLeftOutNote(DopingList::FileName, QStringLiteral("médicaments")));
-    }
-    explanations.write(ExplanationWindows::Window::Info, instructions);
+    explanations.write(ExplanationWindows::Window::Info, DopageModeEmploi);
 }
 
 void FrmDopage::showSubstances()
@@ -113,8 +108,8 @@ void FrmDopage::showSubstances()
     // The list shows one column of a two-column model: its rows are never "whole rows".
     const QModelIndexList selected = m_medicines->selectionModel()->selectedIndexes();
     const QString substances = selected.isEmpty() ? QString()
-                                                  : m_list->substancesShown(selected.first().row());
-    m_substances->setPlainText(shownText(substances));
+                                                  : m_list->substances(selected.first().row());
+    m_substances->setPlainText(shownText(substancesText(substances)));
 }
 
 void FrmDopage::closing()
