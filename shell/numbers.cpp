@@ -283,7 +283,10 @@ QString Decimal::toText(QChar decimalSeparator) const
     return text;
 }
 
-std::optional<double> lireNombrePoint(QStringView text)
+namespace {
+
+// The point rule; a value typed by the user also takes the comma as its decimal separator.
+std::optional<double> readPointRule(QStringView text, bool commaIsSeparator)
 {
     PointScanner scanner(text);
 
@@ -319,7 +322,7 @@ std::optional<double> lireNombrePoint(QStringView text)
                 if (!seenPoint)
                     ++pointPosition;
             }
-        } else if (c == u'.' && !seenPoint) {
+        } else if ((c == u'.' || (commaIsSeparator && c == u',')) && !seenPoint) {
             seenPoint = true;
         } else {
             break;
@@ -376,12 +379,33 @@ std::optional<double> lireNombrePoint(QStringView text)
     return result;
 }
 
-std::optional<Decimal> lireDecimalPoint(QStringView text)
+std::optional<Decimal> toDecimal(std::optional<double> value)
 {
-    const std::optional<double> value = lireNombrePoint(text);
     if (!value)
         return std::nullopt;
     return Decimal::fromDouble(*value);
+}
+
+} // namespace
+
+std::optional<double> lireNombrePoint(QStringView text)
+{
+    return readPointRule(text, false);
+}
+
+std::optional<Decimal> lireDecimalPoint(QStringView text)
+{
+    return toDecimal(lireNombrePoint(text));
+}
+
+std::optional<double> lireNombreSaisi(QStringView text)
+{
+    return readPointRule(text, true);
+}
+
+std::optional<Decimal> lireDecimalSaisi(QStringView text)
+{
+    return toDecimal(lireNombreSaisi(text));
 }
 
 // A plain unsigned whole number of a few digits: by far the most common entry, recalculated at

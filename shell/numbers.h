@@ -59,6 +59,13 @@ std::optional<double> lireNombrePoint(QStringView text);
 // The point rule followed by the conversion to the fixed-point type.
 std::optional<Decimal> lireDecimalPoint(QStringView text);
 
+// A value typed into a field: the point rule, except that a comma is a decimal separator
+// exactly as a point is, since French users type "1,10". One separator only, whichever it is:
+// "1,5,2" and "1.5,2" both read 1.5. The data files keep the strict point rule above, which
+// their factors were written for ("5,55" there is 5).
+std::optional<double> lireNombreSaisi(QStringView text);
+std::optional<Decimal> lireDecimalSaisi(QStringView text);
+
 // Regional readers: the number format of the default QLocale (decimal separator and digit
 // grouping), leading and trailing blanks allowed. Empty or non-numeric text fails.
 std::optional<double> lireNombreRegional(QStringView text);

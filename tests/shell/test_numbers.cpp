@@ -420,6 +420,62 @@ INSTANTIATE_TEST_SUITE_P(Table, DecimalPointReader,
                                                            std::nullopt}),
                          rowName<DecimalPointRow>);
 
+// --- Typed values -----------------------------------------------------------------------
+
+QString commasAsPoints(QString text)
+{
+    return text.replace(QLatin1Char(','), QLatin1Char('.'));
+}
+
+// A typed value reads as the point rule reads the same text with a point for every comma.
+TEST_P(PointReader, ReadsTheSameWhenTypedWithPointsForCommas)
+{
+    EXPECT_EQ(lireNombreSaisi(GetParam().text), lireNombrePoint(commasAsPoints(GetParam().text)));
+}
+
+class TypedReader : public ::testing::TestWithParam<PointRow>
+{};
+
+TEST_P(TypedReader, TakesTheCommaAsDecimalSeparatorUnderEveryLocale)
+{
+    for (const LocaleSetting &setting : localeSettings()) {
+        SCOPED_TRACE(setting.name);
+        LocaleGuard guard(setting.locale);
+        CNumericGuard cGuard(setting.cNumericLocale);
+        EXPECT_EQ(lireNombreSaisi(GetParam().text), GetParam().value);
+        EXPECT_EQ(lireNombrePoint(commasAsPoints(GetParam().text)), GetParam().value);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, TypedReader,
+    ::testing::Values(
+        PointRow{"Glucose", "1,10", 1.1}, PointRow{"Weight", "85,5", 85.5},
+        PointRow{"CommaIsCorrectlyRounded", "0,1", 0.1}, PointRow{"SecondCommaStops", "1,5,2", 1.5},
+        PointRow{"CommaAfterPointStops", "1.5,2", 1.5},
+        PointRow{"PointAfterCommaStops", "1,5.2", 1.5}, PointRow{"NoWholePart", ",5", 0.5},
+        PointRow{"TrailingComma", "5,", 5}, PointRow{"CommaAlone", ",", 0},
+        PointRow{"Negative", "-72,6", -72.6}, PointRow{"BlanksAroundComma", " 72 , 6 ", 72.6},
+        PointRow{"ThousandsSpace", "1 000,5", 1000.5}, PointRow{"ThenExponent", "1,5E2", 150},
+        PointRow{"CommaInExponentStops", "1E2,5", 100},
+        PointRow{"HexadecimalStopsAtComma", "&H1,8", 1},
+        PointRow{"TooLarge", "1,5E400", std::nullopt}),
+    rowName<PointRow>);
+
+class TypedDecimalReader : public ::testing::TestWithParam<DecimalPointRow>
+{};
+
+TEST_P(TypedDecimalReader, RoundsWhatWasRead)
+{
+    EXPECT_EQ(rawOf(lireDecimalSaisi(QString::fromLatin1(GetParam().text))), GetParam().raw);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, TypedDecimalReader,
+                         ::testing::Values(DecimalPointRow{"Weight", "72,6", 726000},
+                                           DecimalPointRow{"HalfToEven", "0,00015", 2},
+                                           DecimalPointRow{"OutOfRange", "1E15", std::nullopt}),
+                         rowName<DecimalPointRow>);
+
 // --- Regional readers -------------------------------------------------------------------
 
 enum class Regional { French, English };

@@ -8,7 +8,7 @@ std::optional<QString> convertir(QStringView typed, Decimal facteur, Direction d
     // the other would both show a wrong concentration.
     if (facteur.isZero())
         return std::nullopt;
-    const std::optional<double> value = lireNombrePoint(typed);
+    const std::optional<double> value = lireNombreSaisi(typed);
     if (!value)
         return std::nullopt;
     const double f = facteur.toDouble();

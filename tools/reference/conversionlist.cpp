@@ -14,8 +14,13 @@ ConversionList::ConversionList(DataFile file)
             position = m_file.lineAt(position).next;
             ++lines;
         }
-        if (lines == FieldCount)
-            m_records.push_back(first.start);
+        if (lines < FieldCount)
+            continue;
+        if (m_records.size() == size_t(DataFile::MaxEntries)) {
+            m_entriesLeftOut = true;
+            break;
+        }
+        m_records.push_back(first.start);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 
 #include <cstring>
 
@@ -19,6 +20,38 @@ constexpr char16_t Windows1252High[32] = {
 };
 
 constexpr char Utf8Bom[] = "\xEF\xBB\xBF";
+constexpr char Utf16LittleEndianBom[] = "\xFF\xFE";
+constexpr char Utf16BigEndianBom[] = "\xFE\xFF";
+
+// UTF-16 re-encoded as UTF-8, so that lines are found and decoded as in every other file.
+// Done in steps, so that the file never exists a second time as one whole QString. A lone
+// surrogate or a last odd byte becomes U+FFFD, as in a damaged UTF-8 file.
+QByteArray utf16ToUtf8(QByteArrayView bytes, QStringDecoder::Encoding encoding)
+{
+    // Stateless: the steps are even, so only an odd last byte is left over, and it becomes U+FFFD.
+    QStringDecoder decoder(encoding, QStringDecoder::Flag::Stateless);
+    QByteArray utf8;
+    utf8.reserve(bytes.size() / 2);       // the size of a text in ASCII letters
+    constexpr qsizetype Step = 64 * 1024; // even: no step splits a UTF-16 unit
+    QString pending;                      // a high surrogate whose low half is in the next step
+    for (qsizetype at = 0; at < bytes.size(); at += Step) {
+        QString text = pending + decoder.decode(bytes.sliced(at, qMin(Step, bytes.size() - at)));
+        pending.clear();
+        if (at + Step < bytes.size() && !text.isEmpty() && text.back().isHighSurrogate()) {
+            pending = text.back();
+            text.chop(1);
+        }
+        // Qt would write a lone surrogate as "?", which reads as text of the file.
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+                ++i;
+            else if (text[i].isSurrogate())
+                text[i] = QChar::ReplacementCharacter;
+        }
+        utf8 += text.toUtf8();
+    }
+    return utf8;
+}
 
 // The longest a UTF-8 character gets, in bytes.
 constexpr qsizetype MaxUtf8Bytes = 4;
@@ -28,6 +61,13 @@ constexpr qsizetype MaxUtf8Bytes = 4;
 DataFile DataFile::fromBytes(QByteArray bytes)
 {
     DataFile file;
+    if (bytes.startsWith(Utf16LittleEndianBom) || bytes.startsWith(Utf16BigEndianBom)) {
+        const bool little = bytes.startsWith(Utf16LittleEndianBom);
+        file.m_encoding = little ? Encoding::Utf16LittleEndian : Encoding::Utf16BigEndian;
+        file.m_bytes = utf16ToUtf8(QByteArrayView(bytes).sliced(2),
+                                   little ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
+        return file;
+    }
     if (bytes.startsWith(Utf8Bom)) {
         // The mark says how the file was saved, even if a later edit spoiled some bytes.
         bytes.remove(0, 3);
@@ -106,7 +146,7 @@ DataFile::Line DataFile::lineAt(qsizetype position) const
 QString DataFile::decode(qsizetype start, qsizetype length) const
 {
     const char *bytes = m_bytes.constData() + start;
-    if (m_encoding == Encoding::Utf8)
+    if (m_encoding != Encoding::Windows1252)
         return QString::fromUtf8(bytes, length);
     QString result(length, Qt::Uninitialized);
     char16_t *out = reinterpret_cast<char16_t *>(result.data());
@@ -126,8 +166,8 @@ bool DataFile::startsWith(const Line &line, QStringView prefix) const
 {
     // Each character takes at least one byte and one UTF-16 unit takes at most four bytes, so
     // this much of the line holds the whole prefix if the line has it.
-    const qsizetype needed = m_encoding == Encoding::Utf8 ? prefix.size() * MaxUtf8Bytes
-                                                          : prefix.size();
+    const qsizetype needed = m_encoding != Encoding::Windows1252 ? prefix.size() * MaxUtf8Bytes
+                                                                 : prefix.size();
     return decode(line.start, qMin(line.length, needed)).startsWith(prefix);
 }
 
@@ -145,4 +185,13 @@ QStringList DataFile::lines() const
         position = line.next;
     }
     return result;
+}
+
+QString entriesLeftOutNote(const QString &fileName, const QString &entries)
+{
+    // A no-break space groups the thousands, as French writes them, and keeps "100 000" whole.
+    const QString count = QString::number(DataFile::MaxEntries / 1000) + QChar(0x00A0)
+                          + QString::number(DataFile::MaxEntries % 1000).rightJustified(3, u'0');
+    return QStringLiteral("%1 contient plus de %2 %3 : seuls les %2 premiers sont dans la liste.")
+        .arg(fileName, count, entries);
 }

@@ -10,12 +10,14 @@
 //
 // The files were written on Windows in its Latin-1 code page (Windows-1252) with CR LF line
 // ends, but today's editors save UTF-8: a file that is valid UTF-8, or that starts with the
-// UTF-8 byte-order mark, is read as UTF-8, anything else as Windows-1252. A line ends at CR LF,
-// LF or a lone CR; the last line needs no line end. Nothing is validated: any bytes give lines.
+// UTF-8 byte-order mark, is read as UTF-8. Notepad's "Unicode" is UTF-16 with its byte-order
+// mark, little- or big-endian: a file starting with either mark is read as UTF-16. Anything
+// else is Windows-1252. A line ends at CR LF, LF or a lone CR; the last line needs no line end.
+// Nothing is validated: any bytes give lines.
 class DataFile
 {
 public:
-    enum class Encoding { Windows1252, Utf8 };
+    enum class Encoding { Windows1252, Utf8, Utf16LittleEndian, Utf16BigEndian };
 
     // One line: its bytes without the line end, and where the next line begins.
     struct Line
@@ -28,6 +30,13 @@ public:
     // Beyond this size a file is not one of ours, and is treated as unreadable rather than
     // filling the memory.
     static constexpr qsizetype MaxSize = qsizetype(256) * 1024 * 1024;
+
+    // The most entries a list takes from one file. A list kept by hand holds a few hundred;
+    // every medicine sold in France is some fifteen thousand names. Far beyond that the file
+    // is damaged or not one of ours (256 MiB of empty lines would be 134 million medicines and
+    // gigabytes of memory): the list stops here, the window says so, and the largest file
+    // still opens in well under a second.
+    static constexpr int MaxEntries = 100'000;
 
     DataFile() = default;
     static DataFile fromBytes(QByteArray bytes);
@@ -58,6 +67,11 @@ public:
 private:
     QString decode(qsizetype start, qsizetype length) const;
 
-    QByteArray m_bytes; // without the byte-order mark
+    QByteArray m_bytes; // without the byte-order mark; a UTF-16 file is kept as UTF-8
     Encoding m_encoding = Encoding::Windows1252;
 };
+
+// What a window says of a list that stopped at DataFile::MaxEntries, the entries named in the
+// plural ("médicaments"): "DOPAGE.TXT contient plus de 100 000 médicaments : seuls les 100 000
+// premiers sont dans la liste."
+QString entriesLeftOutNote(const QString &fileName, const QString &entries);

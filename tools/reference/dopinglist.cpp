@@ -15,6 +15,9 @@ DopingList::DopingList(DataFile file)
             continue;
         if (m_file.startsWith(line, UpdateMark)) {
             m_update = line.start;
+        } else if (m_entries.size() == size_t(DataFile::MaxEntries)) {
+            m_entriesLeftOut = true;
+            break;
         } else {
             m_entries.push_back(line.start);
         }
@@ -34,10 +37,19 @@ QString DopingList::medicine(int index) const
 
 QString DopingList::substances(int index) const
 {
-    const qsizetype next = m_file.lineAt(m_entries.at(size_t(index))).next;
-    if (m_file.atEnd(next))
+    if (substancesMissing(index))
         return {};
-    return m_file.text(m_file.lineAt(next));
+    return m_file.text(m_file.lineAt(m_file.lineAt(m_entries.at(size_t(index))).next));
+}
+
+bool DopingList::substancesMissing(int index) const
+{
+    return m_file.atEnd(m_file.lineAt(m_entries.at(size_t(index))).next);
+}
+
+QString DopingList::substancesShown(int index) const
+{
+    return substancesMissing(index) ? SubstancesMissing : substancesText(substances(index));
 }
 
 std::optional<QString> DopingList::update() const

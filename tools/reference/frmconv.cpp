@@ -105,7 +105,13 @@ FrmConv::FrmConv(ExplanationWindows &explanations, const QString &dataDirectory)
         this);
 
     moveTwips(1155, 1710);
-    explanations.write(ExplanationWindows::Window::Info, ConvModeEmploi);
+    Explanation instructions = ConvModeEmploi;
+    if (m_list->entriesLeftOut()) {
+        instructions.lines.prepend(QString());
+        instructions.lines.prepend(
+            entriesLeftOutNote(ConversionList::FileName, QStringLiteral("dosages")));
+    }
+    explanations.write(ExplanationWindows::Window::Info, instructions);
 }
 
 void FrmConv::chooseMeasurement()

@@ -100,7 +100,12 @@ FrmDopage::FrmDopage(ExplanationWindows &explanations, const QString &dataDirect
     });
 
     moveTwips(630, 720);
-    explanations.write(ExplanationWindows::Window::Info, DopageModeEmploi);
+    Explanation instructions = DopageModeEmploi;
+    if (m_list->entriesLeftOut()) {
+        instructions.lines.prepend(
+            entriesLeftOutNote(DopingList::FileName, QStringLiteral("médicaments")));
+    }
+    explanations.write(ExplanationWindows::Window::Info, instructions);
 }
 
 void FrmDopage::showSubstances()
@@ -108,8 +113,8 @@ void FrmDopage::showSubstances()
     // The list shows one column of a two-column model: its rows are never "whole rows".
     const QModelIndexList selected = m_medicines->selectionModel()->selectedIndexes();
     const QString substances = selected.isEmpty() ? QString()
-                                                  : m_list->substances(selected.first().row());
-    m_substances->setPlainText(shownText(substancesText(substances)));
+                                                  : m_list->substancesShown(selected.first().row());
+    m_substances->setPlainText(shownText(substances));
 }
 
 void FrmDopage::closing()

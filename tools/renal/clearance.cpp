@@ -5,7 +5,7 @@
 
 std::optional<std::int16_t> lireEntierProche(QStringView text)
 {
-    const std::optional<double> value = lireNombrePoint(text);
+    const std::optional<double> value = lireNombreSaisi(text);
     if (!value)
         return std::nullopt;
     // Decided by hand rather than by the floating-point rounding mode, which the rest of the
@@ -26,7 +26,7 @@ void readClearanceFields(ClearanceInputs &inputs, QStringView poids, QStringView
 {
     if (const auto value = lireEntierProche(poids))
         inputs.Poids = *value;
-    if (const auto value = lireDecimalPoint(age))
+    if (const auto value = lireDecimalSaisi(age))
         inputs.Age = *value;
     if (const auto value = lireEntierProche(creatinine))
         inputs.Creatinine = *value;

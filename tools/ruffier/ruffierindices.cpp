@@ -30,7 +30,7 @@ bool countsPresent(const Counts &counts)
     for (const QStringView count : counts) {
         // A number too large for a double is certainly not zero; the regional reading then
         // tells the user about it.
-        const std::optional<double> value = lireNombrePoint(count);
+        const std::optional<double> value = lireNombreSaisi(count);
         if (value && *value == 0)
             return false;
     }

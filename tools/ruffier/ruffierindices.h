@@ -14,8 +14,8 @@ namespace ruffier {
 // seated recovery.
 using Counts = std::array<QStringView, 3>;
 
-// Whether Enter in the last field may compute: every count starts with a non-zero number by
-// the point rule (an empty field, a 0 or a text without digits blocks).
+// Whether Enter in the last field may compute: every count starts with a non-zero number read
+// as a typed value, point or comma (an empty field, a 0, "0,0" or a text without digits blocks).
 bool countsPresent(const Counts &counts);
 
 struct Indices

@@ -54,7 +54,7 @@ std::optional<Decimal> rth(std::int16_t tourTaille, std::int16_t tourHanches)
 
 void readWeightFields(WeightInputs &inputs, const WeightFields &fields)
 {
-    if (const auto poids = lireDecimalPoint(fields.poids))
+    if (const auto poids = lireDecimalSaisi(fields.poids))
         inputs.Poids = *poids;
     if (const auto taille = lireEntierRegional(fields.taille))
         inputs.Taille = *taille;

@@ -40,7 +40,7 @@ struct WeightResults
     std::optional<QString> rth;
 };
 
-// The weight with the point rule, the four whole numbers with the regional format.
+// The weight as a typed value (point or comma), the four whole numbers with the regional format.
 void readWeightFields(WeightInputs &inputs, const WeightFields &fields);
 
 // The four indices, each only when its inputs are non-zero, each already in Arrondi's form.

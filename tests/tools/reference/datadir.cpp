@@ -6,8 +6,31 @@
 
 namespace reference_test {
 
+namespace {
+
+// The text in UTF-16 of that byte order, its byte-order mark first.
+QByteArray utf16(const QString &text, bool bigEndian)
+{
+    QByteArray bytes;
+    for (const QChar c : QChar(QChar::ByteOrderMark) + text) {
+        const char high = char(c.unicode() >> 8);
+        const char low = char(c.unicode() & 0xFF);
+        bytes += bigEndian ? high : low;
+        bytes += bigEndian ? low : high;
+    }
+    return bytes;
+}
+
+} // namespace
+
 QByteArray fileBytes(const QStringList &lines, Saved saved, const QByteArray &lineEnd)
 {
+    if (saved == Saved::Utf16LittleEndian || saved == Saved::Utf16BigEndian) {
+        QString text;
+        for (const QString &line : lines)
+            text += line + QString::fromLatin1(lineEnd);
+        return utf16(text, saved == Saved::Utf16BigEndian);
+    }
     QByteArray bytes = saved == Saved::Utf8WithBom ? QByteArray("\xEF\xBB\xBF") : QByteArray();
     for (const QString &line : lines) {
         if (saved == Saved::Windows1252) {

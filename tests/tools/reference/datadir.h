@@ -7,9 +7,9 @@
 
 namespace reference_test {
 
-// How a fixture file is saved: the users' Windows code page, or UTF-8 with or without the
-// byte-order mark.
-enum class Saved { Windows1252, Utf8, Utf8WithBom };
+// How a fixture file is saved: the users' Windows code page, UTF-8 with or without the
+// byte-order mark, or UTF-16 with its mark (Notepad's "Unicode" and "Unicode big endian").
+enum class Saved { Windows1252, Utf8, Utf8WithBom, Utf16LittleEndian, Utf16BigEndian };
 
 // One way of saving a fixture file, named for the test rows.
 struct Saving
@@ -28,6 +28,9 @@ inline const Saving Savings[] = {
     {"utf8_lf", Saved::Utf8, "\n"},
     {"utf8_bom_lf", Saved::Utf8WithBom, "\n"},
     {"utf8_bom_cr", Saved::Utf8WithBom, "\r"},
+    {"utf16le_crlf", Saved::Utf16LittleEndian, "\r\n"},
+    {"utf16le_lf", Saved::Utf16LittleEndian, "\n"},
+    {"utf16be_crlf", Saved::Utf16BigEndian, "\r\n"},
 };
 
 // The bytes of a text file holding these lines, each followed by the line end.

@@ -110,6 +110,44 @@ TEST(ConversionFile, MissingFileGivesAnEmptyList)
     EXPECT_EQ(ConversionList::read(dir.path()).count(), 0);
 }
 
+struct LimitCase
+{
+    const char *name;
+    QByteArray bytes;
+    int count;
+    bool leftOut;
+};
+
+void PrintTo(const LimitCase &row, std::ostream *os)
+{
+    *os << row.name;
+}
+
+class ConversionLimit : public ::testing::TestWithParam<LimitCase>
+{};
+
+TEST_P(ConversionLimit, StopsAtTheMaximumAndSaysSo)
+{
+    const LimitCase &row = GetParam();
+    const ConversionList list{DataFile::fromBytes(row.bytes)};
+    EXPECT_EQ(list.count(), row.count);
+    EXPECT_EQ(list.entriesLeftOut(), row.leftOut);
+}
+
+constexpr int Max = DataFile::MaxEntries;
+const QByteArray Record = "Dosage\r\ng/l\r\nmmol/l\r\n1\r\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ConversionLimit,
+    ::testing::Values(LimitCase{"empty_lines_beyond_the_limit",
+                                QByteArray("\n").repeated(4 * Max + 4), Max, true},
+                      LimitCase{"records_up_to_the_limit_then_a_blank_line",
+                                Record.repeated(Max) + "\r\n", Max, false},
+                      LimitCase{"records_up_to_the_limit_then_comments",
+                                Record.repeated(Max) + "#\r\n#", Max, false},
+                      LimitCase{"one_record_beyond_the_limit", Record.repeated(Max + 1), Max, true}),
+    [](const ::testing::TestParamInfo<LimitCase> &info) { return std::string(info.param.name); });
+
 TEST(ConversionFile, SurvivesBinaryGarbage)
 {
     std::mt19937 random(20261223);

@@ -85,7 +85,40 @@ INSTANTIATE_TEST_SUITE_P(
         Decoding{"nul_bytes_kept",
                  bytes("a\0b\r\n\0", 6),
                  {QString::fromUtf16(u"a\0b", 3), QString(QChar(0))},
-                 Encoding::Utf8}),
+                 Encoding::Utf8},
+        // Notepad's "Unicode": UTF-16 after its byte-order mark, in either byte order.
+        Decoding{"utf16_little_endian",
+                 bytes("\xFF\xFEM\0\xE0\0 \0J\0\r\0\n\0\xB5\0g\0\xAC\x20", 20),
+                 {"Mà J", "µg€"},
+                 Encoding::Utf16LittleEndian},
+        Decoding{"utf16_big_endian",
+                 bytes("\xFE\xFF\0M\0\xE0\0\n\0\r\0x\x20\xAC", 14),
+                 {"Mà", "", "x€"},
+                 Encoding::Utf16BigEndian},
+        Decoding{"utf16_byte_order_mark_only", "\xFF\xFE", {}, Encoding::Utf16LittleEndian},
+        Decoding{"utf16_surrogate_pair",
+                 "\xFF\xFE\x3D\xD8\x8A\xDC",
+                 {QString::fromUtf16(u"\U0001F48A")},
+                 Encoding::Utf16LittleEndian},
+        Decoding{"utf16_lone_surrogate",
+                 bytes("\xFF\xFE\x3D\xD8z\0", 6),
+                 {QString::fromUtf16(u"\uFFFDz")},
+                 Encoding::Utf16LittleEndian},
+        Decoding{"utf16_lone_low_surrogate_at_the_end",
+                 bytes("\xFE\xFF\0z\xDC\x8A", 6),
+                 {QString::fromUtf16(u"z\uFFFD")},
+                 Encoding::Utf16BigEndian},
+        Decoding{"utf16_odd_last_byte",
+                 bytes("\xFF\xFE"
+                       "a\0b",
+                       5),
+                 {QString::fromUtf16(u"a\uFFFD")},
+                 Encoding::Utf16LittleEndian},
+        Decoding{"utf16_nul_kept",
+                 bytes("\xFE\xFF\0\0\0a", 6),
+                 {QString::fromUtf16(u"\0a", 2)},
+                 Encoding::Utf16BigEndian},
+        Decoding{"y_diaeresis_alone_is_no_mark", "\xFFx\xFE", {"ÿxþ"}, Encoding::Windows1252}),
     [](const ::testing::TestParamInfo<Decoding> &info) { return std::string(info.param.name); });
 
 TEST(DataFileLines, StartsWithComparesDecodedCharacters)
@@ -113,6 +146,27 @@ TEST(DataFileLines, ALineOfTenMegabytes)
     const DataFile::Line first = file.lineAt(0);
     EXPECT_EQ(first.length, 10 * 1024 * 1024);
     EXPECT_EQ(file.text(file.lineAt(first.next)), "fin");
+}
+
+// UTF-16 is read in steps: a character must come out whole wherever a step ends.
+TEST(DataFileLines, LongUtf16TextReadsWhole)
+{
+    std::mt19937 random(20270105);
+    QString text;
+    while (text.size() < 300'000) {
+        const char32_t c = random() % 4 == 0 ? char32_t(0x10000 + random() % 0xFFFFF)
+                                             : char32_t(0x20 + random() % 0xD000);
+        text += QString::fromUcs4(&c, 1);
+    }
+    for (const bool bigEndian : {false, true}) {
+        QByteArray bytes = bigEndian ? QByteArray("\xFE\xFF") : QByteArray("\xFF\xFE");
+        for (const QChar c : text) {
+            const char high = char(c.unicode() >> 8), low = char(c.unicode() & 0xFF);
+            bytes += bigEndian ? high : low;
+            bytes += bigEndian ? low : high;
+        }
+        EXPECT_EQ(DataFile::fromBytes(bytes).lines(), QStringList{text}) << bigEndian;
+    }
 }
 
 TEST(DataFileLines, BinaryGarbageGivesLinesThatCoverTheFile)

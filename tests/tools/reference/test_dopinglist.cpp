@@ -112,6 +112,76 @@ TEST(DopingFile, LastMedicineWithoutLineEnd)
     EXPECT_EQ(list.substances(1), "");
 }
 
+// An empty box would read as "no doping substance": the box says the line is missing.
+TEST(DopingFile, MissingSubstancesLineIsSaidAndAnEmptyOneIsNot)
+{
+    for (const char *bytes : {"A\r\na;b\r\nB", "A\r\na;b\r\nB\r\n", "A\na;b\nB\n"}) {
+        const DopingList list(DataFile::fromBytes(bytes));
+        ASSERT_EQ(list.count(), 2) << bytes;
+        EXPECT_FALSE(list.substancesMissing(0));
+        EXPECT_EQ(list.substancesShown(0), "a\nb");
+        EXPECT_TRUE(list.substancesMissing(1));
+        EXPECT_EQ(list.substancesShown(1),
+                  "La ligne des substances de ce médicament manque dans DOPAGE.TXT.");
+    }
+    const DopingList emptyLine(DataFile::fromBytes("A\r\n\r\n"));
+    ASSERT_EQ(emptyLine.count(), 1);
+    EXPECT_FALSE(emptyLine.substancesMissing(0));
+    EXPECT_EQ(emptyLine.substancesShown(0), "");
+}
+
+struct LimitCase
+{
+    const char *name;
+    QByteArray bytes;
+    int count;
+    bool leftOut;
+    std::optional<QString> update;
+};
+
+void PrintTo(const LimitCase &row, std::ostream *os)
+{
+    *os << row.name;
+}
+
+class DopingLimit : public ::testing::TestWithParam<LimitCase>
+{};
+
+// 256 MiB of empty lines would be 134 million medicines: the list takes MaxEntries at most.
+TEST_P(DopingLimit, StopsAtTheMaximumAndSaysSo)
+{
+    const LimitCase &row = GetParam();
+    const DopingList list{DataFile::fromBytes(row.bytes)};
+    EXPECT_EQ(list.count(), row.count);
+    EXPECT_EQ(list.entriesLeftOut(), row.leftOut);
+    EXPECT_EQ(list.update(), row.update);
+}
+
+constexpr int Max = DataFile::MaxEntries;
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DopingLimit,
+    ::testing::Values(
+        LimitCase{"empty_lines_beyond_the_limit",
+                  QByteArray("\r\n").repeated(2 * Max + 2),
+                  Max,
+                  true,
+                  {}},
+        LimitCase{"pairs_up_to_the_limit_then_comments_and_update",
+                  QByteArray("M\r\ns\r\n").repeated(Max) + "# fin\r\nMise \xE0 Jour X\r\n-\r\n",
+                  Max, false, "Mise à Jour X"},
+        LimitCase{"update_after_the_cut_is_not_read",
+                  QByteArray("M\r\ns\r\n").repeated(Max + 1) + "Mise \xE0 Jour X\r\n-\r\n",
+                  Max,
+                  true,
+                  {}},
+        LimitCase{"one_medicine_without_substances_beyond_the_limit",
+                  QByteArray("M\ns\n").repeated(Max) + "B",
+                  Max,
+                  true,
+                  {}}),
+    [](const ::testing::TestParamInfo<LimitCase> &info) { return std::string(info.param.name); });
+
 TEST(DopingFile, MissingFileGivesAnEmptyList)
 {
     DataDir dir;

@@ -13,6 +13,7 @@
 
 using reference_test::DataDir;
 using reference_test::fileBytes;
+using reference_test::Saved;
 using testing_support::waitForFocus;
 using Window = ExplanationWindows::Window;
 
@@ -152,6 +153,34 @@ TEST_F(FrmConvTest, OpensWithItsLayoutAndInstructions)
     EXPECT_TRUE(waitForFocus(list));
 }
 
+TEST_F(FrmConvTest, NotepadUnicodeFileGivesTheUnits)
+{
+    for (const Saved saved : {Saved::Utf16LittleEndian, Saved::Utf16BigEndian}) {
+        dir.write("Conv.txt", fileBytes(Fixture, saved));
+        openOn(dir.path());
+        EXPECT_EQ(list->model()->rowCount(), 4);
+        choose(Creatinine);
+        EXPECT_EQ(massUnit->text(), "mg/l");
+        EXPECT_EQ(molarUnit->text(), "µmol/l");
+        typeAndPress(molar, "2,5", Qt::Key_Up);
+        EXPECT_EQ(mass->text(), "0.28");
+    }
+}
+
+TEST_F(FrmConvTest, MeasurementsBeyondTheLimitAreLeftOutAndTheInstructionsSaySo)
+{
+    dir.write("Conv.txt", QByteArray("\n").repeated(4 * DataFile::MaxEntries + 4));
+    openOn(dir.path());
+    EXPECT_EQ(list->model()->rowCount(), DataFile::MaxEntries);
+    const QStringList shown
+        = main->explanations().window(Window::Info)->findChild<QLabel *>()->text().split('\n');
+    EXPECT_EQ(shown.mid(0, 2),
+              QStringList({"Conv.txt contient plus de 100\u00A0000 dosages : seuls "
+                           "les 100\u00A0000 premiers sont dans la liste.",
+                           ""}));
+    EXPECT_EQ(shown.mid(2), ModeEmploi);
+}
+
 TEST_F(FrmConvTest, ChoosingAMeasurementShowsItsUnitsAndEmptiesTheBoxes)
 {
     open();
@@ -212,7 +241,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ConversionCase{"enter_in_molar", Unite, false, "5.55", Qt::Key_Return, "1"},
                       ConversionCase{"up_in_molar", Creatinine, false, "2.5", Qt::Key_Up, "0.28"},
                       ConversionCase{"cut_to_zero", Identite, true, "0.004", Qt::Key_Down, "0"},
-                      ConversionCase{"decimal_comma", Identite, true, "12,5", Qt::Key_Return, "12"},
+                      ConversionCase{"decimal_comma", Unite, true, "1,10", Qt::Key_Return, "6.1"},
+                      ConversionCase{"decimal_comma_in_molar", Unite, false, "6,1", Qt::Key_Down,
+                                     "1.09"},
                       ConversionCase{"no_number_is_zero", Unite, false, "abc", Qt::Key_Return, "0"}),
     [](const ::testing::TestParamInfo<ConversionCase> &info) {
         return std::string(info.param.name);

@@ -213,6 +213,39 @@ TEST_F(FrmDopageTest, UtF8FileReadsTheSame)
     EXPECT_EQ(update->text(), "Mise à Jour :  Mars 2027");
 }
 
+TEST_F(FrmDopageTest, NotepadUnicodeFileReadsTheSame)
+{
+    for (const Saved saved : {Saved::Utf16LittleEndian, Saved::Utf16BigEndian}) {
+        open(Fixture, saved);
+        EXPECT_EQ(shownMedicines().value(1), "Bétaxolol (J)");
+        EXPECT_EQ(update->text(), "Mise à Jour :  Mars 2027");
+    }
+}
+
+TEST_F(FrmDopageTest, LastMedicineWithoutItsSubstancesLineSaysSo)
+{
+    open({"Actifed (J)", "pseudoéphédrine", "Coltramyl"});
+    ASSERT_TRUE(waitForFocus(list));
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(selectedRow(), 1);
+    EXPECT_EQ(substances->toPlainText(),
+              "La ligne des substances de ce médicament manque dans DOPAGE.TXT.");
+    QTest::keyClick(list, Qt::Key_Up);
+    EXPECT_EQ(substances->toPlainText(), "pseudoéphédrine");
+}
+
+TEST_F(FrmDopageTest, MedicinesBeyondTheLimitAreLeftOutAndTheInstructionsSaySo)
+{
+    dir.write("DOPAGE.TXT", QByteArray("\r\n").repeated(2 * DataFile::MaxEntries + 2));
+    openOn(dir.path());
+    EXPECT_EQ(list->model()->rowCount(), DataFile::MaxEntries);
+    const QStringList shown = infoText(Window::Info).split('\n');
+    EXPECT_EQ(shown.first(), "DOPAGE.TXT contient plus de 100\u00A0000 médicaments : seuls les "
+                             "100\u00A0000 premiers sont dans la liste.");
+    EXPECT_EQ(shown.mid(1), ModeEmploi);
+}
+
 TEST_F(FrmDopageTest, ClickShowsOneSubstancePerLine)
 {
     open(Fixture);

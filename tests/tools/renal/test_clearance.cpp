@@ -39,19 +39,19 @@ TEST_P(NearestWholeNumber, RoundsHalvesToEven)
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, NearestWholeNumber,
-    ::testing::Values(WholeRow{"Whole", u"70", 70}, WholeRow{"HalfDownToEven", u"12.5", 12},
-                      WholeRow{"HalfUpToEven", u"13.5", 14}, WholeRow{"BelowHalf", u"12.49", 12},
-                      WholeRow{"AboveHalf", u"12.51", 13},
-                      WholeRow{"NegativeHalfToEven", u"-12.5", -12},
-                      WholeRow{"NegativeHalfAwayToEven", u"-13.5", -14},
-                      WholeRow{"CommaEndsTheNumber", u"9,5", 9}, WholeRow{"Empty", u"", 0},
-                      WholeRow{"Letters", u"abc", 0}, WholeRow{"Blanks", u" 1 0 ", 10},
-                      WholeRow{"Hexadecimal", u"&H10", 16}, WholeRow{"Exponent", u"1.5E1", 15},
-                      WholeRow{"Highest", u"32767.49", 32767},
-                      WholeRow{"HalfAboveHighest", u"32767.5", std::nullopt},
-                      WholeRow{"LowestByItsHalf", u"-32768.5", -32768},
-                      WholeRow{"BelowLowest", u"-32769", std::nullopt},
-                      WholeRow{"BeyondADouble", u"1e400", std::nullopt}),
+    ::testing::Values(
+        WholeRow{"Whole", u"70", 70}, WholeRow{"HalfDownToEven", u"12.5", 12},
+        WholeRow{"HalfUpToEven", u"13.5", 14}, WholeRow{"BelowHalf", u"12.49", 12},
+        WholeRow{"AboveHalf", u"12.51", 13}, WholeRow{"NegativeHalfToEven", u"-12.5", -12},
+        WholeRow{"NegativeHalfAwayToEven", u"-13.5", -14}, WholeRow{"CommaHalfToEven", u"9,5", 10},
+        WholeRow{"CommaAboveHalf", u"72,6", 73}, WholeRow{"SecondCommaStops", u"72,4,9", 72},
+        WholeRow{"Empty", u"", 0}, WholeRow{"Letters", u"abc", 0}, WholeRow{"Blanks", u" 1 0 ", 10},
+        WholeRow{"Hexadecimal", u"&H10", 16}, WholeRow{"Exponent", u"1.5E1", 15},
+        WholeRow{"Highest", u"32767.49", 32767},
+        WholeRow{"HalfAboveHighest", u"32767.5", std::nullopt},
+        WholeRow{"LowestByItsHalf", u"-32768.5", -32768},
+        WholeRow{"BelowLowest", u"-32769", std::nullopt},
+        WholeRow{"BeyondADouble", u"1e400", std::nullopt}),
     rowName<WholeRow>);
 
 // --- Reading the fields ---------------------------------------------------------------------

@@ -267,8 +267,9 @@ INSTANTIATE_TEST_SUITE_P(
                       WorkedRow{"AgeKeepsItsDecimals", "70", "60.5", "10", Sex::Man, " 77.29"},
                       WorkedRow{"WeightHalfGoesToEvenDown", "12.5", "60", "10", Sex::Man, " 13.33"},
                       WorkedRow{"WeightHalfGoesToEvenUp", "13.5", "60", "10", Sex::Man, " 15.55"},
-                      WorkedRow{"CreatinineCommaEndsTheNumber", "70", "60", "9,5", Sex::Man,
-                                " 86.41"},
+                      WorkedRow{"CreatinineCommaToEven", "70", "60", "9,5", Sex::Man, " 77.77"},
+                      WorkedRow{"WeightCommaToNearest", "72,6", "60", "10", Sex::Man, " 81.11"},
+                      WorkedRow{"AgeCommaDecimals", "70", "60,5", "10", Sex::Man, " 77.29"},
                       WorkedRow{"AgeAbove140IsNegative", "70", "141", "10", Sex::Man, "-0.98"},
                       WorkedRow{"AgeOf140IsZero", "70", "140", "10", Sex::Man, " 0"},
                       WorkedRow{"NegativeCreatinine", "70", "60", "-10", Sex::Man, "-77.78"}),
@@ -316,7 +317,10 @@ TEST_F(ClearWindow, RegionalSettingsPlayNoPart)
         for (int i = 0; i < 3; ++i)
             erase(i);
         typeAll("70", "60,5", "10");
-        EXPECT_EQ(result()->text(), " 77.77") << "the comma ends the age at 60";
+        EXPECT_EQ(result()->text(), " 77.29") << "a comma is a decimal separator as a point is";
+        erase(1);
+        type(1, "60");
+        EXPECT_EQ(result()->text(), " 77.77");
         erase(1);
         type(1, "60.5");
         EXPECT_EQ(result()->text(), " 77.29");

@@ -228,7 +228,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ComputeCase{"AllEqualFrench", true, {"15", "15", "15"}, "-2", "-1"},
                       ComputeCase{"AllEqualEnglish", false, {"15", "15", "15"}, "-2", "-1"},
                       // 17,5 is read as 17 under French settings (68 per minute).
-                      ComputeCase{"FractionFrench", true, {"17,5", "30", "22"}, "7,6", "9"}),
+                      ComputeCase{"FractionFrench", true, {"17,5", "30", "22"}, "7,6", "9"},
+                      // Not zero for the test before computing, then cut down to 0 per minute.
+                      ComputeCase{"CommaAtRestFrench", true, {"0,5", "30", "22"}, "0,8", "22,6"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 class RuffierBlocked : public RuffierWindow, public ::testing::WithParamInterface<ComputeCase>
@@ -256,6 +258,7 @@ TEST_P(RuffierBlocked, PreviousResultsStay)
         EXPECT_TRUE(message->isVisible());
         EXPECT_EQ(message->textFormat(), Qt::PlainText);
         // Typing a count again takes the word away.
+                      ComputeCase{"CommaZeroAtRest", true, {"0,0", "30", "22"}, nullptr, nullptr},
         QTest::keyClick(text1(2), Qt::Key_Backspace);
         EXPECT_TRUE(message->text().isEmpty());
     }

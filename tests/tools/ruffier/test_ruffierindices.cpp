@@ -110,8 +110,8 @@ void PrintTo(const PresenceCase &c, std::ostream *os)
 class Presence : public ::testing::TestWithParam<PresenceCase>
 {};
 
-// The test before computing uses the point rule whatever the regional settings.
-TEST_P(Presence, ByThePointRule)
+// The test before computing reads a typed value, point or comma, whatever the regional settings.
+TEST_P(Presence, ByPointOrComma)
 {
     const PresenceCase &c = GetParam();
     const QString counts[3] = {c.counts[0], c.counts[1], c.counts[2]};
@@ -129,8 +129,8 @@ INSTANTIATE_TEST_SUITE_P(
                       PresenceCase{"ZeroAfterRecovery", {"18", "30", "0"}, false},
                       PresenceCase{"EmptyField", {"18", "", "22"}, false},
                       PresenceCase{"NoDigits", {"abc", "30", "22"}, false},
-                      // "0,5" stops at the comma: 0.
-                      PresenceCase{"CommaFraction", {"0,5", "30", "22"}, false},
+                      PresenceCase{"CommaFraction", {"0,5", "30", "22"}, true},
+                      PresenceCase{"CommaZero", {"18", "0,0", "22"}, false},
                       PresenceCase{"PointFraction", {"0.5", "30", "22"}, true},
                       PresenceCase{"LettersAfterDigits", {"18", "30", "22abc"}, true}),
     [](const auto &info) { return std::string(info.param.name); });

@@ -470,7 +470,7 @@ void PrintTo(const RegionalRow &row, std::ostream *os)
 class PoidsRegional : public PoidsWindow, public ::testing::WithParamInterface<RegionalRow>
 {};
 
-TEST_P(PoidsRegional, HeightFollowsTheRegionalFormatWeightThePoint)
+TEST_P(PoidsRegional, HeightFollowsTheRegionalFormatWeightPointOrComma)
 {
     const RegionalRow &row = GetParam();
     const LocaleGuard locale(row.locale == Regional::French ? frenchLocale() : englishLocale());
@@ -491,10 +491,12 @@ INSTANTIATE_TEST_SUITE_P(
                                   "70", " 62.5", " 22.85"},
                       RegionalRow{"FrenchPointKeepsTheHeightBeforeIt", Regional::French, "175.9",
                                   "70", " 62.5", " 22.85"},
-                      RegionalRow{"FrenchWeightCommaEndsTheNumber", Regional::French, "175", "72,5",
-                                  " 62.5", " 23.51"},
-                      RegionalRow{"EnglishWeightCommaEndsTheNumber", Regional::English, "175",
-                                  "72,5", " 62.5", " 23.51"},
+                      RegionalRow{"FrenchWeightCommaIsADecimalSeparator", Regional::French, "175",
+                                  "72,5", " 62.5", " 23.67"},
+                      RegionalRow{"EnglishWeightCommaIsADecimalSeparator", Regional::English, "175",
+                                  "72,5", " 62.5", " 23.67"},
+                      RegionalRow{"WeightSecondCommaStops", Regional::French, "175", "85,5,2",
+                                  " 62.5", " 27.91"},
                       RegionalRow{"FrenchWeightPointIsADecimalPoint", Regional::French, "175",
                                   "72.5", " 62.5", " 23.67"},
                       RegionalRow{"EnglishWeightPointIsADecimalPoint", Regional::English, "175",
