@@ -78,7 +78,8 @@ réponse et suit chaque changement.</p>
 <p>Les flèches ou la première lettre du nom choisissent un médicament dans la liste : les
 substances dopantes qu'il contient s'affichent à droite, une par ligne. La mention (J) signale
 une justification thérapeutique possible, expliquée par le bouton J ; le bouton ? donne des
-notes sur les substances. La date de mise à jour du fichier s'affiche en bas.</p>
+notes sur les substances. La date de mise à jour du fichier s'affiche en bas. Quand la ligne
+des substances du dernier médicament manque au fichier, la case le dit.</p>
 
 <h4>Mini Mental Status Evaluation</h4>
 <p>Cochez Vrai ou Faux pour chacun des trente items ; le score s'affiche quand tous sont cochés.
@@ -87,9 +88,10 @@ du jour) : Entrée ou flèche bas passe au champ suivant, flèche haut revient a
 précédent ; depuis la date, Entrée et flèche bas reviennent au nom, et depuis le nom, flèche
 haut va à la date. Échap, comme « Cancel », revient au test tel qu'il a été laissé.</p>
 <p>« Imprime » imprime le compte rendu, sur une page, sur l'imprimante par défaut. Sans
-imprimante, ou quand l'impression échoue, le programme propose de l'enregistrer en PDF et dit où
-il l'a enregistré. Tant que rien n'est imprimé ni enregistré, l'état civil reste affiché tel
-qu'il a été tapé.</p>
+imprimante, le programme propose de l'enregistrer en PDF ; quand l'imprimante refuse le travail,
+il le dit et propose aussi le PDF. Il dit ensuite dans quel fichier il l'a enregistré, et
+propose ce même dossier la fois suivante, tant que le programme reste ouvert. Tant que rien
+n'est imprimé ni enregistré, l'état civil reste affiché tel qu'il a été tapé.</p>
 
 <h4>Epreuve de Ruffier</h4>
 <p>Comptez le pouls sur 15 secondes et tapez le nombre de pulsations, sans le convertir par
@@ -115,7 +117,8 @@ se déroule de même.</p>
 majuscules ou en minuscules), se modifient avec n'importe quel éditeur de texte, le Bloc-notes
 par exemple ; ils sont relus à chaque ouverture de leur fenêtre. Ils peuvent être enregistrés en
 texte Windows (ANSI, Windows-1252), en UTF-8 ou en « Unicode » (UTF-16) ; les fins de ligne de
-Windows comme celles des autres systèmes conviennent.</p>
+Windows comme celles des autres systèmes conviennent. Une liste prend au plus 100 000
+entrées : le reste du fichier n'est pas lu, et les consignes de la fenêtre le disent.</p>
 <p><b>DOPAGE.TXT</b> : les lignes qui commencent par # sont des commentaires. Une ligne qui
 commence par « Mise à Jour » donne la date affichée (la ligne suivante est ignorée). Toute autre
 ligne est le nom d'un médicament, et la ligne qui la suit les substances qu'il contient,
