@@ -25,13 +25,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
 
     const DopingList doping(file);
+    if (doping.count() > DataFile::MaxEntries)
+        std::abort();
     for (int i = 0; i < doping.count(); ++i) {
         (void) doping.medicine(i);
-        (void) doping.substances(i);
+        // Only the last medicine of the file can lack its substances line.
+        if (doping.substancesMissing(i) && i != doping.count() - 1)
+            std::abort();
+        (void) doping.substancesShown(i);
     }
     (void) doping.update();
 
     const ConversionList conversions(file);
+    if (conversions.count() > DataFile::MaxEntries)
+        std::abort();
     for (int i = 0; i < conversions.count(); ++i) {
         for (int f = 0; f < ConversionList::FieldCount; ++f)
             (void) conversions.field(i, ConversionList::Field(f));

@@ -86,6 +86,17 @@ void check(const QString &text)
     const std::optional<Decimal> decimal = lireDecimalPoint(text);
     if (decimal != (value ? Decimal::fromDouble(*value) : std::nullopt))
         std::abort();
+
+    // A typed value reads a comma exactly as the point rule reads a point.
+    QString pointed = text;
+    pointed.replace(QLatin1Char(','), QLatin1Char('.'));
+    const std::optional<double> typed = lireNombreSaisi(text);
+    if (!sameResult(typed, lireNombrePoint(pointed)))
+        std::abort();
+    if (!text.contains(QLatin1Char(',')) && !sameResult(typed, value))
+        std::abort();
+    if (lireDecimalSaisi(text) != (typed ? Decimal::fromDouble(*typed) : std::nullopt))
+        std::abort();
     // Within half a ten-thousandth, give or take the double's own precision.
     if (decimal && std::fabs(decimal->toDouble() - *value) > 0.00005 + std::fabs(*value) * 1e-15) {
         std::abort();
