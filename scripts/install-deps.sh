@@ -21,6 +21,8 @@ packages=(
   gstreamer1.0-pulseaudio python3
   # printing: a private print queue and checking the printed text
   cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils ghostscript
+  # asking the print queue whether it takes the page
+  libcups2-dev
 )
 
 missing=()

@@ -1,15 +1,20 @@
 #include "tools/questionnaires/reportprinter.h"
 
 #include "shell/twips.h"
+#include "tools/questionnaires/printqueue.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPicture>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QPushButton>
+#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -19,27 +24,42 @@ namespace {
 // Pixels per inch of every window's layout (1440 twips to the inch, 15 twips a pixel).
 constexpr qreal LayoutDpi = 1440.0 / TwipsPerPixel;
 
-void tellFailure(QWidget *parent, const QString &text)
+const QString BoxTitle = QStringLiteral("Impression du test");
+const QString Kept = QStringLiteral("les réponses sont conservées.");
+
+// The folder of the last PDF saved during this run; the program keeps nothing between runs.
+QString &lastPdfFolder()
 {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Impression du test"), text,
-                    QMessageBox::Ok, parent);
-    box.setObjectName(QStringLiteral("printFailure"));
+    static QString folder;
+    return folder;
+}
+
+void tell(QWidget *parent, QMessageBox::Icon icon, const QString &name, const QString &text)
+{
+    QMessageBox box(icon, BoxTitle, text, QMessageBox::Ok, parent);
+    box.setObjectName(name);
+    box.setTextFormat(Qt::PlainText); // paths and printer names are not markup
     box.exec();
 }
 
-// False when the painter could not start on the printer.
-bool paint(QPrinter &printer, const QPicture &page, const QSize &pageSize)
+void tellFailure(QWidget *parent, const QString &text)
+{
+    tell(parent, QMessageBox::Warning, QStringLiteral("printFailure"), text);
+}
+
+// False when the painter could not start on the device.
+bool paint(QPaintDevice &device, const QRectF &printable, const QPicture &page,
+           const QSize &pageSize)
 {
     QPainter painter;
-    if (!painter.begin(&printer))
+    if (!painter.begin(&device))
         return false;
     // drawPicture() already maps the picture's own dots per inch (the screen's) onto the
-    // printer's; what is left is the step from the screen's dots per inch to the layout's.
+    // device's; what is left is the step from the screen's dots per inch to the layout's.
     const qreal toLayoutX = page.logicalDpiX() / LayoutDpi;
     const qreal toLayoutY = page.logicalDpiY() / LayoutDpi;
-    const QRectF printable = printer.pageRect(QPrinter::DevicePixel);
-    const qreal needX = pageSize.width() * printer.logicalDpiX() / LayoutDpi;
-    const qreal needY = pageSize.height() * printer.logicalDpiY() / LayoutDpi;
+    const qreal needX = pageSize.width() * device.logicalDpiX() / LayoutDpi;
+    const qreal needY = pageSize.height() * device.logicalDpiY() / LayoutDpi;
     const qreal fit = std::min({1.0, printable.width() / needX, printable.height() / needY});
     painter.scale(toLayoutX * fit, toLayoutY * fit);
     painter.drawPicture(0, 0, page);
@@ -48,9 +68,9 @@ bool paint(QPrinter &printer, const QPicture &page, const QSize &pageSize)
 
 QString printerFailure(const QPrinter &printer)
 {
-    const QString retry = QStringLiteral(
-        "Vérifiez l'imprimante, puis cliquez de nouveau sur Imprime : les réponses sont "
-        "conservées.");
+    const QString retry = QStringLiteral("Vérifiez l'imprimante, puis cliquez de nouveau sur "
+                                         "Imprime : ")
+                          + Kept;
     if (printer.printerName().isEmpty())
         return QStringLiteral("Le test n'a pas pu être imprimé : aucune imprimante n'est "
                               "disponible.\n")
@@ -60,12 +80,128 @@ QString printerFailure(const QPrinter &printer)
            + retry;
 }
 
+QString nativePath(const QString &path)
+{
+    return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+}
+
 QString fileFailure(const QString &path)
 {
     return QStringLiteral("Le test n'a pas pu être enregistré dans le fichier « %1 ».\n"
                           "Choisissez un autre dossier ou un autre nom, puis cliquez de nouveau "
-                          "sur Imprime : les réponses sont conservées.")
-        .arg(QDir::toNativeSeparators(path));
+                          "sur Imprime : ")
+               .arg(QDir::toNativeSeparators(path))
+           + Kept;
+}
+
+QString writeFailure(const QString &path, const QSaveFile &file)
+{
+    const QString why = file.error() == QFileDevice::ResourceError
+                            ? QStringLiteral("le disque est plein")
+                            : QStringLiteral("l'écriture sur le disque a échoué");
+    return QStringLiteral("Le test n'a pas pu être enregistré en entier dans le fichier « %1 » : "
+                          "%2.\nLe fichier n'a été ni créé ni modifié. Libérez de la place ou "
+                          "choisissez un autre dossier, puis cliquez de nouveau sur Imprime : ")
+               .arg(nativePath(path), why)
+           + Kept;
+}
+
+// Whether the user takes the PDF instead of the page the queue would not print.
+bool offerPdf(QWidget *parent, const QString &printer, const QString &reason)
+{
+    QMessageBox box(QMessageBox::Warning, BoxTitle,
+                    QStringLiteral("Le test n'a pas été imprimé : l'imprimante « %1 » ne le prend "
+                                   "pas, %2.\nVous pouvez l'enregistrer en PDF, ou vérifier "
+                                   "l'imprimante puis cliquer de nouveau sur Imprime : ")
+                            .arg(printer, reason)
+                        + Kept,
+                    QMessageBox::NoButton, parent);
+    box.setObjectName(QStringLiteral("printRefused"));
+    box.setTextFormat(Qt::PlainText);
+    const QString saveText = QStringLiteral("Enregistrer en PDF");
+    QPushButton *save = box.addButton(saveText, QMessageBox::AcceptRole);
+    QPushButton *cancel = box.addButton(QStringLiteral("Annuler"), QMessageBox::RejectRole);
+    save->setObjectName(QStringLiteral("savePdf"));
+    cancel->setObjectName(QStringLiteral("cancel"));
+    box.setDefaultButton(save);
+    box.setEscapeButton(cancel);
+    box.exec();
+    return box.clickedButton() == save;
+}
+
+QString proposedPdfPath(const PrintJob &job)
+{
+    QString folder = lastPdfFolder();
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QDir::homePath();
+    return QDir(folder).filePath(job.proposedPdfName);
+}
+
+// The whole document in memory, laid out as on the default printer's paper.
+QByteArray pdfDocument(const QPicture &page, const QSize &pageSize, const PrintJob &job)
+{
+    QPrinter paper;
+    paper.setOutputFormat(QPrinter::PdfFormat);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setPageLayout(paper.pageLayout());
+    writer.setResolution(paper.resolution());
+    writer.setTitle(job.documentName);
+    if (!paint(writer, writer.pageLayout().paintRectPixels(writer.resolution()), page, pageSize))
+        return {};
+    return bytes;
+}
+
+// Every byte written and flushed to the disk. A disk that fills up cuts a write short without
+// an error, and even a failed flush does not keep QSaveFile::commit() from putting the cut-off
+// file in place: only the checks here keep it from being committed.
+bool writeAll(QSaveFile &file, const QByteArray &bytes)
+{
+    qint64 written = 0;
+    while (written < bytes.size()) {
+        const qint64 step = file.write(bytes.constData() + written, bytes.size() - written);
+        if (step <= 0)
+            return false;
+        written += step;
+    }
+    return file.flush() && file.error() == QFileDevice::NoError;
+}
+
+PrintOutcome saveAsPdf(const QPicture &page, const QSize &pageSize, const PrintJob &job,
+                       const PrintChannel &channel, QWidget *parent)
+{
+    QString path = channel.askPdfPath(parent, proposedPdfPath(job));
+    if (path.isEmpty())
+        return PrintOutcome::Cancelled;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".pdf");
+
+    const QByteArray document = pdfDocument(page, pageSize, job);
+    const std::unique_ptr<QSaveFile> file = channel.pdfFile ? channel.pdfFile(path)
+                                                            : std::make_unique<QSaveFile>(path);
+    if (document.isEmpty() || !file->open(QIODevice::WriteOnly)) {
+        tellFailure(parent, fileFailure(path));
+        return PrintOutcome::Failed;
+    }
+    if (!writeAll(*file, document)) {
+        const QString failure = writeFailure(path, *file);
+        file->cancelWriting();
+        tellFailure(parent, failure);
+        return PrintOutcome::Failed;
+    }
+    if (!file->commit()) {
+        tellFailure(parent, writeFailure(path, *file));
+        return PrintOutcome::Failed;
+    }
+    lastPdfFolder() = QFileInfo(path).absolutePath();
+    tell(parent, QMessageBox::Information, QStringLiteral("pdfSaved"),
+         QStringLiteral("Le test a été enregistré en PDF dans le fichier :\n%1")
+             .arg(nativePath(path)));
+    return PrintOutcome::SavedAsPdf;
 }
 
 } // namespace
@@ -75,43 +211,48 @@ PrintChannel PrintChannel::system()
     return {
         [] { return !QPrinterInfo::defaultPrinter().isNull(); },
         [](QWidget *parent, const QString &proposedPath) {
-            return QFileDialog::getSaveFileName(
-                parent, QStringLiteral("Aucune imprimante : enregistrer le test en PDF"),
-                proposedPath, QStringLiteral("Document PDF (*.pdf)"));
+            const QString caption = QPrinterInfo::defaultPrinter().isNull()
+                                        ? QStringLiteral("Aucune imprimante : enregistrer le "
+                                                         "test en PDF")
+                                        : QStringLiteral("Enregistrer le test en PDF");
+            return QFileDialog::getSaveFileName(parent, caption, proposedPath,
+                                                QStringLiteral("Document PDF (*.pdf)"));
         },
+        &printqueue::refusal,
+        &printqueue::watch,
+        {},
     };
 }
 
 PrintOutcome printPage(const QPicture &page, const QSize &pageSize, const PrintJob &job,
                        const PrintChannel &channel, QWidget *parent)
 {
-    if (channel.hasDefaultPrinter()) {
-        QPrinter printer; // the default printer, with its current settings
-        printer.setDocName(job.documentName);
-        if (!printer.isValid() || !paint(printer, page, pageSize)
+    if (!channel.hasDefaultPrinter())
+        return saveAsPdf(page, pageSize, job, channel, parent);
+
+    QPrinter printer; // the default printer, with its current settings
+    printer.setDocName(job.documentName);
+    if (!printer.isValid()) {
+        tellFailure(parent, printerFailure(printer));
+        return PrintOutcome::Failed;
+    }
+    const QString name = printer.printerName();
+    QString refusal = channel.queueRefusal ? channel.queueRefusal(name) : QString();
+    if (refusal.isEmpty()) {
+        const std::function<QString()> handedOver = channel.watchJob
+                                                        ? channel.watchJob(name, job.documentName)
+                                                        : std::function<QString()>();
+        if (!paint(printer, printer.pageRect(QPrinter::DevicePixel), page, pageSize)
             || printer.printerState() == QPrinter::Error) {
             tellFailure(parent, printerFailure(printer));
             return PrintOutcome::Failed;
         }
-        return PrintOutcome::Printed;
+        if (handedOver)
+            refusal = handedOver();
+        if (refusal.isEmpty())
+            return PrintOutcome::Printed;
     }
-
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty() || !QFileInfo(folder).isDir())
-        folder = QDir::homePath();
-    QString path = channel.askPdfPath(parent, QDir(folder).filePath(job.proposedPdfName));
-    if (path.isEmpty())
-        return PrintOutcome::Cancelled;
-    if (QFileInfo(path).suffix().isEmpty())
-        path += QStringLiteral(".pdf");
-
-    QPrinter printer;
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
-    printer.setDocName(job.documentName);
-    if (!paint(printer, page, pageSize) || printer.printerState() == QPrinter::Error) {
-        tellFailure(parent, fileFailure(path));
-        return PrintOutcome::Failed;
-    }
-    return PrintOutcome::SavedAsPdf;
+    if (!offerPdf(parent, name, refusal))
+        return PrintOutcome::Refused;
+    return saveAsPdf(page, pageSize, job, channel, parent);
 }

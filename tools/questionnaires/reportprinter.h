@@ -4,23 +4,35 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class QPicture;
+class QSaveFile;
 class QWidget;
 
 // How a report reaches paper: the default printer with its own settings when one is installed,
 // otherwise a PDF file that the user names. Each step can be replaced, so that the whole road
-// can be driven on a machine without a printer.
+// can be driven on a machine without a printer; a step left empty is skipped (no question to
+// the queue) or done the ordinary way (the PDF through a QSaveFile).
 struct PrintChannel
 {
     std::function<bool()> hasDefaultPrinter;
     // Where to save the PDF, starting from a proposed path; empty when the user gives up.
     std::function<QString(QWidget *parent, const QString &proposedPath)> askPdfPath;
+    // Empty when the named queue takes a job now; otherwise why not, in French.
+    std::function<QString(const QString &printer)> queueRefusal;
+    // Called just before the page goes to the named queue under that title; what it returns,
+    // called right after the hand-over, tells why the queue did not take the job (empty when
+    // it did).
+    std::function<std::function<QString()>(const QString &printer, const QString &title)> watchJob;
+    // The file the PDF goes through: the chosen file is replaced only once it is written whole.
+    std::function<std::unique_ptr<QSaveFile>(const QString &path)> pdfFile;
 
     static PrintChannel system();
 };
 
-enum class PrintOutcome { Printed, SavedAsPdf, Cancelled, Failed };
+// Refused: the queue did not take the page and the user did not save it as PDF instead.
+enum class PrintOutcome { Printed, SavedAsPdf, Cancelled, Refused, Failed };
 
 struct PrintJob
 {
@@ -29,7 +41,9 @@ struct PrintJob
 };
 
 // Prints the page as one sheet, at its own size (laid out at 15 twips a pixel) in the top left
-// corner of the printable area, made smaller only if it would not fit there. A failure is told
-// to the user in a message box before returning.
+// corner of the printable area, made smaller only if it would not fit there. A queue that does
+// not take the page is told to the user, who may save it as PDF instead; a failure is told in a
+// message box before returning, and so is where a PDF was saved. The folder of the last saved
+// PDF is proposed for the next one, for as long as the program runs.
 PrintOutcome printPage(const QPicture &page, const QSize &pageSize, const PrintJob &job,
                        const PrintChannel &channel, QWidget *parent);

@@ -81,18 +81,41 @@ QString PrivatePrintServer::outputFolder()
     return QDir::cleanPath(out);
 }
 
-QString PrivatePrintServer::lpadmin(const QStringList &arguments)
+QString PrivatePrintServer::run(const QString &program, const QStringList &arguments,
+                                QString *output) const
 {
+    QString path = QStandardPaths::findExecutable(program);
+    if (path.isEmpty())
+        path = QStandardPaths::findExecutable(program, {QStringLiteral("/usr/sbin")});
+    if (path.isEmpty())
+        return program + QStringLiteral(" is not installed (scripts/install-deps.sh)");
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("CUPS_SERVER"), socketPath());
     process.setProcessEnvironment(environment);
-    process.start(QStringLiteral("lpadmin"), arguments);
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        return QStringLiteral("lpadmin %1: %2 %3")
-            .arg(arguments.join(QLatin1Char(' ')), process.errorString(),
+    process.start(path, arguments);
+    const bool finished = process.waitForFinished(30000);
+    if (output)
+        *output = QString::fromLocal8Bit(process.readAllStandardOutput());
+    if (!finished || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return QStringLiteral("%1 %2: %3 %4")
+            .arg(program, arguments.join(QLatin1Char(' ')), process.errorString(),
                  QString::fromLocal8Bit(process.readAllStandardError()));
     return {};
+}
+
+QStringList PrivatePrintServer::unfinishedJobs() const
+{
+    QString listed;
+    if (const QString error = run(QStringLiteral("lpstat"), {QStringLiteral("-o")}, &listed);
+        !error.isEmpty())
+        return {error};
+    return listed.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+QString PrivatePrintServer::lpadmin(const QStringList &arguments)
+{
+    return run(QStringLiteral("lpadmin"), arguments);
 }
 
 QString PrivatePrintServer::start()

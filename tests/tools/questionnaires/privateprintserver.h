@@ -26,6 +26,13 @@ public:
     static QString outputFolder();
     QString errorLog() const;
 
+    // Runs one of the print system's commands (cupsreject, cupsdisable, lpstat...) on this
+    // server; empty when it did what it was asked, otherwise what went wrong.
+    QString run(const QString &program, const QStringList &arguments,
+                QString *output = nullptr) const;
+    // The jobs of the queue that have not finished, one line each as lpstat lists them.
+    QStringList unfinishedJobs() const;
+
 private:
     QString lpadmin(const QStringList &arguments);
 

@@ -2,6 +2,7 @@
 #include "tests/common/gui_test.h"
 #include "tests/tools/questionnaires/mmse_test_support.h"
 #include "tests/tools/questionnaires/pdfpage.h"
+#include "tests/tools/questionnaires/printmessages.h"
 #include "tests/tools/questionnaires/sheetmarks.h"
 #include "tools/questionnaires/frmmmse.h"
 
@@ -18,6 +19,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSaveFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -25,8 +27,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
+
+#include <sys/mount.h>
+#include <sys/resource.h>
 
 using namespace mmse_test;
 
@@ -63,34 +71,6 @@ const QStringList ItemCaptions = {
     "28. Faites ce qui est écrit.",
     "29. Ecrivez une phrase, ce que vous voulez, mais une phrase entière.",
     "30. Voulez-vous recopier ce dessin ?",
-};
-
-// Answers the next message box that comes up, once it is there, and keeps its text.
-class MessageCatcher : public QObject
-{
-public:
-    MessageCatcher()
-    {
-        m_timer.setInterval(20);
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box)
-                return;
-            name = box->objectName();
-            title = box->windowTitle();
-            text = box->text();
-            ++count;
-            box->accept();
-        });
-        m_timer.start();
-    }
-    QString name;
-    QString title;
-    QString text;
-    int count = 0;
-
-private:
-    QTimer m_timer;
 };
 
 class MmsePrintTest : public testing_support::MainWindowFixture
@@ -130,6 +110,7 @@ protected:
     FrmMMSE *window = nullptr;
     QString nextPath;
     QStringList proposals;
+    MessageAnswerer messages;
 };
 
 TEST_F(MmsePrintTest, TwoReportsInARowEachCarryOnlyTheirOwnTest)
@@ -308,10 +289,9 @@ TEST_F(MmsePrintTest, AFileThatCannotBeWrittenIsToldAndNothingIsLost)
     const QString marks = marksWithScore(22);
     mark(window, marks);
     enterIdentity(window, {"Durand", "Marie", "Option4", "le 2 mai"});
-    MessageCatcher message;
     const QString path = printTo("dossier absent/a.pdf");
-    EXPECT_EQ(message.count, 1);
-    EXPECT_EQ(message.name, "printFailure");
+    ASSERT_EQ(messages.names(), QStringList{"printFailure"});
+    const MessageAnswerer::Message &message = messages.messages.first();
     EXPECT_EQ(message.title, "Impression du test");
     EXPECT_TRUE(message.text.contains("n'a pas pu être enregistré")) << message.text.toStdString();
     EXPECT_TRUE(message.text.contains(QDir::toNativeSeparators(path)));
@@ -326,7 +306,7 @@ TEST_F(MmsePrintTest, AFileThatCannotBeWrittenIsToldAndNothingIsLost)
     EXPECT_EQ(field(window, "txtResultat")->text(), " 22");
 
     const QString retry = printTo("a.pdf");
-    EXPECT_EQ(message.count, 1);
+    EXPECT_EQ(messages.names(), QStringList({"printFailure", "pdfSaved"}));
     EXPECT_EQ(pdfpage::pageCount(retry), 1);
     EXPECT_FALSE(identityShown());
 }
@@ -335,10 +315,9 @@ TEST_F(MmsePrintTest, GivingUpTheSaveDialogPrintsNothingAndSaysNothing)
 {
     mark(window, marksWithScore(22));
     enterIdentity(window, {"Durand", "Marie", "Option4", {}});
-    MessageCatcher message;
     printTo({});
     QTest::qWait(100);
-    EXPECT_EQ(message.count, 0);
+    EXPECT_TRUE(messages.messages.isEmpty());
     EXPECT_EQ(proposals.size(), 1);
     EXPECT_TRUE(identityShown());
     EXPECT_TRUE(QDir(folder.path()).isEmpty());
@@ -356,14 +335,243 @@ TEST_F(MmsePrintTest, APrinterThatFailsIsToldAndNothingIsLost)
     qputenv("CUPS_SERVER", QFile::encodeName(folder.filePath("aucun-serveur.sock")));
     mark(window, marksWithScore(22));
     enterIdentity(window, {"Durand", "Marie", "Option4", {}});
-    MessageCatcher message;
     printTo("unused.pdf");
     qunsetenv("PRINTER");
     qunsetenv("CUPS_SERVER");
-    EXPECT_EQ(message.count, 1);
-    EXPECT_TRUE(message.text.contains("n'a pas pu être imprimé")) << message.text.toStdString();
+    ASSERT_EQ(messages.names(), QStringList{"printFailure"});
+    const QString text = messages.messages.first().text;
+    EXPECT_TRUE(text.contains("n'a pas pu être imprimé")) << text.toStdString();
     EXPECT_TRUE(identityShown());
     EXPECT_EQ(field(window, "txtNom")->text(), "Durand");
+}
+
+TEST_F(MmsePrintTest, TheSavedFileIsToldWithItsFullPathAndItsFolderIsProposedNext)
+{
+    ASSERT_TRUE(QDir(folder.path()).mkdir("dossier patients"));
+    mark(window, marksWithScore(20));
+    enterIdentity(window, {"Durand", "Marie", "Option4", "01/02/2025"});
+    const QString saved = printTo("dossier patients/premier.pdf");
+    ASSERT_EQ(messages.names(), QStringList{"pdfSaved"});
+    const MessageAnswerer::Message said = messages.messages.first();
+    EXPECT_EQ(said.icon, QMessageBox::Information);
+    EXPECT_EQ(said.title, "Impression du test");
+    const QString shown = QDir::toNativeSeparators(QFileInfo(saved).absoluteFilePath());
+    EXPECT_TRUE(said.text.contains(shown)) << said.text.toStdString();
+    EXPECT_EQ(pdfpage::pageCount(saved), 1);
+    EXPECT_FALSE(identityShown()) << "Enter closed the message, and the test is back";
+
+    // The next save starts from that folder, and so does the first one after the tool was
+    // closed and opened again: the folder is kept for as long as the program runs.
+    const QString patients = QFileInfo(saved).absolutePath();
+    enterIdentity(window, {"Martin", "Jean", "Option3", "02/02/2025"});
+    printTo("ailleurs.pdf");
+    ASSERT_TRUE(openFromMenu("mnuPoids", "frmPoids"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(main->findChild<FrmMMSE *>("frmMMSE"), nullptr);
+    open();
+    mark(window, marksWithScore(10));
+    enterIdentity(window, {"Petit", "Louis", "Option3", "03/02/2025"});
+    printTo("troisième.pdf");
+    ASSERT_EQ(proposals.size(), 3);
+    EXPECT_EQ(QFileInfo(proposals[1]).absolutePath(), patients);
+    EXPECT_EQ(QFileInfo(proposals[1]).fileName(), "MMSE Martin Jean 02-02-2025.pdf");
+    EXPECT_EQ(QFileInfo(proposals[2]).absolutePath(), folder.path()) << "the last saved folder";
+}
+
+TEST_F(MmsePrintTest, AFolderThatIsGoneIsNoLongerProposed)
+{
+    ASSERT_TRUE(QDir(folder.path()).mkdir("disparu"));
+    mark(window, marksWithScore(20));
+    enterIdentity(window, {"Durand", "Marie", "Option4", "01/02/2025"});
+    printTo("disparu/a.pdf");
+    ASSERT_TRUE(QDir(folder.filePath("disparu")).removeRecursively());
+    enterIdentity(window, {"Durand", "Marie", "Option4", "01/02/2025"});
+    printTo({});
+    ASSERT_EQ(proposals.size(), 2);
+    EXPECT_TRUE(QFileInfo(proposals[1]).dir().exists()) << proposals[1].toStdString();
+}
+
+// A file that takes in only so many bytes and then fails, as a disk that fills up does.
+class FillingSaveFile : public QSaveFile
+{
+public:
+    FillingSaveFile(const QString &path, qint64 room)
+        : QSaveFile(path)
+        , m_room(room)
+    {}
+
+protected:
+    qint64 writeData(const char *data, qint64 length) override
+    {
+        if (m_room <= 0) {
+            setErrorString(QStringLiteral("No space left on device"));
+            return -1;
+        }
+        const qint64 written = QSaveFile::writeData(data, std::min(length, m_room));
+        if (written > 0)
+            m_room -= written;
+        return written;
+    }
+
+private:
+    qint64 m_room;
+};
+
+// Keeps every file this process writes under a size, as a quota does; the write that would go
+// past it fails (EFBIG) instead of ending the process.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        m_signal = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{bytes, m_saved.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_signal);
+    }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+private:
+    rlimit m_saved{};
+    void (*m_signal)(int) = nullptr;
+};
+
+// A real file system of 16 KiB, smaller than the sheet; only root may mount one.
+class SmallFileSystem
+{
+public:
+    explicit SmallFileSystem(const QString &folder)
+        : m_folder(QFile::encodeName(folder))
+    {
+        m_mounted = QDir().mkpath(folder)
+                    && mount("tmpfs", m_folder.constData(), "tmpfs", MS_NOSUID | MS_NODEV,
+                             "size=16k,mode=0777")
+                           == 0;
+    }
+    ~SmallFileSystem()
+    {
+        if (m_mounted)
+            umount2(m_folder.constData(), MNT_DETACH);
+    }
+    SmallFileSystem(const SmallFileSystem &) = delete;
+    SmallFileSystem &operator=(const SmallFileSystem &) = delete;
+    bool mounted() const { return m_mounted; }
+
+private:
+    QByteArray m_folder;
+    bool m_mounted = false;
+};
+
+constexpr qint64 SmallRoom = 16 * 1024;
+
+enum class Failing { Device, Quota, FullDisk };
+
+struct FailingSave
+{
+    const char *name;
+    Failing failing;
+    const char *why; // what the message says of the cause
+};
+
+class MmseIncompleteSave : public MmsePrintTest, public ::testing::WithParamInterface<FailingSave>
+{};
+
+TEST_P(MmseIncompleteSave, IsToldLeavesNoFileAndKeepsWhatWasTyped)
+{
+    const FailingSave &c = GetParam();
+    const QString target = folder.filePath("cible");
+    ASSERT_TRUE(QDir().mkpath(target));
+    std::optional<SmallFileSystem> small;
+    if (c.failing == Failing::FullDisk) {
+        small.emplace(target);
+        if (!small->mounted())
+            GTEST_SKIP() << "mounting a small file system needs root";
+    }
+    if (c.failing == Failing::Device) {
+        PrintChannel channel = PrintChannel::system();
+        channel.hasDefaultPrinter = [] { return false; };
+        channel.askPdfPath = [this](QWidget *, const QString &) { return nextPath; };
+        channel.pdfFile = [](const QString &path) {
+            return std::make_unique<FillingSaveFile>(path, SmallRoom);
+        };
+        window->setPrintChannel(channel);
+    }
+
+    const QString marks = marksWithScore(17);
+    mark(window, marks);
+    enterIdentity(window, {"Lefèvre", "Joséfine", "Option5", "le 2 mai"});
+    QString path;
+    {
+        std::optional<FileSizeLimit> quota;
+        if (c.failing == Failing::Quota)
+            quota.emplace(SmallRoom);
+        path = printTo("cible/rapport.pdf");
+    }
+
+    ASSERT_EQ(messages.names(), QStringList{"printFailure"});
+    const QString text = messages.messages.first().text;
+    EXPECT_TRUE(text.contains("n'a pas pu être enregistré en entier")) << text.toStdString();
+    EXPECT_TRUE(text.contains(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())));
+    EXPECT_TRUE(text.contains(QString::fromUtf8(c.why))) << text.toStdString();
+    EXPECT_TRUE(QDir(target).isEmpty()) << "no cut-off file, no temporary file left";
+
+    EXPECT_TRUE(identityShown());
+    EXPECT_EQ(field(window, "txtNom")->text(), "Lefèvre");
+    EXPECT_EQ(field(window, "txtPrénom")->text(), "Joséfine");
+    EXPECT_EQ(field(window, "txtDate")->text(), "le 2 mai");
+    EXPECT_TRUE(window->findChild<QRadioButton *>("Option5")->isChecked());
+    EXPECT_EQ(field(window, "txtResultat")->text(), " 17");
+    for (int i = 0; i < 30; ++i)
+        EXPECT_EQ(vrai(window, i)->isChecked(), marks[i] == 'V') << i;
+
+    // Where there is room, the same sheet saves whole.
+    window->setPrintChannel(
+        {[] { return false; }, [this](QWidget *, const QString &) { return nextPath; }});
+    const QString elsewhere = printTo("rapport.pdf");
+    EXPECT_EQ(messages.names(), QStringList({"printFailure", "pdfSaved"}));
+    EXPECT_GT(QFileInfo(elsewhere).size(), SmallRoom) << "the sheet is bigger than the room";
+    EXPECT_EQ(pdfpage::pageCount(elsewhere), 1);
+    EXPECT_TRUE(pdfpage::text(elsewhere).contains("Mademoiselle Joséfine Lefèvre"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, MmseIncompleteSave,
+    ::testing::Values(FailingSave{"DeviceFillsUp", Failing::Device, "l'écriture sur le disque"},
+                      FailingSave{"QuotaReached", Failing::Quota, "l'écriture sur le disque"},
+                      FailingSave{"FileSystemFull", Failing::FullDisk, "le disque est plein"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(MmsePrintTest, AFailedSaveLeavesAnEarlierFileAsItWas)
+{
+    const QString path = folder.filePath("rapport.pdf");
+    {
+        QFile earlier(path);
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+        earlier.write("ancien rapport");
+    }
+    PrintChannel channel = PrintChannel::system();
+    channel.hasDefaultPrinter = [] { return false; };
+    channel.askPdfPath = [&](QWidget *, const QString &) { return path; };
+    channel.pdfFile = [](const QString &target) {
+        return std::make_unique<FillingSaveFile>(target, 1000);
+    };
+    window->setPrintChannel(channel);
+    mark(window, marksWithScore(17));
+    enterIdentity(window, {"Durand", "Marie", "Option4", {}});
+    QTest::mouseClick(button(window, "cmdPrint"), Qt::LeftButton);
+
+    EXPECT_EQ(messages.names(), QStringList{"printFailure"});
+    QFile earlier(path);
+    ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+    EXPECT_EQ(earlier.readAll(), "ancien rapport");
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"rapport.pdf"});
+    EXPECT_TRUE(identityShown());
 }
 
 } // namespace

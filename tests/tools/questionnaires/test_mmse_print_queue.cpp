@@ -2,6 +2,7 @@
 #include "tests/common/gui_test.h"
 #include "tests/tools/questionnaires/mmse_test_support.h"
 #include "tests/tools/questionnaires/pdfpage.h"
+#include "tests/tools/questionnaires/printmessages.h"
 #include "tests/tools/questionnaires/privateprintserver.h"
 #include "tests/tools/questionnaires/sheetmarks.h"
 #include "tools/questionnaires/frmmmse.h"
@@ -9,13 +10,20 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <cups/cups.h>
+
+#include <string>
 
 using namespace mmse_test;
 
@@ -88,6 +96,9 @@ protected:
         qputenv("CUPS_SERVER", QFile::encodeName(server.socketPath()));
         qunsetenv("PRINTER");
         qunsetenv("LPDEST");
+        // The print library keeps the first server it was told of; the tests of one run each
+        // start their own.
+        cupsSetServer(nullptr);
         output = PrivatePrintServer::outputFolder();
         ASSERT_FALSE(output.isEmpty());
         outputExisted = QFileInfo::exists(output);
@@ -98,49 +109,58 @@ protected:
     void TearDown() override
     {
         MainWindowFixture::TearDown();
-        for (const QString &name : pdfFiles(output) - before)
-            QFile::remove(QDir(output).filePath(name));
+        // Only the page of this test: other runs may print into the same folder meanwhile.
+        if (!printed.isEmpty())
+            QFile::remove(printed);
         if (!outputExisted)
             QDir().rmdir(output);
     }
+
+    FrmMMSE *openTest() { return qobject_cast<FrmMMSE *>(openFromMenu("mnuMMS", "frmMMSE")); }
 
     PrivatePrintServer server;
     QString output;
     bool outputExisted = false;
     QSet<QString> before;
+    QString printed;
+    MessageAnswerer messages;
+    // The patient's surname carries the number of this process, so that its printed page is
+    // known among the pages of other runs.
+    const QString surname = QStringLiteral("Durand%1").arg(QCoreApplication::applicationPid());
 };
 
 TEST_F(MmsePrintQueueTest, TheSheetComesOutOfTheDefaultQueueAsOnePageLikeItsOwnPdf)
 {
     ASSERT_EQ(QPrinterInfo::defaultPrinter().printerName(), "pdf");
 
-    auto *window = qobject_cast<FrmMMSE *>(openFromMenu("mnuMMS", "frmMMSE"));
+    FrmMMSE *window = openTest();
     ASSERT_NE(window, nullptr);
     const QString marks = marksWithScore(24);
     mark(window, marks);
-    enterIdentity(window, {"Durand", "Marie", "Option4", {}});
+    enterIdentity(window, {surname, "Marie", "Option4", {}});
     QTest::mouseClick(button(window, "cmdPrint"), Qt::LeftButton);
-    EXPECT_FALSE(window->findChild<QGroupBox *>("Frame1")->isVisible()) << "printed, no message";
+    EXPECT_FALSE(window->findChild<QGroupBox *>("Frame1")->isVisible()) << "printed";
+    EXPECT_TRUE(messages.messages.isEmpty()) << "a page printed needs no word";
 
     // The same sheet written by the program itself, to compare with what the queue made.
     QTemporaryDir own;
     const QString ownPdf = own.filePath("own.pdf");
     window->setPrintChannel(
         {[] { return false; }, [&](QWidget *, const QString &) { return ownPdf; }});
-    enterIdentity(window, {"Durand", "Marie", "Option4", {}});
+    enterIdentity(window, {surname, "Marie", "Option4", {}});
     QTest::mouseClick(button(window, "cmdPrint"), Qt::LeftButton);
+    EXPECT_EQ(messages.names(), QStringList{"pdfSaved"});
     ASSERT_EQ(pdfpage::pageCount(ownPdf), 1);
-    ASSERT_TRUE(pdfpage::text(ownPdf).contains("Madame Marie Durand"));
+    ASSERT_TRUE(pdfpage::text(ownPdf).contains("Madame Marie " + surname));
 
-    QString printed;
     const bool arrived = QTest::qWaitFor(
         [&] {
-            const QSet<QString> added = pdfFiles(output) - before;
-            if (added.isEmpty())
-                return false;
-            printed = QDir(output).filePath(*added.cbegin());
+            for (const QString &name : pdfFiles(output) - before) {
+                if (name.contains(surname))
+                    printed = QDir(output).filePath(name);
+            }
             // Written whole once pdfinfo can read it.
-            return pdfpage::pageCount(printed) > 0;
+            return !printed.isEmpty() && pdfpage::pageCount(printed) > 0;
         },
         120000);
     ASSERT_TRUE(arrived) << "nothing in " << output.toStdString() << "\n"
@@ -165,5 +185,104 @@ TEST_F(MmsePrintQueueTest, TheSheetComesOutOfTheDefaultQueueAsOnePageLikeItsOwnP
                          - inkBox(pdfpage::image(ownPdf, sheetmarks::Dpi)).topLeft();
     EXPECT_EQ(sheetmarks::read(ownPdf, queueFine, QPointF(moved) * 72.0 / sheetmarks::Dpi), marks);
 }
+
+// A queue that does not take the page, and what the print system is made to do for it.
+struct Refusal
+{
+    const char *name;
+    QStringList command; // run on the server before the print
+    // The question before the hand-over is answered "it takes jobs", as when the queue changes
+    // between the question and the page: only the hand-over can tell.
+    bool pastTheQuestion;
+    QStringList said;   // in the message
+    QStringList unsaid; // not in it
+};
+
+class MmseRefusedQueue : public MmsePrintQueueTest, public ::testing::WithParamInterface<Refusal>
+{};
+
+TEST_P(MmseRefusedQueue, IsToldKeepsWhatWasTypedAndOffersThePdf)
+{
+    const Refusal &c = GetParam();
+    const QString done = server.run(c.command.first(), c.command.mid(1));
+    ASSERT_TRUE(done.isEmpty()) << done.toStdString();
+    ASSERT_EQ(QPrinterInfo::defaultPrinter().printerName(), "pdf");
+
+    FrmMMSE *window = openTest();
+    ASSERT_NE(window, nullptr);
+    QTemporaryDir own;
+    const QString pdf = own.filePath("à la place.pdf");
+    QStringList asked;
+    PrintChannel channel = PrintChannel::system();
+    channel.askPdfPath = [&](QWidget *, const QString &proposed) {
+        asked.append(proposed);
+        return pdf;
+    };
+    if (c.pastTheQuestion)
+        channel.queueRefusal = [](const QString &) { return QString(); };
+    window->setPrintChannel(channel);
+    const QString marks = marksWithScore(21);
+    mark(window, marks);
+    enterIdentity(window, {surname, "Marie", "Option4", "le 3 juin"});
+
+    // The physician first keeps the identity to see to the printer: Escape.
+    messages.answerNext({&MessageAnswerer::pressEscape});
+    QTest::mouseClick(button(window, "cmdPrint"), Qt::LeftButton);
+    ASSERT_EQ(messages.names(), QStringList{"printRefused"});
+    const MessageAnswerer::Message refused = messages.messages.first();
+    EXPECT_EQ(refused.icon, QMessageBox::Warning);
+    EXPECT_EQ(refused.title, "Impression du test");
+    EXPECT_TRUE(refused.text.contains("n'a pas été imprimé")) << refused.text.toStdString();
+    EXPECT_TRUE(refused.text.contains("« pdf »")) << refused.text.toStdString();
+    for (const QString &words : c.said)
+        EXPECT_TRUE(refused.text.contains(words)) << refused.text.toStdString();
+    for (const QString &words : c.unsaid)
+        EXPECT_FALSE(refused.text.contains(words)) << refused.text.toStdString();
+    EXPECT_TRUE(asked.isEmpty());
+    EXPECT_TRUE(window->findChild<QGroupBox *>("Frame1")->isVisible());
+    EXPECT_EQ(field(window, "txtNom")->text(), surname);
+    EXPECT_EQ(field(window, "txtPrénom")->text(), "Marie");
+    EXPECT_EQ(field(window, "txtDate")->text(), "le 3 juin");
+    EXPECT_EQ(field(window, "txtResultat")->text(), " 21");
+    for (int i = 0; i < 30; ++i)
+        EXPECT_EQ(vrai(window, i)->isChecked(), marks[i] == 'V') << i;
+    EXPECT_EQ(server.unfinishedJobs(), QStringList()) << "no page left to come out later";
+
+    // Then takes the PDF instead, with a click on its button.
+    messages.answerNext({MessageAnswerer::click("savePdf")});
+    QTest::mouseClick(button(window, "cmdPrint"), Qt::LeftButton);
+    EXPECT_EQ(messages.names(), QStringList({"printRefused", "printRefused", "pdfSaved"}));
+    EXPECT_EQ(asked.size(), 1);
+    EXPECT_EQ(pdfpage::pageCount(pdf), 1);
+    EXPECT_TRUE(pdfpage::text(pdf).contains("Madame Marie " + surname));
+    EXPECT_FALSE(window->findChild<QGroupBox *>("Frame1")->isVisible());
+    EXPECT_EQ(server.unfinishedJobs(), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Queues, MmseRefusedQueue,
+    ::testing::Values(
+        Refusal{"RejectingWithAReason",
+                {"cupsreject", "-r", "Bourrage papier", "pdf"},
+                false,
+                {"n'accepte pas de travaux", "« Bourrage papier »"},
+                {}},
+        Refusal{"RejectingWithoutAWord",
+                {"cupsreject", "pdf"},
+                false,
+                {"n'accepte pas de travaux"},
+                {"Rejecting", "arrêtée"}},
+        Refusal{"Stopped", {"cupsdisable", "pdf"}, false, {"est arrêtée"}, {"Paused", "accepte"}},
+        Refusal{"RefusedAtTheHandOver",
+                {"cupsreject", "-r", "Bourrage papier", "pdf"},
+                true,
+                {"n'accepte pas de travaux", "« Bourrage papier »"},
+                {}},
+        Refusal{"StoppedAtTheHandOver",
+                {"cupsdisable", "-r", "Plus de toner", "pdf"},
+                true,
+                {"est arrêtée", "« Plus de toner »"},
+                {}}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
