@@ -314,8 +314,8 @@ void drive(QWidget *window, const KeyRow &row)
         EXPECT_NE(view->currentIndex().row(), rowBefore);
         if (row.key >= Qt::Key_A && row.key <= Qt::Key_Z) {
             const QString letter(QChar(u'A' + (row.key - Qt::Key_A)));
-            EXPECT_TRUE(view->currentIndex().data().toString().startsWith(letter, Qt::CaseInsensitive))
-                << view->currentIndex().data().toString().toStdString();
+            const QString shown = view->currentIndex().data().toString();
+            EXPECT_TRUE(shown.startsWith(letter, Qt::CaseInsensitive)) << shown.toStdString();
         }
         break;
     }
