@@ -16,6 +16,8 @@ packages=(
   clang-14 libclang-rt-14-dev clang-format-14 llvm-14
   # running the program and looking at it without a screen
   xvfb xauth x11-apps imagemagick xdotool
+  # the window manager of the screenshots
+  openbox
   # sound: the wave files, the private sound server of the audio tests
   sox pulseaudio pulseaudio-utils gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   gstreamer1.0-pulseaudio python3

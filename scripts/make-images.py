@@ -11,7 +11,6 @@ NAVY = (0, 0, 128, 255)
 RED = (255, 0, 0, 255)
 DARK_RED = (128, 0, 0, 255)
 WHITE = (255, 255, 255, 255)
-ORANGE = (255, 192, 128, 255)
 BLACK = (0, 0, 0, 255)
 CLEAR = (0, 0, 0, 0)
 
@@ -32,7 +31,7 @@ def write_png(path, pixels):
 
 
 def icon(size):
-    """A red cross on a white disc ringed in navy, on a light orange square."""
+    """A red cross on a white disc ringed in navy; the corners around the disc are clear."""
     c = (size - 1) / 2
     r = size / 2 - 0.5
     arm = size // 8 + (1 if size >= 32 else 0)
@@ -42,7 +41,7 @@ def icon(size):
         row = []
         for x in range(size):
             d = ((x - c) ** 2 + (y - c) ** 2) ** 0.5
-            colour = ORANGE
+            colour = CLEAR
             if d <= r:
                 colour = NAVY
             if d <= r - max(1, size // 16):

@@ -10,6 +10,9 @@
 
 void setupApplication(QApplication &app)
 {
+    // Qt's classic style draws what the users know: group captions on the frame line, 3-D
+    // borders, the option buttons and title bars of the older desktops.
+    QApplication::setStyle(QStringLiteral("Windows"));
     fonts::installSubstitutes();
     QApplication::setFont(fonts::msSansSerif(8.25));
     QApplication::setApplicationName(QStringLiteral("Norvane"));

@@ -1,8 +1,11 @@
 #include "shell/childwindow.h"
 
+#include "shell/optionbutton.h"
 #include "shell/twips.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
+#include <QLabel>
 #include <QLayout>
 #include <QStyle>
 
@@ -74,4 +77,72 @@ void ChildWindow::closeEvent(QCloseEvent *event)
     // The name goes with the window at once, before Qt gets round to deleting it: a window of
     // the same name opened right after this one must be the only one found under it.
     setObjectName(objectName() + QStringLiteral("~closed"));
+}
+
+void ChildWindow::showEvent(QShowEvent *event)
+{
+    layLabelsBeneath();
+    QMdiSubWindow::showEvent(event);
+}
+
+void ChildWindow::layLabelsBeneath()
+{
+    // Labels are drawn beneath the controls and never take their clicks, even where a caption
+    // that wraps in today's fonts reaches over a control. The painted lines stay lowest.
+    const QList<QLabel *> labels = m_client->findChildren<QLabel *>();
+    for (auto it = labels.crbegin(); it != labels.crend(); ++it) {
+        (*it)->setAttribute(Qt::WA_TransparentForMouseEvents);
+        (*it)->lower();
+    }
+    const QList<QWidget *> all = m_client->findChildren<QWidget *>();
+    for (auto it = all.crbegin(); it != all.crend(); ++it) {
+        if ((*it)->testAttribute(Qt::WA_TransparentForMouseEvents) && !qobject_cast<QLabel *>(*it))
+            (*it)->lower();
+    }
+}
+
+bool ChildWindow::isTabStop(QWidget *widget) const
+{
+    return (widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !widget->focusProxy()
+           && widget->isEnabled() && widget->isVisibleTo(this) && isAncestorOf(widget);
+}
+
+bool ChildWindow::focusNextPrevChild(bool next)
+{
+    QWidget *current = focusWidget();
+    if (!current || !isAncestorOf(current))
+        return QMdiSubWindow::focusNextPrevChild(next);
+    const QList<QAbstractButton *> currentGroup = OptionButton::groupOf(current);
+    QWidget *target = nullptr;
+    for (QWidget *w = current;;) {
+        w = next ? w->nextInFocusChain() : w->previousInFocusChain();
+        if (!w || w == current)
+            break;
+        // The other options of the group being left are no stops of their own.
+        if (!isTabStop(w) || currentGroup.contains(w))
+            continue;
+        target = w;
+        break;
+    }
+    if (!target)
+        return false;
+    // A group is entered at its chosen option, or at its first one while none is chosen.
+    const QList<QAbstractButton *> group = OptionButton::groupOf(target);
+    QAbstractButton *entry = nullptr;
+    for (QAbstractButton *option : group) {
+        if (option->isChecked() && isTabStop(option))
+            entry = option;
+    }
+    if (!entry && !next) {
+        for (QAbstractButton *option : group) {
+            if (isTabStop(option)) {
+                entry = option;
+                break;
+            }
+        }
+    }
+    if (entry)
+        target = entry;
+    target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }

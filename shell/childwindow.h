@@ -33,9 +33,15 @@ protected:
     // the menu or by the main window closing, but not when the program is quit at once.
     virtual void closing() {}
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    // Tab and Backtab treat an option group as one stop, entered at its chosen option; the
+    // arrow keys move within it.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     QSize frameExtra() const;
+    void layLabelsBeneath();
+    bool isTabStop(QWidget *widget) const;
 
     QWidget *m_client;
     bool m_closing = false;

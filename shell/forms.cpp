@@ -1,6 +1,8 @@
 #include "shell/forms.h"
 
+#include "shell/enterclicksbutton.h"
 #include "shell/fonts.h"
+#include "shell/optionbutton.h"
 #include "shell/twips.h"
 
 #include <QButtonGroup>
@@ -47,6 +49,9 @@ QLineEdit *resultBox(QWidget *parent, const QString &name, int left, int top, in
     QPalette palette = box->palette();
     palette.setColor(QPalette::Text, colour);
     box->setPalette(palette);
+    // A line edit scrolls a text wider than itself to its end, and the sign or the first digits
+    // would go out of sight; a result always shows its front.
+    QObject::connect(box, &QLineEdit::textChanged, box, [box] { box->setCursorPosition(0); });
     return box;
 }
 
@@ -66,13 +71,14 @@ QPushButton *button(QWidget *parent, const QString &name, const QString &caption
     result->setObjectName(name);
     result->setGeometry(twipsRect(left, top, width, height));
     result->setAutoDefault(false);
+    new EnterClicksButton(result);
     return result;
 }
 
 QRadioButton *option(QWidget *parent, const QString &name, const QString &caption, int left,
                      int top, int width, int height)
 {
-    auto *result = new QRadioButton(caption, parent);
+    auto *result = new OptionButton(caption, parent);
     result->setObjectName(name);
     result->setGeometry(twipsRect(left, top, width, height));
     return result;

@@ -55,13 +55,18 @@ MDIForm1::MDIForm1(QWidget *parent)
     setWindowIcon(applicationIcon());
     m_area->setObjectName(QStringLiteral("mdiArea"));
     m_area->setBackground(QColor(255, 192, 128));
+    // A frame smaller than a tool still lets every part of it be reached.
+    m_area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(m_area);
 
     for (const char *name : ClosingOrder)
         m_tools.push_back(Tool{QString::fromUtf8(name), nullptr, {}, {}});
     buildMenus();
 
-    setGeometry(QRect(twipsPoint(1470, 2175), twipsSize(6300, 5940)));
+    // Restored, the frame holds the largest tool whole (the memory test, with its frame and
+    // place) below the menu bar, with a few pixels to spare for a taller menu bar.
+    setGeometry(QRect(twipsPoint(1470, 2175), twipsSize(8940, 7710)));
     setWindowState(Qt::WindowMaximized);
 }
 

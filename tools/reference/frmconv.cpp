@@ -68,8 +68,7 @@ FrmConv::FrmConv(ExplanationWindows &explanations, const QString &dataDirectory)
         return box;
     };
     const auto unitLabel = [&](const QString &name, int top, const QString &unit) {
-        QLabel *label = forms::label(c, name, unit, 4080, top, 1695, 375,
-                                     Qt::AlignLeft | Qt::AlignVCenter);
+        QLabel *label = forms::label(c, name, unit, 4080, top, 1695, 375);
         label->setFont(boxFont);
         return label;
     };

@@ -1,0 +1,492 @@
+#include "shell/childwindow.h"
+#include "shell/mdiform1.h"
+#include "tests/common/gui_test.h"
+#include "tests/common/windowinput.h"
+#include "tools/questionnaires/frmmmse.h"
+#include "tools/questionnaires/reportprinter.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace testing_support;
+
+namespace {
+
+// How a window is reached from the menu before its controls are tried.
+enum class Reach {
+    Menu,             // the menu command opens it
+    Justification,    // "J" of the doping window opens it
+    AllItemsAnswered, // every item of the memory test answered with the mouse
+    Identity,         // then the writing hand shows the patient's identity
+};
+
+struct WindowRow
+{
+    const char *name;
+    const char *action;
+    const char *window;
+    Reach reach;
+    // The part of the window whose controls are tried; the whole window when empty.
+    const char *part = "";
+};
+
+void PrintTo(const WindowRow &row, std::ostream *os)
+{
+    *os << row.name;
+}
+
+const WindowRow Windows[] = {
+    {"Poids", "mnuPoids", "frmPoids", Reach::Menu},
+    {"Conversions", "mnuConversions", "frmConv", Reach::Menu},
+    {"Clearance", "MnuClearance", "frmClear", Reach::Menu},
+    {"Nicotine", "mnuDépendance", "frmDepend", Reach::Menu},
+    {"Dopage", "mnuDopage", "frmDopage", Reach::Menu},
+    {"TestDeMemoire", "mnuMMS", "frmMMSE", Reach::Menu},
+    {"TestDeMemoireRepondu", "mnuMMS", "frmMMSE", Reach::AllItemsAnswered},
+    {"EtatCivil", "mnuMMS", "frmMMSE", Reach::Identity, "Frame1"},
+    {"Ruffier", "mnuRuffier", "frmRuffier", Reach::Menu},
+    {"Explication", "mnuPoids", "frmInfo", Reach::Menu},
+    {"Explication2", "mnuMMS", "frmInfo2", Reach::Menu},
+    {"JustificationTherapeutique", "mnuDopage", "InfoJ", Reach::Justification},
+    {"APropos", "mnuAbout", "frmAbout", Reach::Menu},
+};
+
+std::string rowName(const ::testing::TestParamInfo<WindowRow> &info)
+{
+    return info.param.name;
+}
+
+// Every control a person can point at or type into: buttons and options, fields and boxes,
+// lists and text areas.
+bool isControl(QWidget *w)
+{
+    return qobject_cast<QAbstractButton *>(w) || qobject_cast<QLineEdit *>(w)
+           || qobject_cast<QAbstractScrollArea *>(w);
+}
+
+// The enabled, visible controls of a part of a window, in the order Tab meets them.
+QList<QWidget *> controlsOf(QWidget *part)
+{
+    QList<QWidget *> all;
+    for (QWidget *w : part->findChildren<QWidget *>()) {
+        if (isControl(w) && w->isVisible() && w->isEnabled())
+            all.append(w);
+    }
+    QList<QWidget *> ordered;
+    QWidget *start = part->window();
+    QWidget *w = start;
+    do {
+        if (all.contains(w) && !ordered.contains(w))
+            ordered.append(w);
+        w = w->nextInFocusChain();
+    } while (w && w != start);
+    for (QWidget *left : all) {
+        if (!ordered.contains(left))
+            ordered.append(left);
+    }
+    return ordered;
+}
+
+class RealInputTest : public MainWindowFixture
+{
+protected:
+    void SetUp() override
+    {
+        MainWindowFixture::SetUp();
+        // The memory test's printing goes nowhere here: no printer, and the PDF declined.
+        m_channel = PrintChannel::system();
+        m_channel.hasDefaultPrinter = [] { return false; };
+        m_channel.askPdfPath = [](QWidget *, const QString &) { return QString(); };
+    }
+
+    ChildWindow *reach(const WindowRow &row)
+    {
+        ChildWindow *window = openFromMenu(row.action, row.window);
+        const QString name = QString::fromUtf8(row.window);
+        if (!window)
+            window = main->findChild<ChildWindow *>(name);
+        if (auto *mmse = qobject_cast<FrmMMSE *>(window))
+            mmse->setPrintChannel(m_channel);
+        // The About box moves by itself; it holds still while the pointer is tried on it.
+        if (auto *timer = window ? window->findChild<QTimer *>("Timer1") : nullptr;
+            timer && name == "frmAbout")
+            timer->stop();
+        switch (row.reach) {
+        case Reach::Menu:
+            break;
+        case Reach::Justification: {
+            auto *doping = main->findChild<ChildWindow *>("frmDopage");
+            clickThroughWindow(doping->findChild<QPushButton *>("CmdHlpJ"));
+            window = main->findChild<ChildWindow *>(name);
+            break;
+        }
+        case Reach::AllItemsAnswered:
+        case Reach::Identity:
+            for (int i = 0; i < 30; ++i)
+                clickThroughWindow(window->findChild<QRadioButton *>(QString("Option1(%1)").arg(i)));
+            if (row.reach == Reach::Identity)
+                clickThroughWindow(window->findChild<QPushButton *>("Command1"));
+            break;
+        }
+        return window;
+    }
+
+    QWidget *partOf(ChildWindow *window, const WindowRow &row)
+    {
+        if (*row.part)
+            return window->findChild<QWidget *>(QString::fromUtf8(row.part));
+        return window->client();
+    }
+
+    PrintChannel m_channel;
+};
+
+class EveryWindow : public RealInputTest, public ::testing::WithParamInterface<WindowRow>
+{};
+
+TEST_P(EveryWindow, EachControlIsWhatThePointerFindsAtItsCentre)
+{
+    ChildWindow *window = reach(GetParam());
+    ASSERT_NE(window, nullptr);
+    QWidget *part = partOf(window, GetParam());
+    ASSERT_NE(part, nullptr);
+    ASSERT_TRUE(part->isVisible());
+    for (QWidget *control : controlsOf(part)) {
+        QWidget *found = widgetUnderPointer(control);
+        EXPECT_TRUE(takesPointerAtCentre(control))
+            << control->objectName().toStdString() << " lies under "
+            << (found ? found->objectName().toStdString() : "nothing");
+    }
+    // Captions lie beneath everything and let the clicks through.
+    for (QLabel *label : part->findChildren<QLabel *>()) {
+        if (label->isVisible())
+            EXPECT_NE(widgetUnderPointer(label), label) << label->objectName().toStdString();
+    }
+}
+
+TEST_P(EveryWindow, AClickGivenToTheWindowOperatesEachControl)
+{
+    ChildWindow *window = reach(GetParam());
+    ASSERT_NE(window, nullptr);
+    QWidget *part = partOf(window, GetParam());
+    ASSERT_NE(part, nullptr);
+    const QList<QWidget *> found = controlsOf(part);
+    const QList<QPointer<QWidget>> controls(found.cbegin(), found.cend());
+    for (const QPointer<QWidget> &control : controls) {
+        // An earlier click may have closed the window or changed what it shows.
+        if (!control || !control->isVisible() || !control->isEnabled())
+            continue;
+        const std::string name = control->objectName().toStdString();
+        if (auto *button = qobject_cast<QAbstractButton *>(control.data())) {
+            QSignalSpy clicked(button, &QAbstractButton::clicked);
+            clickThroughWindow(button);
+            EXPECT_EQ(clicked.count(), 1) << name;
+            if (control && qobject_cast<QRadioButton *>(button))
+                EXPECT_TRUE(button->isChecked()) << name;
+        } else {
+            clickThroughWindow(control);
+            EXPECT_TRUE(control->hasFocus()) << name;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(RealInput, EveryWindow, ::testing::ValuesIn(Windows), rowName);
+
+// Enter presses the focused command button, the main key and the keypad's alike.
+class EnterOnButtons : public RealInputTest,
+                       public ::testing::WithParamInterface<std::tuple<WindowRow, bool>>
+{};
+
+TEST_P(EnterOnButtons, PressesTheFocusedButton)
+{
+    const auto &[row, keypad] = GetParam();
+    ChildWindow *window = reach(row);
+    ASSERT_NE(window, nullptr);
+    QWidget *part = partOf(window, row);
+    QList<QPointer<QPushButton>> buttons;
+    for (QWidget *control : controlsOf(part)) {
+        if (auto *button = qobject_cast<QPushButton *>(control))
+            buttons.append(button);
+    }
+    ASSERT_FALSE(buttons.isEmpty());
+    for (const QPointer<QPushButton> &button : std::as_const(buttons)) {
+        if (!button || !button->isVisible() || !button->isEnabled())
+            continue;
+        const std::string name = button->objectName().toStdString();
+        button->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(waitForFocus(button)) << name;
+        QSignalSpy clicked(button.data(), &QAbstractButton::clicked);
+        strikeEnter(button, keypad);
+        EXPECT_EQ(clicked.count(), 1) << name;
+    }
+}
+
+const WindowRow WindowsWithButtons[] = {
+    {"Poids", "mnuPoids", "frmPoids", Reach::Menu},
+    {"Clearance", "MnuClearance", "frmClear", Reach::Menu},
+    {"Nicotine", "mnuDépendance", "frmDepend", Reach::Menu},
+    {"Dopage", "mnuDopage", "frmDopage", Reach::Menu},
+    {"TestDeMemoireRepondu", "mnuMMS", "frmMMSE", Reach::AllItemsAnswered},
+    {"EtatCivil", "mnuMMS", "frmMMSE", Reach::Identity, "Frame1"},
+    {"Ruffier", "mnuRuffier", "frmRuffier", Reach::Menu},
+    {"APropos", "mnuAbout", "frmAbout", Reach::Menu},
+};
+
+INSTANTIATE_TEST_SUITE_P(RealInput, EnterOnButtons,
+                         ::testing::Combine(::testing::ValuesIn(WindowsWithButtons),
+                                            ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<std::tuple<WindowRow, bool>> &info) {
+                             return std::string(std::get<0>(info.param).name)
+                                    + (std::get<1>(info.param) ? "_PaveNumerique" : "_Entree");
+                         });
+
+TEST_F(RealInputTest, AboutBoxClosesOnEnterFromTheButtonFocusedAtOpening)
+{
+    ChildWindow *about = openFromMenu("mnuAbout", "frmAbout");
+    ASSERT_NE(about, nullptr);
+    QPointer<ChildWindow> watched(about);
+    ASSERT_TRUE(waitForFocus(about->findChild<QPushButton *>("Command1")));
+    strikeEnter(about);
+    EXPECT_TRUE(!watched || watched->isClosing());
+}
+
+TEST_F(RealInputTest, MetronomeStartsFromTheFieldAndStopsAndStartsByEnterOnItsButton)
+{
+    ChildWindow *ruffier = openFromMenu("mnuRuffier", "frmRuffier");
+    ASSERT_NE(ruffier, nullptr);
+    auto *field = ruffier->findChild<QLineEdit *>("Text1(0)");
+    auto *command = ruffier->findChild<QPushButton *>("Command1");
+    ASSERT_TRUE(waitForFocus(field));
+    typeText(field, "20");
+    // Enter in the field keeps its own meaning: the metronome starts, the focus goes to it.
+    strikeEnter(field);
+    EXPECT_EQ(command->text(), "Stop");
+    ASSERT_TRUE(waitForFocus(command));
+    strikeEnter(command);
+    EXPECT_EQ(command->text(), "Démarrer");
+    strikeEnter(command, true);
+    EXPECT_EQ(command->text(), "Stop");
+    strikeEnter(command);
+    EXPECT_EQ(command->text(), "Démarrer");
+}
+
+// Tab and Backtab enter an option group at its chosen option, whichever side they come from,
+// and leave it without stopping at its other options; the arrows move within it.
+struct GroupRow
+{
+    const char *name;
+    WindowRow window;
+    const char *group; // the widget holding the options
+    int chosen;        // the option chosen before Tab is tried
+};
+
+void PrintTo(const GroupRow &row, std::ostream *os)
+{
+    *os << row.name;
+}
+
+const WindowRow Poids{"Poids", "mnuPoids", "frmPoids", Reach::Menu};
+const WindowRow Clearance{"Clearance", "MnuClearance", "frmClear", Reach::Menu};
+const WindowRow Nicotine{"Nicotine", "mnuDépendance", "frmDepend", Reach::Menu};
+const WindowRow Memoire{"TestDeMemoire", "mnuMMS", "frmMMSE", Reach::Menu};
+const WindowRow EtatCivil{"EtatCivil", "mnuMMS", "frmMMSE", Reach::Identity};
+const WindowRow Ruffier{"Ruffier", "mnuRuffier", "frmRuffier", Reach::Menu};
+
+const GroupRow Groups[] = {
+    {"PoidsSexeFemme", Poids, "Frame1", 1},
+    {"PoidsSexeHomme", Poids, "Frame1", 0},
+    {"ClearanceSexeFemme", Clearance, "Frame1", 1},
+    {"NicotineCigarettes", Nicotine, "Frame1", 1},
+    {"NicotineTaux", Nicotine, "Frame2", 2},
+    {"NicotineFumee", Nicotine, "Frame3", 1},
+    {"NicotineMatin", Nicotine, "Frame4", 1},
+    {"NicotineDemiHeure", Nicotine, "Frame5", 1},
+    {"NicotineMeilleure", Nicotine, "Frame6", 1},
+    {"NicotineLit", Nicotine, "Frame7", 1},
+    {"NicotineInterdit", Nicotine, "Frame8", 1},
+    {"MemoirePremierItem", Memoire, "Picture1(0)", 1},
+    {"MemoireItem14", Memoire, "Picture1(13)", 1},
+    {"MemoireDernierItem", Memoire, "Picture1(29)", 1},
+    {"EtatCivilMadame", EtatCivil, "Frame1", 1},
+    {"RuffierHautParleur", Ruffier, "frmRuffier_client", 0},
+};
+
+class TabIntoGroups : public RealInputTest, public ::testing::WithParamInterface<GroupRow>
+{};
+
+TEST_P(TabIntoGroups, EntersAtTheChosenOptionFromEitherSide)
+{
+    const GroupRow &row = GetParam();
+    ChildWindow *window = reach(row.window);
+    ASSERT_NE(window, nullptr);
+    auto *holder = window->findChild<QWidget *>(QString::fromUtf8(row.group));
+    if (!holder && window->objectName() + "_client" == row.group)
+        holder = window->client();
+    ASSERT_NE(holder, nullptr);
+    const QList<QRadioButton *> options = holder->findChildren<QRadioButton *>(
+        Qt::FindDirectChildrenOnly);
+    ASSERT_GE(options.size(), 2);
+    QRadioButton *chosen = options[row.chosen];
+    clickThroughWindow(chosen);
+    ASSERT_TRUE(chosen->isChecked());
+    chosen->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(waitForFocus(chosen));
+
+    strikeKey(window, Qt::Key_Tab);
+    QWidget *after = QApplication::focusWidget();
+    ASSERT_NE(after, nullptr);
+    EXPECT_FALSE(options.contains(after)) << "Tab stopped at " << after->objectName().toStdString();
+    strikeKey(window, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), chosen);
+
+    strikeKey(window, Qt::Key_Backtab, Qt::ShiftModifier);
+    QWidget *before = QApplication::focusWidget();
+    ASSERT_NE(before, nullptr);
+    EXPECT_FALSE(options.contains(before))
+        << "Backtab stopped at " << before->objectName().toStdString();
+    strikeKey(window, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), chosen);
+}
+
+TEST_P(TabIntoGroups, ArrowsMoveWithinTheGroupAndChoose)
+{
+    const GroupRow &row = GetParam();
+    ChildWindow *window = reach(row.window);
+    ASSERT_NE(window, nullptr);
+    auto *holder = window->findChild<QWidget *>(QString::fromUtf8(row.group));
+    if (!holder && window->objectName() + "_client" == row.group)
+        holder = window->client();
+    ASSERT_NE(holder, nullptr);
+    const QList<QRadioButton *> options = holder->findChildren<QRadioButton *>(
+        Qt::FindDirectChildrenOnly);
+    QRadioButton *chosen = options[row.chosen];
+    clickThroughWindow(chosen);
+    chosen->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(waitForFocus(chosen));
+    // Towards the other options of the group, whichever way they lie.
+    const bool towardsLater = row.chosen == 0;
+    strikeKey(window, towardsLater ? Qt::Key_Down : Qt::Key_Up);
+    QWidget *moved = QApplication::focusWidget();
+    ASSERT_TRUE(options.contains(moved)) << (moved ? moved->objectName().toStdString() : "");
+    EXPECT_NE(moved, chosen);
+    EXPECT_TRUE(static_cast<QRadioButton *>(moved)->isChecked());
+}
+
+INSTANTIATE_TEST_SUITE_P(RealInput, TabIntoGroups, ::testing::ValuesIn(Groups),
+                         [](const ::testing::TestParamInfo<GroupRow> &info) {
+                             return std::string(info.param.name);
+                         });
+
+// A result too wide for its box still shows its sign and its first digits.
+struct ResultRow
+{
+    const char *name;
+    const char *weight;
+    const char *age;
+    const char *creatinine;
+    const char *shown;
+};
+
+void PrintTo(const ResultRow &row, std::ostream *os)
+{
+    *os << row.name;
+}
+
+const ResultRow LongResults[] = {
+    {"QuatreChiffres", "70", "20", "1", " 1166.66"},
+    {"Negatif", "70", "200", "1", "-583.34"},
+};
+
+class ClearanceBoxFront : public RealInputTest, public ::testing::WithParamInterface<ResultRow>
+{};
+
+TEST_P(ClearanceBoxFront, FirstCharacterIsInsideTheBox)
+{
+    const ResultRow &row = GetParam();
+    ChildWindow *window = openFromMenu("MnuClearance", "frmClear");
+    ASSERT_NE(window, nullptr);
+    const char *values[] = {row.weight, row.age, row.creatinine};
+    for (int i = 0; i < 3; ++i) {
+        auto *field = window->findChild<QLineEdit *>(QString("TxtValeur(%1)").arg(i));
+        field->setFocus();
+        ASSERT_TRUE(waitForFocus(field));
+        typeText(field, values[i]);
+    }
+    auto *box = window->findChild<QLineEdit *>("TxtClear");
+    ASSERT_TRUE(box->text().startsWith(QString::fromUtf8(row.shown))) << box->text().toStdString();
+    // The character at the left edge of the box's text area is the first one of the value.
+    const QRect area = box->contentsRect();
+    EXPECT_EQ(box->cursorPositionAt(QPoint(area.left() + 1, area.center().y())), 0);
+    EXPECT_GT(box->fontMetrics().horizontalAdvance(box->text()), area.width())
+        << "the value fits: nothing to see";
+}
+
+INSTANTIATE_TEST_SUITE_P(RealInput, ClearanceBoxFront, ::testing::ValuesIn(LongResults),
+                         [](const ::testing::TestParamInfo<ResultRow> &info) {
+                             return std::string(info.param.name);
+                         });
+
+// The frame restored holds every tool whole; made smaller, it scrolls to any part of a tool.
+class RestoredFrame : public RealInputTest, public ::testing::WithParamInterface<WindowRow>
+{};
+
+const WindowRow Tools[] = {
+    {"Poids", "mnuPoids", "frmPoids", Reach::Menu},
+    {"Conversions", "mnuConversions", "frmConv", Reach::Menu},
+    {"Clearance", "MnuClearance", "frmClear", Reach::Menu},
+    {"Nicotine", "mnuDépendance", "frmDepend", Reach::Menu},
+    {"Dopage", "mnuDopage", "frmDopage", Reach::Menu},
+    {"TestDeMemoire", "mnuMMS", "frmMMSE", Reach::Menu},
+    {"Ruffier", "mnuRuffier", "frmRuffier", Reach::Menu},
+};
+
+TEST_P(RestoredFrame, HoldsTheToolWhole)
+{
+    main->showNormal();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !main->isMaximized(); }));
+    ChildWindow *window = reach(GetParam());
+    ASSERT_NE(window, nullptr);
+    QMdiArea *area = main->mdiArea();
+    QTest::qWait(0);
+    EXPECT_TRUE(area->viewport()->rect().contains(window->geometry()))
+        << "viewport " << area->viewport()->width() << "x" << area->viewport()->height()
+        << ", tool ends at " << window->geometry().right() << "," << window->geometry().bottom();
+}
+
+TEST_P(RestoredFrame, SmallerFrameScrollsToEveryPartOfTheTool)
+{
+    main->showNormal();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !main->isMaximized(); }));
+    main->resize(200, 160);
+    ChildWindow *window = reach(GetParam());
+    ASSERT_NE(window, nullptr);
+    QMdiArea *area = main->mdiArea();
+    QScrollBar *across = area->horizontalScrollBar();
+    QScrollBar *down = area->verticalScrollBar();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return across->isVisible() && down->isVisible(); }));
+    across->setValue(across->maximum());
+    down->setValue(down->maximum());
+    QTest::qWait(0);
+    const QRect shown = area->viewport()->rect();
+    const QRect tool = window->geometry();
+    EXPECT_LE(tool.right(), shown.right());
+    EXPECT_LE(tool.bottom(), shown.bottom());
+}
+
+INSTANTIATE_TEST_SUITE_P(RealInput, RestoredFrame, ::testing::ValuesIn(Tools), rowName);
+
+} // namespace
