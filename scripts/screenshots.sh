@@ -1,0 +1,104 @@
+#!/usr/bin/env bash
+# Pictures of every window as a user sees them: the program runs on a virtual screen with a
+# window manager and is driven by keystrokes through its menu, as a person would drive it.
+#
+#   scripts/screenshots.sh [build folder] [picture folder] [Qt options for the program...]
+#
+# Defaults: build, docs/images. Anything after the two folders goes to the program as it is
+# (Qt's own options, such as -platformtheme).
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")/.." && pwd)
+build=$(realpath "${1:-$here/build}")
+out=$(realpath -m "${2:-$here/docs/images}")
+shift $(($# > 2 ? 2 : $#))
+
+if [ -z "${NORVANE_SCREENSHOTS_INSIDE:-}" ]; then
+  mkdir -p "$out"
+  NORVANE_SCREENSHOTS_INSIDE=1 exec xvfb-run -a -s "-screen 0 1024x768x24" \
+    "$0" "$build" "$out" "$@"
+fi
+
+export XDG_RUNTIME_DIR=$(mktemp -d)
+export LANG=C.UTF-8 QT_LOGGING_RULES='qt.multimedia*=false'
+chmod 700 "$XDG_RUNTIME_DIR"
+
+openbox >/dev/null 2>&1 &
+wm=$!
+sleep 1
+"$build/norvane" "$@" >/dev/null 2>&1 &
+program=$!
+trap 'kill $program $wm 2>/dev/null || true; rm -rf "$XDG_RUNTIME_DIR"' EXIT
+
+window=$(xdotool search --sync --onlyvisible --name '^Norvane' | head -n 1)
+xdotool windowactivate --sync "$window" windowfocus --sync "$window"
+sleep 1
+
+shot() {
+  sleep 0.7
+  import -window root "$out/$1.png"
+}
+
+keys() {
+  xdotool key --delay 60 "$@"
+}
+
+# One tool after the other from the "Choisir" menu, by the letters of its commands.
+menu() {
+  keys alt+c "$1"
+  sleep 0.5
+}
+
+shot main
+
+menu p
+xdotool type --delay 60 '175'
+keys Return
+xdotool type --delay 60 '72'
+keys Return
+xdotool type --delay 60 '86'
+keys Return
+xdotool type --delay 60 '98'
+keys Return
+xdotool type --delay 60 '45'
+shot frmPoids
+
+menu c
+keys Down Down
+shot frmConv
+
+menu l
+xdotool type --delay 60 '70'
+keys Return
+xdotool type --delay 60 '20'
+keys Return
+xdotool type --delay 60 '1'
+shot frmClear
+
+menu d
+shot frmDepend
+
+menu m
+keys Down Down Tab Tab Tab Return
+shot frmDopage
+
+menu s
+# Every item answered from the keyboard: Space chooses, Tab goes on to the next item.
+for _ in $(seq 30); do
+  keys space Tab
+done
+shot frmMMSE
+# On through the result and "?" to the writing hand.
+keys Tab Tab Return
+shot frmMMSE-identity
+
+menu r
+shot frmRuffier
+
+keys alt+question p
+shot frmAbout
+
+keys alt+c q
+sleep 0.5
+keys Return
+wait $program || true
