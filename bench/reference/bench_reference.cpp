@@ -55,6 +55,42 @@ QString makeDopingFile(int pairs)
     return folder->path();
 }
 
+// The costliest DOPAGE.TXT files the reader still accepts: as large as it takes, made of the
+// one line repeated (UTF-16 when the mark is given).
+enum class Largest { EmptyLines, CommentLines, Utf16EmptyLines };
+
+QString makeLargestFile(Largest kind)
+{
+    static std::map<Largest, std::unique_ptr<QTemporaryDir>> folders;
+    auto &folder = folders[kind];
+    if (folder)
+        return folder->path();
+    folder = std::make_unique<QTemporaryDir>();
+    QFile file(folder->filePath(QStringLiteral("DOPAGE.TXT")));
+    if (!file.open(QIODevice::WriteOnly))
+        qFatal("cannot write the benchmark's data file");
+    QByteArray mark;
+    QByteArray line;
+    switch (kind) {
+    case Largest::EmptyLines:
+        line = "\n";
+        break;
+    case Largest::CommentLines:
+        line = "#\n";
+        break;
+    case Largest::Utf16EmptyLines:
+        mark = "\xFF\xFE";
+        line = QByteArray("\n\0", 2);
+        break;
+    }
+    file.write(mark);
+    const QByteArray block = line.repeated(int((1 << 20) / line.size()));
+    while (file.size() + block.size() <= DataFile::MaxSize)
+        file.write(block);
+    file.flush();
+    return folder->path();
+}
+
 qint64 fileSize(const QString &folder)
 {
     return QFile(folder + QStringLiteral("/DOPAGE.TXT")).size();
@@ -114,6 +150,20 @@ void OpenDopage(benchmark::State &state)
     state.counters["bytes"] = double(fileSize(folder));
 }
 
+// The largest files the reader accepts open within a second: the list stops at its limit.
+void OpenDopageLargestFile(benchmark::State &state)
+{
+    const QString folder = makeLargestFile(Largest(state.range(0)));
+    for (auto _ : state) {
+        FrmDopage *window = program().open(folder);
+        benchmark::DoNotOptimize(window);
+        state.PauseTiming();
+        Program::deleteClosedWindows();
+        state.ResumeTiming();
+    }
+    state.counters["bytes"] = double(fileSize(folder));
+}
+
 // What any program pays to read the same file line by line.
 void ReadLinesPlainLoop(benchmark::State &state)
 {
@@ -149,18 +199,24 @@ void selectionChange(benchmark::State &state, int pairs)
 
 BENCHMARK(OpenDopage)->Arg(100'000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(ReadLinesPlainLoop)->Arg(100'000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(OpenDopageLargestFile)
+    ->ArgName("kind")
+    ->DenseRange(0, 2)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 void SelectionChangeAmong100(benchmark::State &state)
 {
     selectionChange(state, 100);
 }
 
-void SelectionChangeAmong1000000(benchmark::State &state)
+// The longest list a file gives.
+void SelectionChangeAmongTheMost(benchmark::State &state)
 {
-    selectionChange(state, 1'000'000);
+    selectionChange(state, DataFile::MaxEntries);
 }
 
 BENCHMARK(SelectionChangeAmong100)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
-BENCHMARK(SelectionChangeAmong1000000)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK(SelectionChangeAmongTheMost)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
 // The peak resident memory of this process so far, in bytes (the high-water mark of its own
 // address space, which starts afresh at exec).
@@ -243,6 +299,20 @@ void printMemory(int pairs, double goal)
     std::printf("ratio peak / file size: %.3f\n", double(withFile) / size);
 }
 
+// Each of the largest files opens within a few hundred MB, the file itself included.
+void printLargestFilesMemory()
+{
+    constexpr double Goal = 600e6;
+    const char *const names[] = {"empty lines", "comment lines", "UTF-16 empty lines"};
+    for (const Largest kind :
+         {Largest::EmptyLines, Largest::CommentLines, Largest::Utf16EmptyLines}) {
+        const long peak = peakMemory(makeLargestFile(kind));
+        std::printf("memory for %.0f MB of %s: peak %.1f MB (goal: at most %.0f MB) %s\n",
+                    double(DataFile::MaxSize) / 1e6, names[int(kind)], peak / 1e6, Goal / 1e6,
+                    peak >= 0 && peak <= Goal ? "met" : "NOT MET");
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -259,9 +329,10 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printRatio("OpenDopage", "ReadLinesPlainLoop", 3.0);
     // The same cost whatever the length of the list, measurement noise aside.
-    reporter.printRatio("SelectionChangeAmong1000000", "SelectionChangeAmong100", 1.2);
+    reporter.printRatio("SelectionChangeAmongTheMost", "SelectionChangeAmong100", 1.2);
     benchmark::Shutdown();
     std::printf("peak memory of the benchmark process: %.1f MB\n", ownPeakMemory() / 1e6);
-    printMemory(1'000'000, 4.0);
+    printMemory(DataFile::MaxEntries, 4.0);
+    printLargestFilesMemory();
     return 0;
 }

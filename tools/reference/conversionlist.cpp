@@ -4,9 +4,15 @@ ConversionList::ConversionList(DataFile file)
     : m_file(std::move(file))
 {
     qsizetype position = 0;
+    int linesRead = 0;
     while (!m_file.atEnd(position)) {
+        if (linesRead >= DataFile::MaxLines) {
+            m_entriesLeftOut = true;
+            break;
+        }
         const DataFile::Line first = m_file.lineAt(position);
         position = first.next;
+        ++linesRead;
         if (m_file.startsWith(first, '#'))
             continue;
         int lines = 1;
@@ -14,6 +20,7 @@ ConversionList::ConversionList(DataFile file)
             position = m_file.lineAt(position).next;
             ++lines;
         }
+        linesRead += lines - 1;
         if (lines < FieldCount)
             continue;
         if (m_records.size() == size_t(DataFile::MaxEntries)) {

@@ -8,7 +8,8 @@
 // The measurements of Conv.txt: records of four consecutive lines (name, mass unit, molar
 // unit, factor), in file order. A line starting with "#" is a comment only where a record may
 // start; inside a record every line is data. A last record cut short is left out. The list
-// stops at DataFile::MaxEntries records: the rest of the file is not read.
+// stops at DataFile::MaxEntries records or after DataFile::MaxLines lines (a record is never
+// cut in two): the rest of the file is not read.
 class ConversionList
 {
 public:
@@ -25,7 +26,7 @@ public:
     // The number at the start of the factor line, "." as the decimal point, rounded to four
     // decimals. 0 when the line does not start with a number or the number is out of range.
     Decimal factor(int index) const;
-    // Whether the file held more records than the list takes.
+    // Whether the list stopped at a limit with more of the file left unread.
     bool entriesLeftOut() const { return m_entriesLeftOut; }
 
 private:

@@ -187,11 +187,20 @@ QStringList DataFile::lines() const
     return result;
 }
 
+// The digits grouped by three with no-break spaces, as French writes them: "100 000" stays
+// whole at the end of a line.
+static QString frenchNumber(int value)
+{
+    QString digits = QString::number(value);
+    for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
+        digits.insert(at, QChar(0x00A0));
+    return digits;
+}
+
 QString entriesLeftOutNote(const QString &fileName, const QString &entries)
 {
-    // A no-break space groups the thousands, as French writes them, and keeps "100 000" whole.
-    const QString count = QString::number(DataFile::MaxEntries / 1000) + QChar(0x00A0)
-                          + QString::number(DataFile::MaxEntries % 1000).rightJustified(3, u'0');
-    return QStringLiteral("%1 contient plus de %2 %3 : seuls les %2 premiers sont dans la liste.")
-        .arg(fileName, count, entries);
+    return QStringLiteral("%1 est trop long : la liste s'arrête à %2 %3 ou à %4 de lignes, la "
+                          "suite du fichier n'est pas lue.")
+        .arg(fileName, frenchNumber(DataFile::MaxEntries), entries,
+             frenchNumber(DataFile::MaxLines));
 }

@@ -31,12 +31,15 @@ public:
     // filling the memory.
     static constexpr qsizetype MaxSize = qsizetype(256) * 1024 * 1024;
 
-    // The most entries a list takes from one file. A list kept by hand holds a few hundred;
-    // every medicine sold in France is some fifteen thousand names. Far beyond that the file
-    // is damaged or not one of ours (256 MiB of empty lines would be 134 million medicines and
-    // gigabytes of memory): the list stops here, the window says so, and the largest file
-    // still opens in well under a second.
+    // The most entries a list takes from one file, and the most lines it reads. A list kept by
+    // hand holds a few hundred entries; every medicine sold in France is some fifteen thousand
+    // names. Far beyond that the file is damaged or not one of ours (256 MiB of empty lines
+    // would be 134 million medicines and gigabytes of memory, 256 MiB of comment lines seconds
+    // of reading): the list stops at either limit, the window says so, and the largest file
+    // opens within a second. A full list takes 200 000 or 400 000 lines, which leaves room for
+    // any preamble of comments.
     static constexpr int MaxEntries = 100'000;
+    static constexpr int MaxLines = 1'000'000;
 
     DataFile() = default;
     static DataFile fromBytes(QByteArray bytes);
@@ -71,7 +74,7 @@ private:
     Encoding m_encoding = Encoding::Windows1252;
 };
 
-// What a window says of a list that stopped at DataFile::MaxEntries, the entries named in the
-// plural ("médicaments"): "DOPAGE.TXT contient plus de 100 000 médicaments : seuls les 100 000
-// premiers sont dans la liste."
+// What a window says of a list that stopped at one of the limits, the entries named in the
+// plural: "DOPAGE.TXT est trop long : la liste s'arrête à 100 000 médicaments ou à 1 000 000 de
+// lignes, la suite du fichier n'est pas lue."
 QString entriesLeftOutNote(const QString &fileName, const QString &entries);

@@ -4,13 +4,21 @@ DopingList::DopingList(DataFile file)
     : m_file(std::move(file))
 {
     qsizetype position = 0;
+    int lines = 0;
     const auto skipLine = [&] {
-        if (!m_file.atEnd(position))
+        if (!m_file.atEnd(position)) {
             position = m_file.lineAt(position).next;
+            ++lines;
+        }
     };
     while (!m_file.atEnd(position)) {
+        if (lines >= DataFile::MaxLines) {
+            m_entriesLeftOut = true;
+            break;
+        }
         const DataFile::Line line = m_file.lineAt(position);
         position = line.next;
+        ++lines;
         if (m_file.startsWith(line, '#'))
             continue;
         if (m_file.startsWith(line, UpdateMark)) {

@@ -11,7 +11,8 @@
 // characters exactly "Mise à Jour"; the line after it is skipped, whatever it holds), or else
 // the name of a medicine, whose next line lists its substances. Only that first line of an
 // entry is looked at: the second is taken as it is, even if it begins with "#". The list stops
-// at DataFile::MaxEntries medicines: the rest of the file, update lines included, is not read.
+// at DataFile::MaxEntries medicines or after DataFile::MaxLines lines (an entry is never cut in
+// two): the rest of the file, update lines included, is not read.
 class DopingList
 {
 public:
@@ -35,7 +36,7 @@ public:
     bool substancesMissing(int index) const;
     // What txtSubst shows for the medicine: one substance per line, or SubstancesMissing.
     QString substancesShown(int index) const;
-    // Whether the file held more medicines than the list takes.
+    // Whether the list stopped at a limit with more of the file left unread.
     bool entriesLeftOut() const { return m_entriesLeftOut; }
     // The last update line of the file, if any.
     std::optional<QString> update() const;

@@ -145,7 +145,12 @@ INSTANTIATE_TEST_SUITE_P(
                                 Record.repeated(Max) + "\r\n", Max, false},
                       LimitCase{"records_up_to_the_limit_then_comments",
                                 Record.repeated(Max) + "#\r\n#", Max, false},
-                      LimitCase{"one_record_beyond_the_limit", Record.repeated(Max + 1), Max, true}),
+                      LimitCase{"one_record_beyond_the_limit", Record.repeated(Max + 1), Max, true},
+                      LimitCase{"comment_lines_beyond_the_line_limit",
+                                QByteArray("#\n").repeated(DataFile::MaxLines + 1), 0, true},
+                      LimitCase{"record_not_cut_at_the_line_limit",
+                                QByteArray("#\n").repeated(DataFile::MaxLines - 1) + Record, 1,
+                                false}),
     [](const ::testing::TestParamInfo<LimitCase> &info) { return std::string(info.param.name); });
 
 TEST(ConversionFile, SurvivesBinaryGarbage)

@@ -147,7 +147,8 @@ void PrintTo(const LimitCase &row, std::ostream *os)
 class DopingLimit : public ::testing::TestWithParam<LimitCase>
 {};
 
-// 256 MiB of empty lines would be 134 million medicines: the list takes MaxEntries at most.
+// 256 MiB of empty lines would be 134 million medicines, of comment lines seconds of reading:
+// the list takes MaxEntries at most and reads MaxLines at most, never cutting an entry in two.
 TEST_P(DopingLimit, StopsAtTheMaximumAndSaysSo)
 {
     const LimitCase &row = GetParam();
@@ -158,28 +159,31 @@ TEST_P(DopingLimit, StopsAtTheMaximumAndSaysSo)
 }
 
 constexpr int Max = DataFile::MaxEntries;
+constexpr int MaxLines = DataFile::MaxLines;
+const QByteArray Comment = "#\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Files, DopingLimit,
     ::testing::Values(
-        LimitCase{"empty_lines_beyond_the_limit",
-                  QByteArray("\r\n").repeated(2 * Max + 2),
-                  Max,
-                  true,
-                  {}},
+        LimitCase{"empty_lines_beyond_the_limit", QByteArray("\r\n").repeated(2 * Max + 2), Max,
+                  true, std::nullopt},
         LimitCase{"pairs_up_to_the_limit_then_comments_and_update",
                   QByteArray("M\r\ns\r\n").repeated(Max) + "# fin\r\nMise \xE0 Jour X\r\n-\r\n",
                   Max, false, "Mise à Jour X"},
         LimitCase{"update_after_the_cut_is_not_read",
-                  QByteArray("M\r\ns\r\n").repeated(Max + 1) + "Mise \xE0 Jour X\r\n-\r\n",
-                  Max,
-                  true,
-                  {}},
+                  QByteArray("M\r\ns\r\n").repeated(Max + 1) + "Mise \xE0 Jour X\r\n-\r\n", Max,
+                  true, std::nullopt},
         LimitCase{"one_medicine_without_substances_beyond_the_limit",
-                  QByteArray("M\ns\n").repeated(Max) + "B",
-                  Max,
-                  true,
-                  {}}),
+                  QByteArray("M\ns\n").repeated(Max) + "B", Max, true, std::nullopt},
+        LimitCase{"comment_lines_beyond_the_line_limit", Comment.repeated(MaxLines + 1), 0, true,
+                  std::nullopt},
+        LimitCase{"comment_lines_up_to_the_line_limit", Comment.repeated(MaxLines - 2) + "M\ns\n",
+                  1, false, std::nullopt},
+        LimitCase{"entry_not_cut_at_the_line_limit", Comment.repeated(MaxLines - 1) + "M\ns\n", 1,
+                  false, std::nullopt},
+        LimitCase{"update_lines_beyond_the_line_limit",
+                  QByteArray("Mise \xE0 Jour\n-\n").repeated(MaxLines / 2 + 1), 0, true,
+                  "Mise à Jour"}),
     [](const ::testing::TestParamInfo<LimitCase> &info) { return std::string(info.param.name); });
 
 TEST(DopingFile, MissingFileGivesAnEmptyList)

@@ -175,8 +175,8 @@ TEST_F(FrmConvTest, MeasurementsBeyondTheLimitAreLeftOutAndTheInstructionsSaySo)
     const QStringList shown
         = main->explanations().window(Window::Info)->findChild<QLabel *>()->text().split('\n');
     EXPECT_EQ(shown.mid(0, 2),
-              QStringList({"Conv.txt contient plus de 100\u00A0000 dosages : seuls "
-                           "les 100\u00A0000 premiers sont dans la liste.",
+              QStringList({"Conv.txt est trop long : la liste s'arrête à 100\u00A0000 dosages ou à "
+                           "1\u00A0000\u00A0000 de lignes, la suite du fichier n'est pas lue.",
                            ""}));
     EXPECT_EQ(shown.mid(2), ModeEmploi);
 }

@@ -241,8 +241,9 @@ TEST_F(FrmDopageTest, MedicinesBeyondTheLimitAreLeftOutAndTheInstructionsSaySo)
     openOn(dir.path());
     EXPECT_EQ(list->model()->rowCount(), DataFile::MaxEntries);
     const QStringList shown = infoText(Window::Info).split('\n');
-    EXPECT_EQ(shown.first(), "DOPAGE.TXT contient plus de 100\u00A0000 médicaments : seuls les "
-                             "100\u00A0000 premiers sont dans la liste.");
+    EXPECT_EQ(shown.first(), "DOPAGE.TXT est trop long : la liste s'arrête à 100\u00A0000 "
+                             "médicaments ou à 1\u00A0000\u00A0000 de lignes, la suite du fichier "
+                             "n'est pas lue.");
     EXPECT_EQ(shown.mid(1), ModeEmploi);
 }
 
