@@ -18,8 +18,9 @@ struct ClearanceInputs
     bool Sexe = true;            // true for a man
 };
 
-// A typed value (point or comma) rounded to the nearest whole number, an exact half going to the even
-// neighbour (12.5 gives 12, 13.5 gives 14); nullopt outside -32768 … 32767 or beyond a double.
+// A typed value (point or comma) rounded to the nearest whole number, an exact half going to
+// the even neighbour (12.5 gives 12, 13.5 gives 14); nullopt outside -32768 … 32767 or beyond
+// a double.
 std::optional<std::int16_t> lireEntierProche(QStringView text);
 
 // Weight and creatinine as nearest whole numbers, the age with its decimals.
