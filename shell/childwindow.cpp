@@ -104,7 +104,8 @@ void ChildWindow::layLabelsBeneath()
 bool ChildWindow::isTabStop(QWidget *widget) const
 {
     return (widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !widget->focusProxy()
-           && widget->isEnabled() && widget->isVisibleTo(this) && isAncestorOf(widget);
+           && widget->isEnabled() && widget->isVisibleTo(this) && widget != this
+           && isAncestorOf(widget);
 }
 
 bool ChildWindow::focusNextPrevChild(bool next)

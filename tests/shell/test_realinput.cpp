@@ -326,40 +326,71 @@ const GroupRow Groups[] = {
 };
 
 class TabIntoGroups : public RealInputTest, public ::testing::WithParamInterface<GroupRow>
-{};
+{
+protected:
+    static QList<QRadioButton *> optionsOf(ChildWindow *window, const GroupRow &row)
+    {
+        const QString name = QString::fromUtf8(row.group);
+        QWidget *holder = name == window->client()->objectName()
+                              ? window->client()
+                              : window->findChild<QWidget *>(name);
+        if (!holder)
+            return {};
+        return holder->findChildren<QRadioButton *>(Qt::FindDirectChildrenOnly);
+    }
+
+    // The control of the window met first along the tab order after the group's last option
+    // (or before its first one) that is no option of the group.
+    static QWidget *stopBeside(ChildWindow *window, const QList<QRadioButton *> &options, bool after)
+    {
+        QWidget *w = after ? static_cast<QWidget *>(options.last()) : options.first();
+        for (int guard = 0; guard < 10000; ++guard) {
+            w = after ? w->nextInFocusChain() : w->previousInFocusChain();
+            const bool stop = (w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled()
+                              && w != window && window->isAncestorOf(w);
+            if (stop && !options.contains(static_cast<QRadioButton *>(w)))
+                return w;
+        }
+        return nullptr;
+    }
+};
 
 TEST_P(TabIntoGroups, EntersAtTheChosenOptionFromEitherSide)
 {
     const GroupRow &row = GetParam();
     ChildWindow *window = reach(row.window);
     ASSERT_NE(window, nullptr);
-    auto *holder = window->findChild<QWidget *>(QString::fromUtf8(row.group));
-    if (!holder && window->objectName() + "_client" == row.group)
-        holder = window->client();
-    ASSERT_NE(holder, nullptr);
-    const QList<QRadioButton *> options = holder->findChildren<QRadioButton *>(
-        Qt::FindDirectChildrenOnly);
+    const QList<QRadioButton *> options = optionsOf(window, row);
     ASSERT_GE(options.size(), 2);
     QRadioButton *chosen = options[row.chosen];
-    clickThroughWindow(chosen);
+    // An option the window chose itself is left as the window opened.
+    if (!chosen->isChecked())
+        clickThroughWindow(chosen);
     ASSERT_TRUE(chosen->isChecked());
-    chosen->setFocus(Qt::OtherFocusReason);
-    ASSERT_TRUE(waitForFocus(chosen));
-
-    strikeKey(window, Qt::Key_Tab);
-    QWidget *after = QApplication::focusWidget();
-    ASSERT_NE(after, nullptr);
-    EXPECT_FALSE(options.contains(after)) << "Tab stopped at " << after->objectName().toStdString();
-    strikeKey(window, Qt::Key_Backtab, Qt::ShiftModifier);
-    EXPECT_EQ(QApplication::focusWidget(), chosen);
-
-    strikeKey(window, Qt::Key_Backtab, Qt::ShiftModifier);
-    QWidget *before = QApplication::focusWidget();
+    QWidget *before = stopBeside(window, options, false);
+    QWidget *after = stopBeside(window, options, true);
     ASSERT_NE(before, nullptr);
-    EXPECT_FALSE(options.contains(before))
-        << "Backtab stopped at " << before->objectName().toStdString();
+    ASSERT_NE(after, nullptr);
+    const auto focusName = [] {
+        QWidget *focus = QApplication::focusWidget();
+        return focus ? focus->objectName().toStdString() : std::string("nothing");
+    };
+
+    before->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(waitForFocus(before))
+        << before->metaObject()->className() << " " << before->objectName().toStdString();
+
     strikeKey(window, Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), chosen);
+    EXPECT_EQ(QApplication::focusWidget(), chosen) << "Tab went to " << focusName();
+    chosen->setFocus(Qt::OtherFocusReason);
+    strikeKey(window, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), after) << "Tab went to " << focusName();
+
+    strikeKey(window, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), chosen) << "Backtab went to " << focusName();
+    chosen->setFocus(Qt::OtherFocusReason);
+    strikeKey(window, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), before) << "Backtab went to " << focusName();
 }
 
 TEST_P(TabIntoGroups, ArrowsMoveWithinTheGroupAndChoose)
@@ -367,12 +398,8 @@ TEST_P(TabIntoGroups, ArrowsMoveWithinTheGroupAndChoose)
     const GroupRow &row = GetParam();
     ChildWindow *window = reach(row.window);
     ASSERT_NE(window, nullptr);
-    auto *holder = window->findChild<QWidget *>(QString::fromUtf8(row.group));
-    if (!holder && window->objectName() + "_client" == row.group)
-        holder = window->client();
-    ASSERT_NE(holder, nullptr);
-    const QList<QRadioButton *> options = holder->findChildren<QRadioButton *>(
-        Qt::FindDirectChildrenOnly);
+    const QList<QRadioButton *> options = optionsOf(window, row);
+    ASSERT_GE(options.size(), 2);
     QRadioButton *chosen = options[row.chosen];
     clickThroughWindow(chosen);
     chosen->setFocus(Qt::OtherFocusReason);
@@ -428,7 +455,9 @@ TEST_P(ClearanceBoxFront, FirstCharacterIsInsideTheBox)
     }
     auto *box = window->findChild<QLineEdit *>("TxtClear");
     ASSERT_TRUE(box->text().startsWith(QString::fromUtf8(row.shown))) << box->text().toStdString();
-    // The character at the left edge of the box's text area is the first one of the value.
+    // The box scrolls its text when it draws it: draw it, as the screen would, then the
+    // character at the left edge of its text area must be the first one of the value.
+    box->grab();
     const QRect area = box->contentsRect();
     EXPECT_EQ(box->cursorPositionAt(QPoint(area.left() + 1, area.center().y())), 0);
     EXPECT_GT(box->fontMetrics().horizontalAdvance(box->text()), area.width())
