@@ -90,8 +90,14 @@ QButtonGroup *optionGroup(QWidget *parent, const QList<QRadioButton *> &options,
     auto *group = new QButtonGroup(parent);
     for (QRadioButton *button : options)
         group->addButton(button);
-    QObject::connect(group, &QButtonGroup::buttonClicked, parent,
-                     [onClick = std::move(onClick)](QAbstractButton *) { onClick(); });
+    // A screen reader's "Toggle", a mnemonic or setChecked choose an option without any click;
+    // only the change itself is common to all of them. It comes twice, the option left behind
+    // first: the handler runs once, when the new one is selected and the state is final.
+    QObject::connect(group, &QButtonGroup::buttonToggled, parent,
+                     [onClick = std::move(onClick)](QAbstractButton *, bool checked) {
+                         if (checked)
+                             onClick();
+                     });
     return group;
 }
 

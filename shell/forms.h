@@ -44,8 +44,8 @@ QPushButton *button(QWidget *parent, const QString &name, const QString &caption
 QRadioButton *option(QWidget *parent, const QString &name, const QString &caption, int left,
                      int top, int width, int height);
 
-// Option click: every click on an option of the group runs the handler, after the option has
-// become the selected one.
+// Option click: every change of the selected option runs the handler once, after the new one
+// is selected, however it was chosen (mouse, keyboard, mnemonic, screen reader, setChecked).
 QButtonGroup *optionGroup(QWidget *parent, const QList<QRadioButton *> &options,
                           std::function<void()> onClick);
 

@@ -61,7 +61,7 @@ TEST(Forms, LabelsNeverRenderMarkup)
     EXPECT_EQ(label->textFormat(), Qt::PlainText);
 }
 
-TEST(Forms, OptionClickRunsAfterTheOptionIsSelected)
+TEST(Forms, OptionChangeRunsOnceAfterTheOptionIsSelectedHoweverChosen)
 {
     QWidget parent;
     QRadioButton *man = forms::option(&parent, "Option1(0)", "&Homme", 240, 360, 855, 255);
@@ -70,9 +70,10 @@ TEST(Forms, OptionClickRunsAfterTheOptionIsSelected)
     QList<bool> seen;
     forms::optionGroup(&parent, {man, woman}, [&] { seen.append(man->isChecked()); });
     QTest::mouseClick(man, Qt::LeftButton);
-    QTest::mouseClick(man, Qt::LeftButton);
-    QTest::mouseClick(woman, Qt::LeftButton);
-    EXPECT_EQ(seen, QList<bool>({true, true, false}));
+    QTest::mouseClick(man, Qt::LeftButton); // already chosen: nothing changes
+    woman->toggle();                        // what a screen reader's "Toggle" does
+    man->setChecked(true);
+    EXPECT_EQ(seen, QList<bool>({true, false, true}));
 }
 
 TEST(Forms, SexGroupSelectsItsOptionAndShowsWholeCaptionsSideBySide)

@@ -35,6 +35,9 @@ struct Question
     const char *leadInName = nullptr;
     const char *leadIn = nullptr;
     QRect leadInGeometry;
+    // A caption that ends a question begun by its lead-in: a screen reader names the group by
+    // the whole question instead.
+    const char *wholeQuestion = nullptr;
 };
 
 const std::vector<Question> &questions()
@@ -61,7 +64,8 @@ const std::vector<Question> &questions()
          {{0, "non", 240}, {1, "oui", 480}},
          "Label2",
          "... dans la demi-heure",
-         {240, 4635, 1695, 255}},
+         {240, 4635, 1695, 255},
+         "Fumez-vous dans la demi-heure qui suit le lever ?"},
         // The answer worth a point is on top here.
         {"Laquelle est la meilleure ?",
          {2640, 120, 2175, 1095},
@@ -77,7 +81,8 @@ const std::vector<Question> &questions()
          {{0, "non", 240}, {1, "oui", 480}},
          "Label3",
          "Est-ce difficile de ne pas",
-         {2760, 2520, 1935, 255}},
+         {2760, 2520, 1935, 255},
+         "Est-ce difficile de ne pas fumer si c'est interdit ?"},
     };
     return list;
 }
@@ -120,14 +125,21 @@ FrmDepend::FrmDepend(ExplanationWindows &explanations, QWidget *parent)
         }
         auto *frame = new QGroupBox(QString::fromUtf8(question.caption), form);
         frame->setObjectName(QStringLiteral("Frame%1").arg(k));
+        if (question.wholeQuestion)
+            frame->setAccessibleName(QString::fromUtf8(question.wholeQuestion));
         const QRect f = question.frame;
         frame->setGeometry(twipsRect(f.x(), f.y(), f.width(), f.height()));
         for (const Answer &a : question.answers) {
             const QString name = QStringLiteral("Option%1(%2)").arg(k).arg(a.points);
             QRadioButton *option = forms::option(frame, name, QString::fromUtf8(a.caption), 360,
                                                  a.top, 1695, question.optionHeight);
-            connect(option, &QRadioButton::clicked, this,
-                    [this, k, points = a.points] { answer(k, points); });
+            // The answer is taken when the option becomes the chosen one, by whatever means:
+            // a screen reader's "Toggle" selects it without a click.
+            connect(option, &QRadioButton::toggled, this,
+                    [this, k, points = a.points](bool checked) {
+                        if (checked)
+                            answer(k, points);
+                    });
             tabOrder.append(option);
         }
     }

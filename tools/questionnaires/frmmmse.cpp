@@ -113,8 +113,11 @@ void FrmMMSE::buildTest(QWidget *form)
         setTextColour(item.vrai, i == 0 ? FirstVrai : forms::DarkRed);
         setTextColour(item.faux, forms::DarkRed);
         for (QRadioButton *option : {item.vrai, item.faux}) {
-            connect(option, &QRadioButton::clicked, this, [this] {
-                if (CompterReponses() == mmse::ItemCount)
+            // Counted when an option becomes the chosen one, however chosen: a screen reader's
+            // "Toggle" selects it without a click. The option left behind, unchecked first,
+            // changes no count.
+            connect(option, &QRadioButton::toggled, this, [this](bool checked) {
+                if (checked && CompterReponses() == mmse::ItemCount)
                     CalculerScore();
             });
             tabOrder.append(option);

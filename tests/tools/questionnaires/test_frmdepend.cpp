@@ -3,6 +3,7 @@
 #include "shell/twips.h"
 #include "tests/common/gui_test.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -121,6 +122,8 @@ struct Group
     QRect frame;
     // Captions from top to bottom, with the points each is worth.
     std::vector<std::pair<const char *, int>> options;
+    // What a screen reader names the group by, where the caption is only the end of it.
+    const char *wholeQuestion = nullptr;
 };
 
 class DependGroups : public FrmDependTest, public ::testing::WithParamInterface<Group>
@@ -132,6 +135,8 @@ TEST_P(DependGroups, HaveTheirCaptionsAndTheirPointsFromTopToBottom)
     auto *frame = window->findChild<QGroupBox *>(QStringLiteral("Frame%1").arg(g.k));
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->title(), g.caption);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(frame)->text(QAccessible::Name),
+              g.wholeQuestion ? g.wholeQuestion : g.caption);
     EXPECT_EQ(frame->geometry(),
               twipsRect(g.frame.x(), g.frame.y(), g.frame.width(), g.frame.height()));
     int lastTop = -1;
@@ -163,13 +168,21 @@ INSTANTIATE_TEST_SUITE_P(
               {120, 2520, 2175, 1095},
               {{"jamais", 0}, {"parfois", 1}, {"toujours", 2}}},
         Group{4, "Fumez-vous le matin ?", {120, 3720, 2175, 855}, {{"non", 0}, {"oui", 1}}},
-        Group{5, "qui suit le lever ?", {120, 4800, 2175, 855}, {{"non", 0}, {"oui", 1}}},
+        Group{5,
+              "qui suit le lever ?",
+              {120, 4800, 2175, 855},
+              {{"non", 0}, {"oui", 1}},
+              "Fumez-vous dans la demi-heure qui suit le lever ?"},
         Group{6,
               "Laquelle est la meilleure ?",
               {2640, 120, 2175, 1095},
               {{"la première", 1}, {"une autre", 0}}},
         Group{7, "Malade, fumez-vous au lit ?", {2640, 1320, 2175, 1095}, {{"non", 0}, {"oui", 1}}},
-        Group{8, "fumer si c'est interdit ?", {2640, 2685, 2175, 930}, {{"non", 0}, {"oui", 1}}}),
+        Group{8,
+              "fumer si c'est interdit ?",
+              {2640, 2685, 2175, 930},
+              {{"non", 0}, {"oui", 1}},
+              "Est-ce difficile de ne pas fumer si c'est interdit ?"}),
     [](const auto &info) { return "Question" + std::to_string(info.param.k); });
 
 TEST_F(FrmDependTest, LeadInLabelsStandAboveTheirGroups)

@@ -1,3 +1,4 @@
+#include "tests/tools/optioninput.h"
 #include "tests/tools/ruffier/ruffier_fixture.h"
 #include "tools/ruffier/soundcardoutput.h"
 #include "tools/ruffier/speakeroutput.h"
@@ -129,6 +130,21 @@ TEST_F(RuffierMetronome, OutputSwitchedDuringARunTakesEffectAtTheNextBeat)
     QTest::mouseClick(command1(), Qt::LeftButton);
     ASSERT_TRUE(waitForIdle());
     EXPECT_EQ(lastRun().filter(" beat"), repeated("speaker beat", 30));
+}
+
+TEST_F(RuffierMetronome, OutputChosenByAScreenReaderIsTheOneThatSounds)
+{
+    log->onEvent = [&](const QString &event) {
+        if (event == "card beat" && log->count("card beat") == 10)
+            EXPECT_TRUE(option_input::toggleByScreenReader(option(2)));
+        if (event == "speaker beat" && log->count("speaker beat") == 10)
+            EXPECT_TRUE(option_input::toggleByScreenReader(option(1)));
+    };
+    QTest::mouseClick(command1(), Qt::LeftButton);
+    ASSERT_TRUE(waitForIdle());
+    EXPECT_EQ(lastRun().filter(" beat"),
+              repeated("card beat", 10) + repeated("speaker beat", 10) + repeated("card beat", 10));
+    EXPECT_EQ(lastRun().filter(" end"), QStringList({"card end"}));
 }
 
 class RuffierEscape : public RuffierFixture
