@@ -39,20 +39,21 @@ FrmConv::FrmConv(ExplanationWindows &explanations, const QString &dataDirectory)
     setOuterSizeTwips(5415, 3840, 0, 3225);
     QWidget *c = client();
 
-    auto *model = new RecordModel(
-        m_list->count(), ConversionList::FieldCount,
-        [list = m_list](int row, int column) {
-            return list->field(row, ConversionList::Field(column));
-        },
-        this);
-    m_measurements = recordList(c, QStringLiteral("List1(0)"), model, ConversionList::Name, 120,
-                                120, 2655, 2985, QStringLiteral("Dosages"));
+    // Each list has a model of its own field only: a screen reader reads out every column of a
+    // list's model, hidden or not.
+    const auto fieldModel = [this](ConversionList::Field field) {
+        return new RecordModel(
+            m_list->count(), [list = m_list, field](int row) { return list->field(row, field); },
+            this);
+    };
+    m_measurements = recordList(c, QStringLiteral("List1(0)"), fieldModel(ConversionList::Name),
+                                120, 120, 2655, 2985, QStringLiteral("Dosages"));
     const int storeLeft[] = {5760, 6360, 7200};
     const char *const storeName[] = {"Unités de masse", "Unités molaires", "Facteurs"};
     for (int i = 1; i < ConversionList::FieldCount; ++i) {
-        QListView *store = recordList(c, QStringLiteral("List1(%1)").arg(i), model, i,
-                                      storeLeft[i - 1], 120, 495, 2985,
-                                      QString::fromUtf8(storeName[i - 1]));
+        QListView *store = recordList(c, QStringLiteral("List1(%1)").arg(i),
+                                      fieldModel(ConversionList::Field(i)), storeLeft[i - 1], 120,
+                                      495, 2985, QString::fromUtf8(storeName[i - 1]));
         store->setFocusPolicy(Qt::NoFocus);
         store->hide();
     }

@@ -30,15 +30,15 @@ FrmDopage::FrmDopage(ExplanationWindows &explanations, const QString &dataDirect
     setClientSizeTwips(5805, 2670);
     QWidget *c = client();
 
-    auto *model = new RecordModel(
-        m_list->count(), 2,
-        [list = m_list](int row, int column) {
-            return column == 0 ? list->medicine(row) : list->substances(row);
-        },
-        this);
-    m_medicines = recordList(c, QStringLiteral("List1(0)"), model, 0, 120, 240, 2535, 2205,
+    // Each list has a model of its own entries only: a screen reader reads out every column of
+    // a list's model, hidden or not.
+    auto *medicines = new RecordModel(
+        m_list->count(), [list = m_list](int row) { return list->medicine(row); }, this);
+    auto *substances = new RecordModel(
+        m_list->count(), [list = m_list](int row) { return list->substances(row); }, this);
+    m_medicines = recordList(c, QStringLiteral("List1(0)"), medicines, 120, 240, 2535, 2205,
                              QStringLiteral("Médicaments"));
-    QListView *store = recordList(c, QStringLiteral("List1(1)"), model, 1, 6240, 240, 1095, 2205,
+    QListView *store = recordList(c, QStringLiteral("List1(1)"), substances, 6240, 240, 1095, 2205,
                                   QStringLiteral("Substances"));
     store->hide();
 
@@ -110,7 +110,6 @@ FrmDopage::FrmDopage(ExplanationWindows &explanations, const QString &dataDirect
 
 void FrmDopage::showSubstances()
 {
-    // The list shows one column of a two-column model: its rows are never "whole rows".
     const QModelIndexList selected = m_medicines->selectionModel()->selectedIndexes();
     const QString substances = selected.isEmpty() ? QString()
                                                   : m_list->substancesShown(selected.first().row());

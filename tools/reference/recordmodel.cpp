@@ -1,24 +1,17 @@
 #include "tools/reference/recordmodel.h"
 
 #include "shell/twips.h"
+#include "tools/reference/recordlist.h"
 
-#include <QListView>
-
-RecordModel::RecordModel(int rows, int columns, Fetch fetch, QObject *parent)
-    : QAbstractTableModel(parent)
+RecordModel::RecordModel(int rows, Fetch fetch, QObject *parent)
+    : QAbstractListModel(parent)
     , m_rows(rows)
-    , m_columns(columns)
     , m_fetch(std::move(fetch))
 {}
 
 int RecordModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : m_rows;
-}
-
-int RecordModel::columnCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : m_columns;
 }
 
 QVariant RecordModel::data(const QModelIndex &index, int role) const
@@ -28,7 +21,7 @@ QVariant RecordModel::data(const QModelIndex &index, int role) const
     switch (role) {
     case Qt::DisplayRole:
     case Qt::AccessibleTextRole:
-        return shownText(m_fetch(index.row(), index.column()));
+        return shownText(m_fetch(index.row()));
     default:
         return {};
     }
@@ -48,14 +41,13 @@ QString shownText(const QString &text)
     return text.left(MaxShownLength) + QChar(0x2026);
 }
 
-QListView *recordList(QWidget *parent, const QString &name, RecordModel *model, int column,
-                      int left, int top, int width, int height, const QString &accessibleName)
+QListView *recordList(QWidget *parent, const QString &name, RecordModel *model, int left, int top,
+                      int width, int height, const QString &accessibleName)
 {
-    auto *list = new QListView(parent);
+    auto *list = new RecordList(parent);
     list->setObjectName(name);
     list->setAccessibleName(accessibleName);
     list->setGeometry(twipsRect(left, top, width, height));
-    list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list->setUniformItemSizes(true);
     // Rows take the list's width and a longer name ends in "…": a horizontal scroll bar would
@@ -63,7 +55,6 @@ QListView *recordList(QWidget *parent, const QString &name, RecordModel *model, 
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setTextElideMode(Qt::ElideRight);
     list->setModel(model);
-    list->setModelColumn(column);
     list->setCurrentIndex(QModelIndex());
     return list;
 }

@@ -1,30 +1,29 @@
 #pragma once
 
-#include <QAbstractTableModel>
+#include <QAbstractListModel>
 
 #include <functional>
 
 class QListView;
 
-// The records of a data file as a read-only table, one column per field, each text fetched only
-// when a view asks for it: opening a list of a million entries creates no million items. Every
-// text is data, shown as it is (plain text, never markup).
-class RecordModel : public QAbstractTableModel
+// One field of the records of a data file as a read-only list, each text fetched only when a
+// view asks for it: opening a list of a million entries creates no million items. A view shows
+// the whole model, so a screen reader reads exactly the entries on the screen. Every text is
+// data, shown as it is (plain text, never markup).
+class RecordModel : public QAbstractListModel
 {
     Q_OBJECT
 public:
-    using Fetch = std::function<QString(int row, int column)>;
+    using Fetch = std::function<QString(int row)>;
 
-    RecordModel(int rows, int columns, Fetch fetch, QObject *parent);
+    RecordModel(int rows, Fetch fetch, QObject *parent);
 
     int rowCount(const QModelIndex &parent = {}) const override;
-    int columnCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
 private:
     int m_rows;
-    int m_columns;
     Fetch m_fetch;
 };
 
@@ -33,8 +32,8 @@ private:
 constexpr qsizetype MaxShownLength = 2000;
 QString shownText(const QString &text);
 
-// A list box over one column of the model, geometry in twips: single selection, no editing,
-// every row the size of the first (a long list is not measured row by row), and no current
-// row until the user picks one, so that the first key press or click selects.
-QListView *recordList(QWidget *parent, const QString &name, RecordModel *model, int column,
-                      int left, int top, int width, int height, const QString &accessibleName);
+// A list box over the model, geometry in twips: single choice that stays chosen, no editing,
+// every row the size of the first (a long list is not measured row by row), and no current row
+// until the user picks one, so that the first key press or click selects.
+QListView *recordList(QWidget *parent, const QString &name, RecordModel *model, int left, int top,
+                      int width, int height, const QString &accessibleName);
