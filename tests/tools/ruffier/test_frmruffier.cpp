@@ -258,7 +258,6 @@ TEST_P(RuffierBlocked, PreviousResultsStay)
         EXPECT_TRUE(message->isVisible());
         EXPECT_EQ(message->textFormat(), Qt::PlainText);
         // Typing a count again takes the word away.
-                      ComputeCase{"CommaZeroAtRest", true, {"0,0", "30", "22"}, nullptr, nullptr},
         QTest::keyClick(text1(2), Qt::Key_Backspace);
         EXPECT_TRUE(message->text().isEmpty());
     }
@@ -267,6 +266,7 @@ TEST_P(RuffierBlocked, PreviousResultsStay)
 INSTANTIATE_TEST_SUITE_P(
     Counts, RuffierBlocked,
     ::testing::Values(ComputeCase{"ZeroAtRest", true, {"0", "30", "22"}, nullptr, nullptr},
+                      ComputeCase{"CommaZeroAtRest", true, {"0,0", "30", "22"}, nullptr, nullptr},
                       ComputeCase{"ZeroAfterEffort", true, {"18", "0", "22"}, nullptr, nullptr},
                       ComputeCase{"EmptyRecovery", true, {"18", "30", ""}, nullptr, nullptr},
                       ComputeCase{"NoNumber", true, {"18", "abc", "22"}, nullptr, nullptr},
