@@ -348,7 +348,7 @@ protected:
             w = after ? w->nextInFocusChain() : w->previousInFocusChain();
             const bool stop = (w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled()
                               && w != window && window->isAncestorOf(w);
-            if (stop && !options.contains(static_cast<QRadioButton *>(w)))
+            if (stop && !options.contains(qobject_cast<QRadioButton *>(w)))
                 return w;
         }
         return nullptr;
