@@ -5,26 +5,6 @@
 
 namespace testing_support {
 
-LocaleGuard::LocaleGuard(const QLocale &locale)
-{
-    QLocale::setDefault(locale);
-}
-
-LocaleGuard::~LocaleGuard()
-{
-    QLocale::setDefault(m_saved);
-}
-
-QLocale frenchLocale()
-{
-    return QLocale(QLocale::French, QLocale::France);
-}
-
-QLocale englishLocale()
-{
-    return QLocale(QLocale::English, QLocale::UnitedStates);
-}
-
 void typeText(QWidget *widget, const QString &text)
 {
     for (const QChar c : text) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tests/common/locales.h"
 #include "tests/common/printers.h"
 
 #include <QLocale>
@@ -9,22 +10,6 @@
 #include <gtest/gtest.h>
 
 namespace testing_support {
-
-// Pins the default locale (the "regional settings" the program reads) for one test.
-class LocaleGuard
-{
-public:
-    explicit LocaleGuard(const QLocale &locale);
-    ~LocaleGuard();
-    LocaleGuard(const LocaleGuard &) = delete;
-    LocaleGuard &operator=(const LocaleGuard &) = delete;
-
-private:
-    QLocale m_saved;
-};
-
-QLocale frenchLocale();
-QLocale englishLocale();
 
 // Types text key by key; characters QTest::keyClicks cannot send (accents, °) go as text events.
 void typeText(QWidget *widget, const QString &text);

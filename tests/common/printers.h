@@ -1,34 +1,12 @@
 #pragma once
 
+#include "tests/common/coreprinters.h"
+
 #include <QColor>
-#include <QPoint>
-#include <QRect>
-#include <QSize>
-#include <QString>
 
 #include <ostream>
 
-// Readable failure messages for the Qt types the tests compare.
-inline void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
-
-inline void PrintTo(const QSize &s, std::ostream *os)
-{
-    *os << s.width() << "x" << s.height();
-}
-
-inline void PrintTo(const QPoint &p, std::ostream *os)
-{
-    *os << "(" << p.x() << ", " << p.y() << ")";
-}
-
-inline void PrintTo(const QRect &r, std::ostream *os)
-{
-    *os << "(" << r.x() << ", " << r.y() << " " << r.width() << "x" << r.height() << ")";
-}
-
+// The same for the colours of the windows.
 inline void PrintTo(const QColor &c, std::ostream *os)
 {
     *os << "rgb(" << c.red() << ", " << c.green() << ", " << c.blue() << ")";

@@ -1,5 +1,6 @@
 #include "shell/numbers.h"
-#include "tests/common/gui_test.h"
+#include "tests/common/coreprinters.h"
+#include "tests/common/locales.h"
 
 #include <gtest/gtest.h>
 

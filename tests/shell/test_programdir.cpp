@@ -1,5 +1,5 @@
 #include "shell/programdir.h"
-#include "tests/common/printers.h"
+#include "tests/common/coreprinters.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "tools/questionnaires/mmse.h"
 
-#include "tests/common/printers.h"
+#include "tests/common/coreprinters.h"
 
 #include <gtest/gtest.h>
 

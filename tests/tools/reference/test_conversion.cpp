@@ -1,4 +1,4 @@
-#include "tests/common/printers.h"
+#include "tests/common/coreprinters.h"
 #include "tools/reference/conversion.h"
 
 #include <gtest/gtest.h>

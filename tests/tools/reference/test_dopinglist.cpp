@@ -1,4 +1,4 @@
-#include "tests/common/printers.h"
+#include "tests/common/coreprinters.h"
 #include "tests/tools/reference/datadir.h"
 #include "tools/reference/dopinglist.h"
 

@@ -1,5 +1,5 @@
 #include "shell/programdir.h"
-#include "tests/common/printers.h"
+#include "tests/common/coreprinters.h"
 #include "tools/reference/conversionlist.h"
 #include "tools/reference/dopinglist.h"
 

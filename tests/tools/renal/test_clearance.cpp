@@ -1,4 +1,4 @@
-#include "tests/common/gui_test.h"
+#include "tests/common/coreprinters.h"
 #include "tools/renal/clearance.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
-#include "tests/common/gui_test.h"
+#include "tests/common/coreprinters.h"
+#include "tests/common/locales.h"
 #include "tools/ruffier/ruffierindices.h"
 
 #include <gtest/gtest.h>

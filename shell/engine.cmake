@@ -1,0 +1,3 @@
+norvane_engine_sources(
+  numbers.cpp numbers.h
+  programdir.cpp programdir.h)

@@ -1,0 +1,3 @@
+norvane_engine_sources(
+  fagerstrom.cpp fagerstrom.h
+  mmse.cpp mmse.h)

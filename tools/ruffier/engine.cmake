@@ -1,0 +1,1 @@
+norvane_engine_sources(ruffierindices.cpp ruffierindices.h)
