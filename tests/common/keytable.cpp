@@ -246,6 +246,11 @@ void PrintTo(const KeyRow &row, std::ostream *os)
     *os << row.window << "/" << row.name;
 }
 
+std::string caseName(const ::testing::TestParamInfo<KeyRow> &info)
+{
+    return info.param.name;
+}
+
 const std::vector<KeyRow> &stated()
 {
     return Stated;

@@ -2,7 +2,10 @@
 
 #include <Qt>
 
+#include <gtest/gtest.h>
+
 #include <ostream>
+#include <string>
 #include <vector>
 
 class QWidget;
@@ -57,5 +60,13 @@ std::vector<KeyRow> rowsOf(const char *window, const std::vector<KeyRow> &more =
 // Prepares the window as the row says, gives the focus to its control and presses the key;
 // then checks where the focus went and what the key did, with gtest expectations.
 void drive(QWidget *window, const KeyRow &row);
+
+// The key cases of a window's fixture: its TEST_P drives each row.
+template<typename Fixture>
+class KeysOf : public Fixture, public ::testing::WithParamInterface<KeyRow>
+{};
+
+// Names a key case after its row.
+std::string caseName(const ::testing::TestParamInfo<KeyRow> &info);
 
 } // namespace keytable

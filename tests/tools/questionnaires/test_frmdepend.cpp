@@ -1,7 +1,8 @@
 #include "explain/explanationwindows.h"
 #include "shell/childwindow.h"
 #include "shell/twips.h"
-#include "tests/common/gui_test.h"
+#include "tests/common/toolwindowfixture.h"
+#include "tools/questionnaires/dependtexts.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -16,8 +17,6 @@
 
 #include <string>
 #include <vector>
-
-using Window = ExplanationWindows::Window;
 
 namespace {
 
@@ -48,15 +47,37 @@ const QStringList FagerstromLines = {
     "- 9 ou +: très fortement dépendant.",
 };
 
-class FrmDependTest : public testing_support::MainWindowFixture
+// The texts the window writes, each as it is listed.
+struct TextRow
+{
+    const char *name;
+    const Explanation *explanation;
+    const char *title;
+    const QStringList *lines;
+};
+
+class DependTexts : public ::testing::TestWithParam<TextRow>
+{};
+
+TEST_P(DependTexts, ReadAsListed)
+{
+    EXPECT_EQ(GetParam().explanation->title, GetParam().title);
+    EXPECT_EQ(GetParam().explanation->lines, *GetParam().lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(Listed, DependTexts,
+                         ::testing::Values(TextRow{"Instructions", &dependtexts::Instructions,
+                                                   "     DEPENDANCE A LA NICOTINE", &StartupLines},
+                                           TextRow{"Fagerstrom", &dependtexts::Fagerstrom,
+                                                   "     TEST DE FAGERSTROM", &FagerstromLines}),
+                         testing_support::rowName<TextRow>);
+
+class FrmDependTest : public testing_support::ToolWindowFixture
 {
 protected:
-    void SetUp() override
-    {
-        MainWindowFixture::SetUp();
-        window = openFromMenu("mnuDépendance", "frmDepend");
-        ASSERT_NE(window, nullptr);
-    }
+    FrmDependTest()
+        : ToolWindowFixture("mnuDépendance", "frmDepend")
+    {}
 
     QRadioButton *option(int k, int points)
     {
@@ -76,13 +97,6 @@ protected:
             click(k, points[k - 1]);
     }
     QString result() { return window->findChild<QLineEdit *>("txtResultat")->text(); }
-    QString infoText()
-    {
-        return main->explanations().window(Window::Info)->findChild<QLabel *>("lblInfo")->text();
-    }
-    QString infoTitle() { return main->explanations().window(Window::Info)->windowTitle(); }
-
-    ChildWindow *window = nullptr;
 };
 
 TEST_F(FrmDependTest, OpensInPlaceWithItsInstructionsAndNothingAnswered)
@@ -90,8 +104,7 @@ TEST_F(FrmDependTest, OpensInPlaceWithItsInstructionsAndNothingAnswered)
     EXPECT_EQ(window->windowTitle(), "Dépendance à la nicotine");
     EXPECT_EQ(window->pos(), twipsPoint(1500, 480));
     EXPECT_EQ(window->client()->size(), twipsSize(5040, 5790));
-    EXPECT_EQ(infoTitle(), "     DEPENDANCE A LA NICOTINE");
-    EXPECT_EQ(infoText(), StartupLines.join('\n'));
+    expectExplanation(dependtexts::Instructions);
     for (QRadioButton *o : window->findChildren<QRadioButton *>())
         EXPECT_FALSE(o->isChecked()) << o->objectName().toStdString();
     EXPECT_EQ(window->findChildren<QRadioButton *>().size(), 19);
@@ -223,7 +236,7 @@ INSTANTIATE_TEST_SUITE_P(Totals, DependScoring,
                          ::testing::Values(Scoring{"AllLowest", {0, 0, 0, 0, 0, 0, 0, 0}, " 0"},
                                            Scoring{"AllHighest", {2, 2, 2, 1, 1, 1, 1, 1}, " 11"},
                                            Scoring{"Mixed", {1, 0, 2, 1, 0, 1, 0, 1}, " 6"}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         testing_support::rowName<Scoring>);
 
 TEST_F(FrmDependTest, AnsweringInAnotherOrderScoresOnTheLastOneAnswered)
 {
@@ -261,13 +274,12 @@ TEST_F(FrmDependTest, HelpReplacesTheExplanationAndLeavesTheAnswersAlone)
 {
     auto *help = window->findChild<QPushButton *>("cmdHelp(0)");
     QTest::mouseClick(help, Qt::LeftButton);
-    EXPECT_EQ(infoTitle(), "     TEST DE FAGERSTROM");
-    EXPECT_EQ(infoText(), FagerstromLines.join('\n'));
+    expectExplanation(dependtexts::Fagerstrom);
 
     answerAll({1, 1, 1, 1, 1, 1, 1, 1});
     main->explanations().write(Window::Info, {"autre", {"texte"}});
     QTest::mouseClick(help, Qt::LeftButton);
-    EXPECT_EQ(infoText(), FagerstromLines.join('\n'));
+    expectExplanation(dependtexts::Fagerstrom);
     EXPECT_EQ(result(), " 8");
     EXPECT_TRUE(option(5, 1)->isChecked());
 }
@@ -276,15 +288,14 @@ TEST_F(FrmDependTest, OpeningItAgainStartsAfresh)
 {
     answerAll({2, 2, 2, 1, 1, 1, 1, 1});
     ASSERT_EQ(result(), " 11");
-    window = openFromMenu("mnuDépendance", "frmDepend");
-    ASSERT_NE(window, nullptr);
+    ASSERT_NO_FATAL_FAILURE(open());
     for (QRadioButton *o : window->findChildren<QRadioButton *>())
         EXPECT_FALSE(o->isChecked()) << o->objectName().toStdString();
     EXPECT_TRUE(result().isEmpty());
     for (int k = 1; k <= 7; ++k)
         click(k, 1);
     EXPECT_TRUE(result().isEmpty()) << "answers of the earlier opening do not count";
-    EXPECT_EQ(infoText(), StartupLines.join('\n'));
+    expectExplanation(dependtexts::Instructions);
 }
 
 } // namespace

@@ -1,8 +1,9 @@
 #include "explain/explanationwindows.h"
 #include "shell/childwindow.h"
 #include "shell/twips.h"
-#include "tests/common/gui_test.h"
 #include "tests/common/keytable.h"
+#include "tests/common/toolwindowfixture.h"
+#include "tools/renal/renaltexts.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -22,18 +23,12 @@ namespace {
 using testing_support::englishLocale;
 using testing_support::frenchLocale;
 using testing_support::LocaleGuard;
+using testing_support::rowName;
 using testing_support::waitForFocus;
-using Window = ExplanationWindows::Window;
-
-template<typename Row>
-std::string rowName(const ::testing::TestParamInfo<Row> &info)
-{
-    return info.param.name;
-}
 
 const QString Title = QStringLiteral("     CLEARANCE DE CREATININE");
 
-const QStringList Instructions{
+const QStringList InstructionLines{
     "Entrez les valeurs dans chacun des champs",
     "de gauche.",
     "",
@@ -51,7 +46,7 @@ const QStringList Instructions{
     "   < 10 mL/ min       Nécessité de dialyse",
 };
 
-const QStringList Explanation{
+const QStringList ExplanationLines{
     "La créatininémie peut rester dans des valeurs",
     "normales, alors que le patient est en insuffisance",
     "rénale, en cas d'amaigrissement, ou chez les sujets",
@@ -71,15 +66,35 @@ const QStringList Explanation{
     "       où K= 7,2 chez l'homme et 8,8 chez la femme.",
 };
 
-class ClearWindow : public testing_support::MainWindowFixture
+// The texts the window writes, each as it is listed.
+struct TextRow
+{
+    const char *name;
+    const Explanation *explanation;
+    const QStringList *lines;
+};
+
+class ClearTexts : public ::testing::TestWithParam<TextRow>
+{};
+
+TEST_P(ClearTexts, ReadAsListed)
+{
+    EXPECT_EQ(GetParam().explanation->title, Title);
+    EXPECT_EQ(GetParam().explanation->lines, *GetParam().lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Listed, ClearTexts,
+    ::testing::Values(TextRow{"Instructions", &ClearanceInstructions, &InstructionLines},
+                      TextRow{"Explanation", &ClearanceExplanation, &ExplanationLines}),
+    rowName<TextRow>);
+
+class ClearWindow : public testing_support::ToolWindowFixture
 {
 protected:
-    void SetUp() override
-    {
-        MainWindowFixture::SetUp();
-        window = openFromMenu("MnuClearance", "frmClear");
-        ASSERT_NE(window, nullptr);
-    }
+    ClearWindow()
+        : ToolWindowFixture("MnuClearance", "frmClear")
+    {}
 
     QLineEdit *field(int i) const
     {
@@ -97,15 +112,8 @@ protected:
         type(1, QString::fromUtf8(age));
         type(2, QString::fromUtf8(creatinine));
     }
-    void erase(int i) const
-    {
-        field(i)->selectAll();
-        QTest::keyClick(field(i), Qt::Key_Backspace);
-    }
-    ChildWindow *info() const { return main->explanations().window(Window::Info); }
-    QString infoText() const { return info()->findChild<QLabel *>("lblInfo")->text(); }
-
-    ChildWindow *window = nullptr;
+    void erase(int i) const { ToolWindowFixture::erase(field(i)); }
+    ChildWindow *info() const { return explanationWindow(); }
 };
 
 // --- Opening --------------------------------------------------------------------------------
@@ -193,22 +201,16 @@ INSTANTIATE_TEST_SUITE_P(
                       ControlRow{"unites", "en ml / min :", {3120, 1320, 2055, 375}},
                       ControlRow{"TxtClear", "", {3240, 1920, 1455, 750}},
                       ControlRow{"cmdHelp(0)", "?", {4560, 240, 375, 375}}),
-    [](const auto &info) {
-        QString name = QString::fromUtf8(info.param.name);
-        name.replace('(', '_').remove(')').replace(QStringLiteral("é"), QStringLiteral("e"));
-        return name.toStdString();
-    });
+    testing_support::controlName);
 
 TEST_F(ClearWindow, WritesItsInstructionsAndTheButtonItsExplanation)
 {
-    ASSERT_NE(info(), nullptr);
-    EXPECT_EQ(info()->windowTitle(), Title);
-    EXPECT_EQ(infoText(), Instructions.join('\n'));
+    expectExplanation(ClearanceInstructions);
     QTest::mouseClick(window->findChild<QPushButton *>("cmdHelp(0)"), Qt::LeftButton);
-    EXPECT_EQ(info()->windowTitle(), Title);
-    EXPECT_EQ(infoText(), Explanation.join('\n'));
+    expectExplanation(ClearanceExplanation);
     typeAll("70", "60", "10");
-    EXPECT_EQ(infoText(), Explanation.join('\n')) << "the result never goes to the explanation";
+    EXPECT_EQ(explanationText(), ClearanceExplanation.text())
+        << "the result never goes to the explanation";
 }
 
 TEST_F(ClearWindow, ReplacesTheWeightInstructionsInTheSameExplanationWindow)
@@ -218,11 +220,10 @@ TEST_F(ClearWindow, ReplacesTheWeightInstructionsInTheSameExplanationWindow)
     ASSERT_NE(poids, nullptr);
     QPointer<ChildWindow> infoWindow = info();
     poids->findChild<QPushButton *>("cmdHelp(1)")->click();
-    window = openFromMenu("MnuClearance", "frmClear");
+    ASSERT_NO_FATAL_FAILURE(open());
     EXPECT_NE(window, clear);
     EXPECT_EQ(info(), infoWindow.data()) << "frmInfo stays open throughout";
-    EXPECT_EQ(info()->windowTitle(), Title);
-    EXPECT_EQ(infoText(), Instructions.join('\n'));
+    expectExplanation(ClearanceInstructions);
 }
 
 // --- The computation through the window -------------------------------------------------------
@@ -373,8 +374,7 @@ TEST_F(ClearWindow, ResultOnlyEverShowsANumber)
 // --- Keyboard -------------------------------------------------------------------------------
 
 // The keys the help tells of, and one it does not.
-class ClearNavigation : public ClearWindow, public ::testing::WithParamInterface<keytable::KeyRow>
-{};
+using ClearNavigation = keytable::KeysOf<ClearWindow>;
 
 TEST_P(ClearNavigation, KeysMoveOrAct)
 {
@@ -386,7 +386,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, ClearNavigation,
                              "frmClear", {{"DigitStays", "frmClear", keytable::Before::Nothing,
                                            "TxtValeur(1)", Qt::Key_4, Qt::NoModifier, "TxtValeur(1)",
                                            keytable::Effect::WritesNothing, "TxtClear"}})),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         keytable::caseName);
 
 // --- Reopening ------------------------------------------------------------------------------
 
@@ -395,15 +395,14 @@ TEST_F(ClearWindow, OpeningAgainStartsAfreshWithAMan)
     typeAll("70", "60", "10");
     QTest::mouseClick(option(1), Qt::LeftButton);
     window->findChild<QPushButton *>("cmdHelp(0)")->click();
-    ChildWindow *again = openFromMenu("MnuClearance", "frmClear");
-    ASSERT_NE(again, nullptr);
-    EXPECT_NE(again, window);
-    window = again;
+    ChildWindow *first = window;
+    ASSERT_NO_FATAL_FAILURE(open());
+    EXPECT_NE(window, first);
     for (int i = 0; i < 3; ++i)
         EXPECT_TRUE(field(i)->text().isEmpty());
     EXPECT_TRUE(result()->text().isEmpty());
     EXPECT_TRUE(option(0)->isChecked());
-    EXPECT_EQ(infoText(), Instructions.join('\n'));
+    expectExplanation(ClearanceInstructions);
     typeAll("70", "60", "10");
     EXPECT_EQ(result()->text(), " 77.77");
 }

@@ -2,8 +2,9 @@
 #include "shell/childwindow.h"
 #include "shell/shapes.h"
 #include "shell/twips.h"
-#include "tests/common/gui_test.h"
 #include "tests/common/keytable.h"
+#include "tests/common/toolwindowfixture.h"
+#include "tools/weight/weighttexts.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -24,14 +25,8 @@ namespace {
 using testing_support::englishLocale;
 using testing_support::frenchLocale;
 using testing_support::LocaleGuard;
+using testing_support::rowName;
 using testing_support::waitForFocus;
-using Window = ExplanationWindows::Window;
-
-template<typename Row>
-std::string rowName(const ::testing::TestParamInfo<Row> &info)
-{
-    return info.param.name;
-}
 
 // An explanation as it is listed: each line as its number of leading spaces and the rest.
 struct ListedLine
@@ -47,12 +42,12 @@ struct Listing
     std::vector<ListedLine> lines;
 
     QString titleText() const { return QString(spaces, ' ') + QString::fromUtf8(title); }
-    QString text() const
+    QStringList lineTexts() const
     {
-        QStringList joined;
+        QStringList texts;
         for (const ListedLine &line : lines)
-            joined.append(QString(line.spaces, ' ') + QString::fromUtf8(line.text));
-        return joined.join('\n');
+            texts.append(QString(line.spaces, ' ') + QString::fromUtf8(line.text));
+        return texts;
     }
 };
 
@@ -147,15 +142,39 @@ const Listing RthListing{
 
 const char *const ResultBoxes[] = {"txtLorentz", "txtCreff", "txtBMI", "txtRTH"};
 
-class PoidsWindow : public testing_support::MainWindowFixture
+// The texts the window writes, each as it is listed.
+struct TextRow
+{
+    const char *name;
+    const Explanation *explanation;
+    const Listing *listing;
+};
+
+class PoidsTexts : public ::testing::TestWithParam<TextRow>
+{};
+
+TEST_P(PoidsTexts, ReadAsListed)
+{
+    const TextRow &row = GetParam();
+    EXPECT_EQ(row.explanation->title, row.listing->titleText());
+    EXPECT_EQ(row.explanation->lines, row.listing->lineTexts());
+}
+
+INSTANTIATE_TEST_SUITE_P(Listed, PoidsTexts,
+                         ::testing::Values(TextRow{"Instructions", &PoidsInstructions,
+                                                   &InstructionsListing},
+                                           TextRow{"Lorentz", &LorentzExplanation, &LorentzListing},
+                                           TextRow{"Creff", &CreffExplanation, &CreffListing},
+                                           TextRow{"BodyMassIndex", &BmiExplanation, &BmiListing},
+                                           TextRow{"WaistToHipRatio", &RthExplanation, &RthListing}),
+                         rowName<TextRow>);
+
+class PoidsWindow : public testing_support::ToolWindowFixture
 {
 protected:
-    void SetUp() override
-    {
-        MainWindowFixture::SetUp();
-        window = openFromMenu("mnuPoids", "frmPoids");
-        ASSERT_NE(window, nullptr);
-    }
+    PoidsWindow()
+        : ToolWindowFixture("mnuPoids", "frmPoids")
+    {}
 
     QLineEdit *field(int i) const
     {
@@ -169,11 +188,7 @@ protected:
     void clickMan() const { QTest::mouseClick(option(0), Qt::LeftButton); }
     void clickWoman() const { QTest::mouseClick(option(1), Qt::LeftButton); }
     void type(int i, const QString &text) const { QTest::keyClicks(field(i), text); }
-    void erase(int i) const
-    {
-        field(i)->selectAll();
-        QTest::keyClick(field(i), Qt::Key_Backspace);
-    }
+    void erase(int i) const { ToolWindowFixture::erase(field(i)); }
     QStringList results() const
     {
         QStringList texts;
@@ -181,10 +196,7 @@ protected:
             texts.append(box(name)->text());
         return texts;
     }
-    ChildWindow *info() const { return main->explanations().window(Window::Info); }
-    QString infoText() const { return info()->findChild<QLabel *>("lblInfo")->text(); }
-
-    ChildWindow *window = nullptr;
+    ChildWindow *info() const { return explanationWindow(); }
 };
 
 // --- Opening --------------------------------------------------------------------------------
@@ -218,8 +230,7 @@ TEST_F(PoidsWindow, WritesItsInstructionsIntoTheExplanationWindow)
 {
     ASSERT_NE(info(), nullptr);
     EXPECT_TRUE(info()->isVisible());
-    EXPECT_EQ(info()->windowTitle(), InstructionsListing.titleText());
-    EXPECT_EQ(infoText(), InstructionsListing.text());
+    expectExplanation(PoidsInstructions);
 }
 
 TEST_F(PoidsWindow, ResultBoxesAreReadOnlyNavyAndNamed)
@@ -292,11 +303,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ControlRow{"Label2(3)", "RTH :", {3120, 2280, 855, 255}},
                       ControlRow{"txtRTH", "", {4200, 2280, 975, 360}},
                       ControlRow{"cmdHelp(3)", "?", {5640, 2280, 375, 375}}),
-    [](const auto &info) {
-        QString name = QString::fromUtf8(info.param.name);
-        name.replace('(', '_').remove(')');
-        return name.toStdString();
-    });
+    testing_support::controlName);
 
 TEST_F(PoidsWindow, ResultPanelIsTwoOffsetOutlines)
 {
@@ -561,8 +568,7 @@ TEST_F(PoidsWindow, ResultBoxesOnlyEverShowNumbers)
 // --- Keyboard -------------------------------------------------------------------------------
 
 // The keys the help tells of, and one it does not.
-class PoidsNavigation : public PoidsWindow, public ::testing::WithParamInterface<keytable::KeyRow>
-{};
+using PoidsNavigation = keytable::KeysOf<PoidsWindow>;
 
 TEST_P(PoidsNavigation, KeysMoveOrAct)
 {
@@ -574,7 +580,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, PoidsNavigation,
                              "frmPoids", {{"DigitStays", "frmPoids", keytable::Before::Nothing,
                                            "txtValeur(1)", Qt::Key_7, Qt::NoModifier, "txtValeur(1)",
                                            keytable::Effect::WritesNothing, "txtBMI"}})),
-                         rowName<keytable::KeyRow>);
+                         keytable::caseName);
 
 // --- Explanations ---------------------------------------------------------------------------
 
@@ -582,7 +588,7 @@ struct HelpRow
 {
     const char *name;
     int button;
-    const Listing *listing;
+    const Explanation *explanation;
 };
 
 class PoidsHelp : public PoidsWindow, public ::testing::WithParamInterface<HelpRow>
@@ -596,21 +602,19 @@ TEST_P(PoidsHelp, ButtonReplacesTheExplanation)
     window->findChild<QPushButton *>(QStringLiteral("cmdHelp(%1)").arg(other))->click();
     auto *help = window->findChild<QPushButton *>(QStringLiteral("cmdHelp(%1)").arg(row.button));
     QTest::mouseClick(help, Qt::LeftButton);
-    EXPECT_EQ(info()->windowTitle(), row.listing->titleText());
-    EXPECT_EQ(infoText(), row.listing->text());
+    expectExplanation(*row.explanation);
 
     // Fixed texts: typing afterwards and pressing again change nothing.
     type(0, "175");
     help->click();
-    EXPECT_EQ(info()->windowTitle(), row.listing->titleText());
-    EXPECT_EQ(infoText(), row.listing->text());
+    expectExplanation(*row.explanation);
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, PoidsHelp,
-                         ::testing::Values(HelpRow{"Lorentz", 0, &LorentzListing},
-                                           HelpRow{"Creff", 1, &CreffListing},
-                                           HelpRow{"BodyMassIndex", 2, &BmiListing},
-                                           HelpRow{"WaistToHipRatio", 3, &RthListing}),
+                         ::testing::Values(HelpRow{"Lorentz", 0, &LorentzExplanation},
+                                           HelpRow{"Creff", 1, &CreffExplanation},
+                                           HelpRow{"BodyMassIndex", 2, &BmiExplanation},
+                                           HelpRow{"WaistToHipRatio", 3, &RthExplanation}),
                          rowName<HelpRow>);
 
 TEST_F(PoidsWindow, ClosedExplanationWindowComesBackWithTheButton)
@@ -620,7 +624,7 @@ TEST_F(PoidsWindow, ClosedExplanationWindowComesBackWithTheButton)
     window->findChild<QPushButton *>("cmdHelp(2)")->click();
     ASSERT_NE(info(), nullptr);
     EXPECT_EQ(info()->pos(), twipsPoint(7140, 1125));
-    EXPECT_EQ(info()->windowTitle(), BmiListing.titleText());
+    EXPECT_EQ(info()->windowTitle(), BmiExplanation.title);
 }
 
 // --- Reopening ------------------------------------------------------------------------------
@@ -631,16 +635,14 @@ TEST_F(PoidsWindow, OpeningAgainStartsAfresh)
     type(4, "40");
     clickMan();
     window->findChild<QPushButton *>("cmdHelp(0)")->click();
-    ChildWindow *again = openFromMenu("mnuPoids", "frmPoids");
-    ASSERT_NE(again, nullptr);
-    EXPECT_NE(again, window);
-    window = again;
+    ChildWindow *first = window;
+    ASSERT_NO_FATAL_FAILURE(open());
+    EXPECT_NE(window, first);
     for (int i = 0; i < 5; ++i)
         EXPECT_TRUE(field(i)->text().isEmpty());
     EXPECT_EQ(results(), QStringList({"", "", "", ""}));
     EXPECT_TRUE(option(1)->isChecked());
-    EXPECT_EQ(info()->windowTitle(), InstructionsListing.titleText());
-    EXPECT_EQ(infoText(), InstructionsListing.text());
+    expectExplanation(PoidsInstructions);
     type(0, "175");
     EXPECT_EQ(box("txtLorentz")->text(), " 62.5") << "a woman again";
 }
