@@ -1,6 +1,6 @@
 #include "tests/common/keytable.h"
 
-#include "tests/common/gui_test.h"
+#include "tests/common/guihelpers.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

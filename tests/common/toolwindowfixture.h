@@ -2,7 +2,7 @@
 
 #include "explain/explanation.h"
 #include "explain/explanationwindows.h"
-#include "tests/common/gui_test.h"
+#include "tests/common/mainwindowfixture.h"
 
 #include <QString>
 

@@ -1,5 +1,5 @@
 #include "shell/childwindow.h"
-#include "tests/common/gui_test.h"
+#include "tests/common/mainwindowfixture.h"
 #include "tests/common/keytable.h"
 
 #include <QAction>

@@ -1,5 +1,5 @@
 #include "shell/fieldnavigation.h"
-#include "tests/common/gui_test.h"
+#include "tests/common/guihelpers.h"
 
 #include <QApplication>
 #include <QLineEdit>

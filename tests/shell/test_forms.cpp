@@ -3,7 +3,7 @@
 #include "shell/forms.h"
 #include "shell/shapes.h"
 #include "shell/twips.h"
-#include "tests/common/gui_test.h"
+#include "tests/common/guihelpers.h"
 
 #include <QFontInfo>
 #include <QGroupBox>

@@ -1,6 +1,6 @@
 #include "shell/childwindow.h"
 #include "shell/mdiform1.h"
-#include "tests/common/gui_test.h"
+#include "tests/common/mainwindowfixture.h"
 #include "tests/common/windowinput.h"
 #include "tools/questionnaires/frmmmse.h"
 #include "tools/questionnaires/reportprinter.h"

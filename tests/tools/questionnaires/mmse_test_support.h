@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tests/common/gui_test.h"
+#include "tests/common/guihelpers.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "explain/explanationwindows.h"
 #include "shell/childwindow.h"
 #include "shell/twips.h"
-#include "tests/common/gui_test.h"
+#include "tests/common/mainwindowfixture.h"
 #include "tests/common/keytable.h"
 #include "tests/tools/questionnaires/mmse_test_support.h"
 

@@ -1,5 +1,5 @@
 #include "shell/childwindow.h"
-#include "tests/common/gui_test.h"
+#include "tests/common/mainwindowfixture.h"
 #include "tests/tools/questionnaires/mmse_test_support.h"
 #include "tests/tools/questionnaires/pdfpage.h"
 #include "tests/tools/questionnaires/printmessages.h"

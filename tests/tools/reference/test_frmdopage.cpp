@@ -1,7 +1,7 @@
 #include "explain/explanationwindows.h"
 #include "shell/childwindow.h"
 #include "shell/twips.h"
-#include "tests/common/gui_test.h"
+#include "tests/common/mainwindowfixture.h"
 #include "tests/tools/reference/datadir.h"
 #include "tools/reference/frmdopage.h"
 #include "tools/reference/recordmodel.h"

@@ -1,6 +1,6 @@
 #include "explain/explanationwindows.h"
 #include "shell/childwindow.h"
-#include "tests/common/gui_test.h"
+#include "tests/common/mainwindowfixture.h"
 #include "tests/common/windowinput.h"
 #include "tests/tools/reference/datadir.h"
 #include "tools/reference/frmconv.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tests/common/gui_test.h"
+#include "tests/common/mainwindowfixture.h"
 #include "tools/ruffier/frmruffier.h"
 #include "tools/ruffier/soundoutput.h"
 

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "tests/common/locales.h"
+#include "tests/common/printers.h"
+
+#include <QLocale>
+#include <QString>
+#include <QWidget>
+
+namespace testing_support {
+
+// Types text key by key; characters QTest::keyClicks cannot send (accents, °) go as text events.
+void typeText(QWidget *widget, const QString &text);
+
+// Shows a top-level window, activates it and waits until it is the active window.
+bool showActive(QWidget *window);
+
+// Waits until the application's focus widget is the given widget.
+bool waitForFocus(QWidget *widget, int timeoutMs = 2000);
+
+} // namespace testing_support
