@@ -35,7 +35,5 @@ QIcon applicationIcon()
 
 std::unique_ptr<MDIForm1> createMainWindow()
 {
-    auto window = std::make_unique<MDIForm1>();
-    registerTools(*window);
-    return window;
+    return std::make_unique<MDIForm1>(programTools());
 }

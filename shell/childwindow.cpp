@@ -25,10 +25,8 @@ ChildWindow::ChildWindow(const QString &name, const QString &title, QWidget *par
 
 QSize ChildWindow::frameExtra() const
 {
-    const QMargins margins = contentsMargins();
     const int titleHeight = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
     const int frameWidth = style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, this);
-    Q_UNUSED(margins);
     return QSize(2 * frameWidth, titleHeight + frameWidth);
 }
 

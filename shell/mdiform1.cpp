@@ -13,29 +13,9 @@
 #include <QMenuBar>
 #include <QMessageBox>
 
+#include <algorithm>
+
 namespace {
-
-struct MenuTool
-{
-    const char *window;
-    const char *action;
-    const char *caption;
-};
-
-// Menu order.
-const MenuTool MenuTools[] = {
-    {"frmPoids", "mnuPoids", "&Poids"},
-    {"frmConv", "mnuConversions", "&Conversions"},
-    {"frmClear", "MnuClearance", "C&learance de créatinine"},
-    {"frmDepend", "mnuDépendance", "&Dépendance à la nicotine"},
-    {"frmDopage", "mnuDopage", "&Médicaments et dopage"},
-    {"frmMMSE", "mnuMMS", "Mini Mental &Status Evaluation"},
-    {"frmRuffier", "mnuRuffier", "Epreuve de &Ruffier"},
-};
-
-// The order in which the tools are closed when another one is opened.
-const char *const ClosingOrder[] = {"frmDepend", "frmClear", "frmConv",   "frmDopage",
-                                    "frmMMSE",   "frmPoids", "frmRuffier"};
 
 bool isOpen(const QPointer<ChildWindow> &window)
 {
@@ -44,7 +24,7 @@ bool isOpen(const QPointer<ChildWindow> &window)
 
 } // namespace
 
-MDIForm1::MDIForm1(QWidget *parent)
+MDIForm1::MDIForm1(std::vector<ToolDescriptor> tools, QWidget *parent)
     : QMainWindow(parent)
     , m_area(new QMdiArea(this))
     , m_explanations(new ExplanationWindows(m_area))
@@ -60,8 +40,11 @@ MDIForm1::MDIForm1(QWidget *parent)
     m_area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(m_area);
 
-    for (const char *name : ClosingOrder)
-        m_tools.push_back(Tool{QString::fromUtf8(name), nullptr, {}, {}});
+    for (ToolDescriptor &descriptor : tools)
+        m_tools.push_back(Tool{std::move(descriptor), nullptr, {}});
+    std::stable_sort(m_tools.begin(), m_tools.end(), [](const Tool &a, const Tool &b) {
+        return a.descriptor.closingRank < b.descriptor.closingRank;
+    });
     buildMenus();
 
     // Restored, the frame holds the largest tool whole (the memory test, with its frame and
@@ -76,13 +59,18 @@ void MDIForm1::buildMenus()
 {
     QMenu *choose = menuBar()->addMenu(QStringLiteral("&Choisir"));
     choose->setObjectName(QStringLiteral("mnuChoisir"));
-    for (const MenuTool &entry : MenuTools) {
-        QAction *action = choose->addAction(QString::fromUtf8(entry.caption));
-        action->setObjectName(QString::fromUtf8(entry.action));
-        action->setEnabled(false);
-        const QString window = QString::fromUtf8(entry.window);
-        tool(window)->action = action;
-        connect(action, &QAction::triggered, this, [this, window] { openTool(window); });
+    std::vector<Tool *> byPlace;
+    for (Tool &t : m_tools)
+        byPlace.push_back(&t);
+    std::stable_sort(byPlace.begin(), byPlace.end(), [](const Tool *a, const Tool *b) {
+        return a->descriptor.menuPlace < b->descriptor.menuPlace;
+    });
+    for (Tool *t : byPlace) {
+        t->action = choose->addAction(t->descriptor.caption);
+        t->action->setObjectName(t->descriptor.actionName);
+        t->action->setEnabled(bool(t->descriptor.factory));
+        const QString window = t->descriptor.windowName;
+        connect(t->action, &QAction::triggered, this, [this, window] { openTool(window); });
     }
     QAction *separator = choose->addSeparator();
     separator->setObjectName(QStringLiteral("mnukiki"));
@@ -103,7 +91,7 @@ void MDIForm1::buildMenus()
 MDIForm1::Tool *MDIForm1::tool(const QString &windowName)
 {
     for (Tool &t : m_tools) {
-        if (t.window == windowName)
+        if (t.descriptor.windowName == windowName)
             return &t;
     }
     return nullptr;
@@ -115,14 +103,14 @@ void MDIForm1::registerTool(const QString &windowName, ToolFactory factory)
     Q_ASSERT_X(t, "registerTool", "unknown tool window");
     if (!t)
         return;
-    t->factory = std::move(factory);
-    t->action->setEnabled(true);
+    t->action->setEnabled(bool(factory));
+    t->descriptor.factory = std::move(factory);
 }
 
 ChildWindow *MDIForm1::openToolWindow(const QString &windowName) const
 {
     for (const Tool &t : m_tools) {
-        if (t.window == windowName && isOpen(t.open))
+        if (t.descriptor.windowName == windowName && isOpen(t.open))
             return t.open;
     }
     return nullptr;
@@ -132,9 +120,9 @@ ChildWindow *MDIForm1::openTool(const QString &windowName)
 {
     FermerOutils();
     Tool *t = tool(windowName);
-    if (!t || !t->factory)
+    if (!t || !t->descriptor.factory)
         return nullptr;
-    ChildWindow *window = t->factory(*m_explanations);
+    ChildWindow *window = t->descriptor.factory(*m_explanations);
     t->open = window;
     addChild(window);
     m_area->setActiveSubWindow(window);
@@ -152,15 +140,14 @@ void MDIForm1::addChild(ChildWindow *window)
 
 void MDIForm1::FermerOutils()
 {
+    // The failures that must not stop the rest are a window that refuses to close (close()
+    // returns false, and the next one is closed all the same) and a window that another tool's
+    // closing has already closed (no longer open, so skipped). Nothing here throws on purpose,
+    // and an exception out of a close event would have crossed Qt's event delivery, which
+    // leaves Qt in no state to carry on: there is nothing to catch.
     for (Tool &t : m_tools) {
-        if (!isOpen(t.open))
-            continue;
-        try {
-            // A window may refuse to close, or its closing may already have closed another
-            // tool: neither stops the rest.
+        if (isOpen(t.open))
             t.open->close();
-        } catch (...) {
-        }
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/tooldescriptor.h"
+
 #include <QMainWindow>
 #include <QPointer>
 
@@ -17,13 +19,14 @@ class MDIForm1 : public QMainWindow
 {
     Q_OBJECT
 public:
-    using ToolFactory = std::function<ChildWindow *(ExplanationWindows &explanations)>;
+    using ToolFactory = ToolDescriptor::Factory;
 
-    explicit MDIForm1(QWidget *parent = nullptr);
+    // "&Choisir" lists the tools given, by their menu places; a tool without a factory has its
+    // command greyed.
+    explicit MDIForm1(std::vector<ToolDescriptor> tools = {}, QWidget *parent = nullptr);
     ~MDIForm1() override;
 
-    // A tool folder registers its window under its given name ("frmPoids"); the menu command
-    // of that tool is enabled from then on.
+    // From now on the tool's window is made by this factory (tests give their own windows).
     void registerTool(const QString &windowName, ToolFactory factory);
 
     // What a tool's menu command does: close every tool, then create the chosen one afresh.
@@ -51,9 +54,8 @@ protected:
 private:
     struct Tool
     {
-        QString window;
+        ToolDescriptor descriptor;
         QAction *action = nullptr;
-        ToolFactory factory;
         QPointer<ChildWindow> open;
     };
 

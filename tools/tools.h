@@ -1,6 +1,8 @@
 #pragma once
 
-class MDIForm1;
+#include "shell/tooldescriptor.h"
 
-// Registers every tool window with the main window's menu.
-void registerTools(MDIForm1 &window);
+#include <vector>
+
+// Every tool of the program, as its own folder describes it.
+std::vector<ToolDescriptor> programTools();

@@ -1,9 +1,11 @@
 #include "explain/explanationwindows.h"
+#include "shell/application.h"
 #include "shell/childwindow.h"
 #include "shell/frmabout.h"
 #include "shell/mdiform1.h"
 #include "shell/twips.h"
 #include "tests/common/gui_test.h"
+#include "tools/tools.h"
 
 #include <QAction>
 #include <QApplication>
@@ -20,15 +22,47 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 using testing_support::showActive;
 using Window = ExplanationWindows::Window;
 
 namespace {
 
-const QStringList ToolWindows = {"frmPoids",  "frmConv", "frmClear",  "frmDepend",
-                                 "frmDopage", "frmMMSE", "frmRuffier"};
+// The program's tools as the main window is given them, in menu order.
+std::vector<ToolDescriptor> toolsInMenuOrder()
+{
+    std::vector<ToolDescriptor> tools = programTools();
+    std::stable_sort(tools.begin(), tools.end(),
+                     [](const auto &a, const auto &b) { return a.menuPlace < b.menuPlace; });
+    return tools;
+}
+
+const std::vector<ToolDescriptor> MenuTools = toolsInMenuOrder();
+
+QStringList windowNames(const std::vector<ToolDescriptor> &tools)
+{
+    QStringList names;
+    for (const ToolDescriptor &tool : tools)
+        names.append(tool.windowName);
+    return names;
+}
+
+const QStringList ToolWindows = windowNames(MenuTools);
+
+QStringList closingOrder()
+{
+    std::vector<ToolDescriptor> tools = MenuTools;
+    std::stable_sort(tools.begin(), tools.end(),
+                     [](const auto &a, const auto &b) { return a.closingRank < b.closingRank; });
+    return windowNames(tools);
+}
+
+const QString &firstTool = MenuTools.front().windowName;
+const QString &firstCommand = MenuTools.front().actionName;
+const QString &secondCommand = MenuTools.at(1).actionName;
 
 // A stand-in tool that records its closing, and may refuse to close or re-open the
 // explanation window on its way out, as the test of memory does.
@@ -74,15 +108,18 @@ class MainWindowTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        main = std::make_unique<MDIForm1>();
-        main->setTerminate([this] { ++terminated; });
-        for (const QString &name : ToolWindows) {
-            main->registerTool(name, [this, name](ExplanationWindows &explanations) {
+        // The tools come in the reverse of their menu order, so that neither the menu nor the
+        // closing order can come from the order they are given in.
+        std::vector<ToolDescriptor> fakes(MenuTools.rbegin(), MenuTools.rend());
+        for (ToolDescriptor &fake : fakes) {
+            fake.factory = [this, name = fake.windowName](ExplanationWindows &explanations) {
                 auto *tool = new FakeTool(name, log, explanations);
                 tools[name] = tool;
                 return tool;
-            });
+            };
         }
+        main = std::make_unique<MDIForm1>(std::move(fakes));
+        main->setTerminate([this] { ++terminated; });
     }
 
     QAction *action(const QString &name) { return main->findChild<QAction *>(name); }
@@ -142,12 +179,13 @@ TEST_F(MainWindowTest, MenusHaveTheirCaptionsInOrderWithoutShortcuts)
         names.append(a->objectName());
         EXPECT_TRUE(a->shortcut().isEmpty()) << a->text().toStdString();
     }
-    EXPECT_EQ(choose, QStringList({"&Poids", "&Conversions", "C&learance de créatinine",
-                                   "&Dépendance à la nicotine", "&Médicaments et dopage",
-                                   "Mini Mental &Status Evaluation", "Epreuve de &Ruffier", "-",
-                                   "&Quitter"}));
-    EXPECT_EQ(names, QStringList({"mnuPoids", "mnuConversions", "MnuClearance", "mnuDépendance",
-                                  "mnuDopage", "mnuMMS", "mnuRuffier", "mnukiki", "mnuQuiter"}));
+    QStringList tools, toolNames;
+    for (const ToolDescriptor &tool : MenuTools) {
+        tools.append(tool.caption);
+        toolNames.append(tool.actionName);
+    }
+    EXPECT_EQ(choose, tools + QStringList({"-", "&Quitter"}));
+    EXPECT_EQ(names, toolNames + QStringList({"mnukiki", "mnuQuiter"}));
     QStringList what;
     for (QAction *a : menus[1]->menu()->actions())
         what.append(a->objectName() + QLatin1Char('=') + a->text());
@@ -167,52 +205,92 @@ TEST_F(MainWindowTest, SeparatorCannotBeChosen)
     menu->close();
 }
 
-TEST(MainWindowRegistry, ToolCommandIsDisabledUntilItsToolIsRegistered)
+TEST(MainWindowRegistry, ToolCommandIsGreyedUntilItsToolHasAWindow)
 {
-    MDIForm1 main;
-    QAction *poids = main.findChild<QAction *>("mnuPoids");
-    EXPECT_FALSE(poids->isEnabled());
-    main.registerTool("frmPoids",
-                      [](ExplanationWindows &) { return new ChildWindow("frmPoids", "Poids"); });
-    EXPECT_TRUE(poids->isEnabled());
-    poids->trigger();
-    EXPECT_NE(main.openToolWindow("frmPoids"), nullptr);
+    ToolDescriptor tool = MenuTools.front();
+    tool.factory = nullptr;
+    MDIForm1 main({tool});
+    QAction *command = main.findChild<QAction *>(tool.actionName);
+    ASSERT_NE(command, nullptr);
+    EXPECT_FALSE(command->isEnabled());
+    command->trigger();
+    EXPECT_TRUE(main.mdiArea()->subWindowList().isEmpty());
+    main.registerTool(tool.windowName, [name = tool.windowName](ExplanationWindows &) {
+        return new ChildWindow(name, name);
+    });
+    EXPECT_TRUE(command->isEnabled());
+    command->trigger();
+    EXPECT_NE(main.openToolWindow(tool.windowName), nullptr);
+}
+
+// The program's own tools, as the users find them in "&Choisir" and as FermerOutils closes
+// them.
+TEST(ProgramTools, MenuAndClosingOrderAreThoseTheUsersKnow)
+{
+    const auto window = createMainWindow();
+    QStringList menu;
+    for (QAction *a : window->findChild<QMenu *>("mnuChoisir")->actions()) {
+        if (!a->isSeparator() && a->objectName() != QLatin1String("mnuQuiter"))
+            menu.append(a->objectName() + QLatin1Char('=') + a->text());
+    }
+    EXPECT_EQ(menu,
+              QStringList(
+                  {"mnuPoids=&Poids", "mnuConversions=&Conversions",
+                   "MnuClearance=C&learance de créatinine",
+                   "mnuDépendance=&Dépendance à la nicotine", "mnuDopage=&Médicaments et dopage",
+                   "mnuMMS=Mini Mental &Status Evaluation", "mnuRuffier=Epreuve de &Ruffier"}));
+    EXPECT_EQ(ToolWindows, QStringList({"frmPoids", "frmConv", "frmClear", "frmDepend", "frmDopage",
+                                        "frmMMSE", "frmRuffier"}));
+    EXPECT_EQ(closingOrder(), QStringList({"frmDepend", "frmClear", "frmConv", "frmDopage",
+                                           "frmMMSE", "frmPoids", "frmRuffier"}));
+}
+
+// Each command opens the window its tool makes, under the name the registry gives it.
+TEST(ProgramTools, EachCommandOpensItsOwnWindow)
+{
+    const auto window = createMainWindow();
+    for (const ToolDescriptor &tool : MenuTools) {
+        window->findChild<QAction *>(tool.actionName)->trigger();
+        ChildWindow *open = window->openToolWindow(tool.windowName);
+        ASSERT_NE(open, nullptr) << tool.windowName.toStdString();
+        EXPECT_EQ(open->objectName(), tool.windowName);
+    }
 }
 
 TEST_F(MainWindowTest, ToolCommandReopensTheToolFresh)
 {
-    action("mnuPoids")->trigger();
-    QPointer<FakeTool> first = tools["frmPoids"];
+    action(firstCommand)->trigger();
+    QPointer<FakeTool> first = tools[firstTool];
     ASSERT_TRUE(first);
     main->explanations().write(Window::Info, {"autre", {"texte"}});
-    action("mnuPoids")->trigger();
+    action(firstCommand)->trigger();
     EXPECT_TRUE(!first || first->isClosing());
-    FakeTool *second = tools["frmPoids"];
+    FakeTool *second = tools[firstTool];
     EXPECT_NE(second, first.data());
-    EXPECT_EQ(main->openToolWindow("frmPoids"), second);
-    EXPECT_EQ(main->findChild<ChildWindow *>("frmPoids"), second);
-    EXPECT_EQ(main->explanations().window(Window::Info)->windowTitle(), "frmPoids");
-    EXPECT_EQ(log, QStringList({"frmPoids"}));
+    EXPECT_EQ(main->openToolWindow(firstTool), second);
+    EXPECT_EQ(main->findChild<ChildWindow *>(firstTool), second);
+    EXPECT_EQ(main->explanations().window(Window::Info)->windowTitle(), firstTool);
+    EXPECT_EQ(log, QStringList({firstTool}));
 }
 
 TEST_F(MainWindowTest, ToolsKeepTheirOwnPlaceWhetherTheFrameIsShownOrNot)
 {
-    action("mnuPoids")->trigger();
+    action(firstCommand)->trigger();
     ASSERT_TRUE(showActive(main.get()));
-    EXPECT_EQ(tools["frmPoids"]->pos(), twipsPoint(1500, 480));
-    action("mnuConversions")->trigger();
-    EXPECT_EQ(tools["frmConv"]->pos(), twipsPoint(1500, 480));
+    EXPECT_EQ(tools[firstTool]->pos(), twipsPoint(1500, 480));
+    action(secondCommand)->trigger();
+    EXPECT_EQ(tools[MenuTools.at(1).windowName]->pos(), twipsPoint(1500, 480));
 }
 
 TEST_F(MainWindowTest, AtMostOneToolAfterMenuCommands)
 {
-    for (const char *menu : {"mnuPoids", "mnuConversions", "MnuClearance", "mnuDépendance",
-                             "mnuDopage", "mnuMMS", "mnuRuffier"}) {
-        action(QString::fromUtf8(menu))->trigger();
+    for (const ToolDescriptor &tool : MenuTools) {
+        action(tool.actionName)->trigger();
         int open = 0;
         for (const QString &name : ToolWindows)
             open += main->openToolWindow(name) != nullptr;
-        EXPECT_EQ(open, 1) << menu;
+        EXPECT_EQ(open, 1) << tool.actionName.toStdString();
+        EXPECT_NE(main->openToolWindow(tool.windowName), nullptr) << tool.actionName.toStdString();
     }
 }
 
@@ -235,8 +313,7 @@ TEST_F(MainWindowTest, FermerOutilsClosesInItsOrderAndLeavesTheRest)
     main->showAbout();
     main->explanations().write(Window::InfoJ, {"J", {"j"}});
     main->FermerOutils();
-    EXPECT_EQ(log, QStringList({"frmDepend", "frmClear", "frmConv", "frmDopage", "frmMMSE",
-                                "frmPoids", "frmRuffier"}));
+    EXPECT_EQ(log, closingOrder());
     for (const QString &name : ToolWindows)
         EXPECT_EQ(main->openToolWindow(name), nullptr) << name.toStdString();
     EXPECT_TRUE(main->explanations().isOpen(Window::Info));
@@ -247,20 +324,23 @@ TEST_F(MainWindowTest, FermerOutilsClosesInItsOrderAndLeavesTheRest)
 TEST_F(MainWindowTest, FermerOutilsGoesOnPastAWindowThatFailsToClose)
 {
     openAllTools();
-    tools["frmClear"]->refuse = true;
+    const QStringList order = closingOrder();
+    tools[order[1]]->refuse = true;
     // A closing that takes another tool with it: that one is skipped, not closed twice.
-    QObject::connect(tools["frmDepend"].data(), &ChildWindow::closed, tools["frmConv"].data(),
+    QObject::connect(tools[order[0]].data(), &ChildWindow::closed, tools[order[2]].data(),
                      &QWidget::close);
     main->FermerOutils();
-    EXPECT_EQ(log, QStringList({"frmDepend", "frmConv", "frmClear refuse", "frmDopage", "frmMMSE",
-                                "frmPoids", "frmRuffier"}));
-    EXPECT_NE(main->openToolWindow("frmClear"), nullptr);
-    EXPECT_EQ(main->openToolWindow("frmConv"), nullptr);
+    QStringList expected = order;
+    expected.swapItemsAt(1, 2);
+    expected[2] += QStringLiteral(" refuse");
+    EXPECT_EQ(log, expected);
+    EXPECT_NE(main->openToolWindow(order[1]), nullptr);
+    EXPECT_EQ(main->openToolWindow(order[2]), nullptr);
 }
 
 TEST_F(MainWindowTest, QuitCancelLeavesEverythingAsItWas)
 {
-    action("mnuPoids")->trigger();
+    action(firstCommand)->trigger();
     main->explanations().write(Window::Info, {"titre", {"texte"}});
     answerMessageBox(QMessageBox::Cancel);
     action("mnuQuiter")->trigger();
@@ -270,14 +350,14 @@ TEST_F(MainWindowTest, QuitCancelLeavesEverythingAsItWas)
     EXPECT_EQ(boxIcon, QMessageBox::NoIcon);
     EXPECT_THAT(boxButtons, ::testing::UnorderedElementsAre("OK", "Annuler"));
     EXPECT_EQ(boxDefault, "OK");
-    EXPECT_NE(main->openToolWindow("frmPoids"), nullptr);
+    EXPECT_NE(main->openToolWindow(firstTool), nullptr);
     EXPECT_TRUE(log.isEmpty());
     EXPECT_EQ(main->explanations().window(Window::Info)->windowTitle(), "titre");
 }
 
 TEST_F(MainWindowTest, QuitOkEndsAtOnceWithoutClosingBehaviour)
 {
-    action("mnuPoids")->trigger();
+    action(firstCommand)->trigger();
     answerMessageBox(QMessageBox::Ok);
     action("mnuQuiter")->trigger();
     EXPECT_EQ(terminated, 1);
@@ -287,12 +367,13 @@ TEST_F(MainWindowTest, QuitOkEndsAtOnceWithoutClosingBehaviour)
 TEST_F(MainWindowTest, ClosingTheMainWindowClosesEveryChildWithItsBehaviour)
 {
     ASSERT_TRUE(showActive(main.get()));
-    action("mnuMMS")->trigger();
-    tools["frmMMSE"]->reopensInfo = true;
+    // The tool re-opens the explanation window on its way out, as the test of memory does.
+    action(firstCommand)->trigger();
+    tools[firstTool]->reopensInfo = true;
     main->showAbout();
     EXPECT_TRUE(main->close());
     EXPECT_EQ(terminated, 0);
-    EXPECT_EQ(log, QStringList({"frmMMSE"}));
+    EXPECT_EQ(log, QStringList({firstTool}));
     EXPECT_FALSE(main->explanations().isOpen(Window::Info));
     EXPECT_EQ(main->findChild<FrmAbout *>("frmAbout"), nullptr);
     EXPECT_FALSE(main->isVisible());
@@ -300,8 +381,8 @@ TEST_F(MainWindowTest, ClosingTheMainWindowClosesEveryChildWithItsBehaviour)
 
 TEST_F(MainWindowTest, ClosingTheMainWindowEndsEvenWhenAToolRefuses)
 {
-    action("mnuPoids")->trigger();
-    tools["frmPoids"]->refuse = true;
+    action(firstCommand)->trigger();
+    tools[firstTool]->refuse = true;
     EXPECT_TRUE(main->close());
     EXPECT_TRUE(main->mdiArea()->subWindowList().isEmpty());
 }
@@ -317,7 +398,7 @@ TEST_F(MainWindowTest, AboutBoxSurvivesToolsAndIsBroughtBackNotRestarted)
     about->step();
     about->step();
     const AboutMotion moved = about->motion();
-    action("mnuPoids")->trigger();
+    action(firstCommand)->trigger();
     action("mnuAbout")->trigger();
     EXPECT_EQ(main->findChildren<FrmAbout *>("frmAbout").size(), 1);
     EXPECT_EQ(main->findChild<FrmAbout *>("frmAbout"), about);
@@ -330,8 +411,8 @@ TEST_F(MainWindowTest, HelpWindowSurvivesToolChanges)
     action("mnuAide")->trigger();
     ChildWindow *help = main->findChild<ChildWindow *>("frmAide");
     ASSERT_NE(help, nullptr);
-    action("mnuPoids")->trigger();
-    action("MnuClearance")->trigger();
+    action(firstCommand)->trigger();
+    action(secondCommand)->trigger();
     EXPECT_FALSE(help->isClosing());
     EXPECT_FALSE(help->isHidden());
 }

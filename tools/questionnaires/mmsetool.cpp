@@ -1,0 +1,12 @@
+#include "shell/tooldescriptor.h"
+#include "tools/questionnaires/frmmmse.h"
+
+ToolDescriptor mmseTool()
+{
+    return {.windowName = QStringLiteral("frmMMSE"),
+            .caption = QStringLiteral("Mini Mental &Status Evaluation"),
+            .actionName = QStringLiteral("mnuMMS"),
+            .menuPlace = 6,
+            .closingRank = 5,
+            .factory = [](ExplanationWindows &explanations) { return new FrmMMSE(explanations); }};
+}

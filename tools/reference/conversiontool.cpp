@@ -1,0 +1,12 @@
+#include "shell/tooldescriptor.h"
+#include "tools/reference/frmconv.h"
+
+ToolDescriptor conversionTool()
+{
+    return {.windowName = QStringLiteral("frmConv"),
+            .caption = QStringLiteral("&Conversions"),
+            .actionName = QStringLiteral("mnuConversions"),
+            .menuPlace = 2,
+            .closingRank = 3,
+            .factory = [](ExplanationWindows &explanations) { return new FrmConv(explanations); }};
+}

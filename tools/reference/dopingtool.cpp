@@ -1,0 +1,12 @@
+#include "shell/tooldescriptor.h"
+#include "tools/reference/frmdopage.h"
+
+ToolDescriptor dopingTool()
+{
+    return {.windowName = QStringLiteral("frmDopage"),
+            .caption = QStringLiteral("&Médicaments et dopage"),
+            .actionName = QStringLiteral("mnuDopage"),
+            .menuPlace = 5,
+            .closingRank = 4,
+            .factory = [](ExplanationWindows &explanations) { return new FrmDopage(explanations); }};
+}

@@ -1,0 +1,12 @@
+#include "shell/tooldescriptor.h"
+#include "tools/renal/frmclear.h"
+
+ToolDescriptor clearanceTool()
+{
+    return {.windowName = QStringLiteral("frmClear"),
+            .caption = QStringLiteral("C&learance de créatinine"),
+            .actionName = QStringLiteral("MnuClearance"),
+            .menuPlace = 3,
+            .closingRank = 2,
+            .factory = [](ExplanationWindows &explanations) { return new FrmClear(explanations); }};
+}

@@ -1,0 +1,14 @@
+#include "shell/tooldescriptor.h"
+#include "tools/ruffier/frmruffier.h"
+
+ToolDescriptor ruffierTool()
+{
+    return {.windowName = QStringLiteral("frmRuffier"),
+            .caption = QStringLiteral("Epreuve de &Ruffier"),
+            .actionName = QStringLiteral("mnuRuffier"),
+            .menuPlace = 7,
+            .closingRank = 7,
+            .factory = [](ExplanationWindows &explanations) {
+                return new FrmRuffier(explanations);
+            }};
+}

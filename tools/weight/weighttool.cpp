@@ -1,0 +1,12 @@
+#include "shell/tooldescriptor.h"
+#include "tools/weight/frmpoids.h"
+
+ToolDescriptor weightTool()
+{
+    return {.windowName = QStringLiteral("frmPoids"),
+            .caption = QStringLiteral("&Poids"),
+            .actionName = QStringLiteral("mnuPoids"),
+            .menuPlace = 1,
+            .closingRank = 6,
+            .factory = [](ExplanationWindows &explanations) { return new FrmPoids(explanations); }};
+}
