@@ -1,13 +1,19 @@
 #pragma once
 
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
 
 // The pointer and the keyboard as the window system drives them: events go to the top-level
 // window, which hands them to whatever lies at that place or has the focus, never straight to
-// the widget a test has in mind.
+// the widget a test has in mind. Options are chosen as people choose them: a click on the round
+// button, or the action a screen reader calls through the accessibility interface.
 namespace testing_support {
 
 // The place of a widget's point in its top-level window.
@@ -61,6 +67,34 @@ inline void strikeEnter(QWidget *anyInWindow, bool keypad = false)
         strikeKey(anyInWindow, Qt::Key_Enter, Qt::KeypadModifier);
     else
         strikeKey(anyInWindow, Qt::Key_Return);
+}
+
+// The middle of the round button of an option, in the option's own coordinates.
+inline QPoint optionIndicatorCentre(QAbstractButton *option)
+{
+    QStyleOptionButton style;
+    style.initFrom(option);
+    style.rect = option->rect();
+    const QStyle *look = option->style();
+    return look->subElementRect(QStyle::SE_RadioButtonIndicator, &style, option).center();
+}
+
+// A click given to the window on the round button of an option.
+inline void clickOption(QAbstractButton *option)
+{
+    clickThroughWindow(option, optionIndicatorCentre(option));
+}
+
+// The "Toggle" action a screen reader offers for an option button, done through the
+// accessibility interface. False when the option offers no such action.
+inline bool toggleByScreenReader(QWidget *option)
+{
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(option);
+    QAccessibleActionInterface *actions = accessible ? accessible->actionInterface() : nullptr;
+    if (!actions || !actions->actionNames().contains(QAccessibleActionInterface::toggleAction()))
+        return false;
+    actions->doAction(QAccessibleActionInterface::toggleAction());
+    return true;
 }
 
 } // namespace testing_support

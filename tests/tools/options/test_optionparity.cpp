@@ -1,6 +1,6 @@
 #include "shell/childwindow.h"
 #include "tests/common/mainwindowfixture.h"
-#include "tests/tools/optioninput.h"
+#include "tests/common/windowinput.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -107,10 +107,10 @@ protected:
                 return seen;
             switch (way) {
             case Way::Mouse:
-                option_input::click(option);
+                testing_support::clickOption(option);
                 break;
             case Way::ScreenReader:
-                EXPECT_TRUE(option_input::toggleByScreenReader(option)) << name.toStdString();
+                EXPECT_TRUE(testing_support::toggleByScreenReader(option)) << name.toStdString();
                 break;
             case Way::SetChecked:
                 option->setChecked(true);

@@ -1,4 +1,4 @@
-#include "tests/tools/optioninput.h"
+#include "tests/common/windowinput.h"
 #include "tests/tools/ruffier/ruffier_fixture.h"
 #include "tools/ruffier/soundcardoutput.h"
 #include "tools/ruffier/speakeroutput.h"
@@ -136,9 +136,9 @@ TEST_F(RuffierMetronome, OutputChosenByAScreenReaderIsTheOneThatSounds)
 {
     log->onEvent = [&](const QString &event) {
         if (event == "card beat" && log->count("card beat") == 10)
-            EXPECT_TRUE(option_input::toggleByScreenReader(option(2)));
+            EXPECT_TRUE(testing_support::toggleByScreenReader(option(2)));
         if (event == "speaker beat" && log->count("speaker beat") == 10)
-            EXPECT_TRUE(option_input::toggleByScreenReader(option(1)));
+            EXPECT_TRUE(testing_support::toggleByScreenReader(option(1)));
     };
     QTest::mouseClick(command1(), Qt::LeftButton);
     ASSERT_TRUE(waitForIdle());
