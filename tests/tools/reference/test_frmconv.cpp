@@ -1,9 +1,10 @@
 #include "explain/explanationwindows.h"
 #include "shell/childwindow.h"
 #include "shell/twips.h"
-#include "tests/common/mainwindowfixture.h"
+#include "tests/common/toolwindowfixture.h"
 #include "tests/tools/reference/datadir.h"
 #include "tools/reference/frmconv.h"
+#include "tools/reference/texts.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -15,7 +16,6 @@ using reference_test::DataDir;
 using reference_test::fileBytes;
 using reference_test::Saved;
 using testing_support::waitForFocus;
-using Window = ExplanationWindows::Window;
 
 namespace {
 
@@ -54,9 +54,36 @@ const QStringList Fixture = {
 
 enum Row { Unite, Creatinine, Casse, Identite };
 
-class FrmConvTest : public testing_support::MainWindowFixture
+// The texts the window writes, each as it is listed.
+struct TextRow
+{
+    const char *name;
+    const Explanation *explanation;
+    const char *title;
+    const QStringList *lines;
+};
+
+class ConvTexts : public ::testing::TestWithParam<TextRow>
+{};
+
+TEST_P(ConvTexts, ReadAsListed)
+{
+    EXPECT_EQ(GetParam().explanation->title, GetParam().title);
+    EXPECT_EQ(GetParam().explanation->lines, *GetParam().lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(Listed, ConvTexts,
+                         ::testing::Values(TextRow{"ModeEmploi", &ConvModeEmploi,
+                                                   "     CONVERSIONS : MODE D'EMPLOI", &ModeEmploi}),
+                         testing_support::rowName<TextRow>);
+
+class FrmConvTest : public testing_support::ToolWindowFixture
 {
 protected:
+    FrmConvTest()
+        : ToolWindowFixture("mnuConversions", "frmConv", Opening::ByTheTest)
+    {}
+
     void open(const QStringList &lines = Fixture)
     {
         dir.write("Conv.txt", fileBytes(lines));
@@ -67,8 +94,7 @@ protected:
         main->registerTool("frmConv", [folder](ExplanationWindows &explanations) {
             return new FrmConv(explanations, folder);
         });
-        window = openFromMenu("mnuConversions", "frmConv");
-        ASSERT_NE(window, nullptr);
+        ASSERT_NO_FATAL_FAILURE(ToolWindowFixture::open());
         list = window->findChild<QListView *>("List1(0)");
         mass = window->findChild<QLineEdit *>("Text1");
         molar = window->findChild<QLineEdit *>("Text2");
@@ -104,7 +130,6 @@ protected:
     void tick() { QMetaObject::invokeMethod(timer, "timeout"); }
 
     DataDir dir;
-    ChildWindow *window = nullptr;
     QListView *list = nullptr;
     QLineEdit *mass = nullptr;
     QLineEdit *molar = nullptr;
@@ -146,10 +171,7 @@ TEST_F(FrmConvTest, OpensWithItsLayoutAndInstructions)
     for (int i = 1; i <= 3; ++i)
         EXPECT_TRUE(window->findChild<QListView *>(QStringLiteral("List1(%1)").arg(i))->isHidden());
 
-    EXPECT_EQ(main->explanations().window(Window::Info)->windowTitle(),
-              "     CONVERSIONS : MODE D'EMPLOI");
-    EXPECT_EQ(main->explanations().window(Window::Info)->findChild<QLabel *>()->text(),
-              ModeEmploi.join('\n'));
+    expectExplanation(ConvModeEmploi);
     EXPECT_TRUE(waitForFocus(list));
 }
 
@@ -172,13 +194,12 @@ TEST_F(FrmConvTest, MeasurementsBeyondTheLimitAreLeftOutAndTheInstructionsSaySo)
     dir.write("Conv.txt", QByteArray("\n").repeated(4 * DataFile::MaxEntries + 4));
     openOn(dir.path());
     EXPECT_EQ(list->model()->rowCount(), DataFile::MaxEntries);
-    const QStringList shown
-        = main->explanations().window(Window::Info)->findChild<QLabel *>()->text().split('\n');
+    const QStringList shown = explanationText().split('\n');
     EXPECT_EQ(shown.mid(0, 2),
               QStringList({"Conv.txt est trop long : la liste s'arrête à 100\u00A0000 dosages ou à "
                            "1\u00A0000\u00A0000 de lignes, la suite du fichier n'est pas lue.",
                            ""}));
-    EXPECT_EQ(shown.mid(2), ModeEmploi);
+    EXPECT_EQ(shown.mid(2), ConvModeEmploi.lines);
 }
 
 TEST_F(FrmConvTest, ChoosingAMeasurementShowsItsUnitsAndEmptiesTheBoxes)
@@ -361,8 +382,7 @@ TEST_F(FrmConvTest, WithoutAFileTheListIsEmptyAndTheBoxesStayDisabled)
     QTest::keyClick(list, Qt::Key_Down);
     EXPECT_FALSE(mass->isEnabled());
     EXPECT_EQ(massUnit->text(), "mg");
-    EXPECT_EQ(main->explanations().window(Window::Info)->findChild<QLabel *>()->text(),
-              ModeEmploi.join('\n'));
+    EXPECT_EQ(explanationText(), ConvModeEmploi.text());
 }
 
 TEST_F(FrmConvTest, FileTextIsShownAsPlainText)

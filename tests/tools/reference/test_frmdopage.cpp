@@ -1,10 +1,11 @@
 #include "explain/explanationwindows.h"
 #include "shell/childwindow.h"
 #include "shell/twips.h"
-#include "tests/common/mainwindowfixture.h"
+#include "tests/common/toolwindowfixture.h"
 #include "tests/tools/reference/datadir.h"
 #include "tools/reference/frmdopage.h"
 #include "tools/reference/recordmodel.h"
+#include "tools/reference/texts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,7 +19,6 @@ using reference_test::DataDir;
 using reference_test::fileBytes;
 using reference_test::Saved;
 using testing_support::waitForFocus;
-using Window = ExplanationWindows::Window;
 
 namespace {
 
@@ -102,9 +102,41 @@ const QStringList Fixture = {
     "thiocolchicoside",
 };
 
-class FrmDopageTest : public testing_support::MainWindowFixture
+// The texts the window writes, each as it is listed.
+struct TextRow
+{
+    const char *name;
+    const Explanation *explanation;
+    const char *title;
+    const QStringList *lines;
+};
+
+class DopageTexts : public ::testing::TestWithParam<TextRow>
+{};
+
+TEST_P(DopageTexts, ReadAsListed)
+{
+    EXPECT_EQ(GetParam().explanation->title, GetParam().title);
+    EXPECT_EQ(GetParam().explanation->lines, *GetParam().lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Listed, DopageTexts,
+    ::testing::Values(TextRow{"ModeEmploi", &DopageModeEmploi,
+                              "     MEDICAMENTS ET DOPAGE: MODE D'EMPLOI", &ModeEmploi},
+                      TextRow{"Notes", &DopageNotes, "     MEDICAMENTS ET DOPAGE: Notes", &Notes},
+                      TextRow{"Justification", &DopageJustification,
+                              "     SUBSTANCES DOPANTES et JUSTIFICATION THERAPEUTIQUE",
+                              &Justification}),
+    testing_support::rowName<TextRow>);
+
+class FrmDopageTest : public testing_support::ToolWindowFixture
 {
 protected:
+    FrmDopageTest()
+        : ToolWindowFixture("mnuDopage", "frmDopage", Opening::ByTheTest)
+    {}
+
     // Opens the window from its menu command on a DOPAGE.TXT holding these lines.
     void open(const QStringList &lines, Saved saved = Saved::Windows1252)
     {
@@ -116,8 +148,7 @@ protected:
         main->registerTool("frmDopage", [folder](ExplanationWindows &explanations) {
             return new FrmDopage(explanations, folder);
         });
-        window = openFromMenu("mnuDopage", "frmDopage");
-        ASSERT_NE(window, nullptr);
+        ASSERT_NO_FATAL_FAILURE(ToolWindowFixture::open());
         list = window->findChild<QListView *>("List1(0)");
         substances = window->findChild<QPlainTextEdit *>("txtSubst");
         update = window->findChild<QLabel *>("lblMAJ");
@@ -137,14 +168,8 @@ protected:
         return selected.isEmpty() ? -1 : selected.first().row();
     }
     QPushButton *button(const char *name) const { return window->findChild<QPushButton *>(name); }
-    QString infoText(Window w) const
-    {
-        ChildWindow *info = main->explanations().window(w);
-        return info ? info->findChild<QLabel *>()->text() : QString();
-    }
 
     DataDir dir;
-    ChildWindow *window = nullptr;
     QListView *list = nullptr;
     QPlainTextEdit *substances = nullptr;
     QLabel *update = nullptr;
@@ -187,9 +212,7 @@ TEST_F(FrmDopageTest, OpensWithItsLayoutAndInstructions)
     ASSERT_NE(store, nullptr);
     EXPECT_TRUE(store->isHidden());
 
-    EXPECT_EQ(main->explanations().window(Window::Info)->windowTitle(),
-              "     MEDICAMENTS ET DOPAGE: MODE D'EMPLOI");
-    EXPECT_EQ(infoText(Window::Info), ModeEmploi.join('\n'));
+    expectExplanation(DopageModeEmploi);
     EXPECT_FALSE(main->explanations().isOpen(Window::InfoJ));
     EXPECT_TRUE(waitForFocus(list));
 }
@@ -240,11 +263,11 @@ TEST_F(FrmDopageTest, MedicinesBeyondTheLimitAreLeftOutAndTheInstructionsSaySo)
     dir.write("DOPAGE.TXT", QByteArray("\r\n").repeated(2 * DataFile::MaxEntries + 2));
     openOn(dir.path());
     EXPECT_EQ(list->model()->rowCount(), DataFile::MaxEntries);
-    const QStringList shown = infoText(Window::Info).split('\n');
+    const QStringList shown = explanationText().split('\n');
     EXPECT_EQ(shown.first(), "DOPAGE.TXT est trop long : la liste s'arrête à 100\u00A0000 "
                              "médicaments ou à 1\u00A0000\u00A0000 de lignes, la suite du fichier "
                              "n'est pas lue.");
-    EXPECT_EQ(shown.mid(1), ModeEmploi);
+    EXPECT_EQ(shown.mid(1), DopageModeEmploi.lines);
 }
 
 TEST_F(FrmDopageTest, ClickShowsOneSubstancePerLine)
@@ -301,9 +324,7 @@ TEST_F(FrmDopageTest, NotesGoIntoTheExplanationWindow)
 {
     open(Fixture);
     button("CmdHelp")->click();
-    EXPECT_EQ(main->explanations().window(Window::Info)->windowTitle(),
-              "     MEDICAMENTS ET DOPAGE: Notes");
-    EXPECT_EQ(infoText(Window::Info), Notes.join('\n'));
+    expectExplanation(DopageNotes);
     EXPECT_FALSE(main->explanations().isOpen(Window::InfoJ));
 }
 
@@ -314,17 +335,16 @@ TEST_F(FrmDopageTest, JustificationOpensOneWindowHoweverOftenPressed)
     ChildWindow *infoJ = main->explanations().window(Window::InfoJ);
     ASSERT_NE(infoJ, nullptr);
     EXPECT_TRUE(infoJ->isVisible());
-    EXPECT_EQ(infoJ->windowTitle(), "     SUBSTANCES DOPANTES et JUSTIFICATION THERAPEUTIQUE");
-    EXPECT_EQ(infoText(Window::InfoJ), Justification.join('\n'));
+    expectExplanation(DopageJustification, Window::InfoJ);
 
     button("CmdHlpJ")->click();
     EXPECT_EQ(main->explanations().window(Window::InfoJ), infoJ);
-    EXPECT_EQ(infoText(Window::InfoJ), Justification.join('\n'));
+    EXPECT_EQ(explanationText(Window::InfoJ), DopageJustification.text());
     int open = 0;
     for (QObject *w : main->findChildren<ChildWindow *>("InfoJ"))
         open += !static_cast<ChildWindow *>(w)->isClosing();
     EXPECT_EQ(open, 1);
-    EXPECT_EQ(infoText(Window::Info), ModeEmploi.join('\n')) << "frmInfo untouched";
+    EXPECT_EQ(explanationText(), DopageModeEmploi.text()) << "frmInfo untouched";
 }
 
 TEST_F(FrmDopageTest, ClosingTheWindowClosesTheJustificationOnly)
@@ -360,11 +380,11 @@ TEST_F(FrmDopageTest, WithoutAFileTheListIsEmptyAndTheButtonsWork)
     openOn(dir.path());
     EXPECT_EQ(list->model()->rowCount(), 0);
     EXPECT_EQ(update->text(), "Mise à Jour :  Décembre 96");
-    EXPECT_EQ(infoText(Window::Info), ModeEmploi.join('\n'));
+    EXPECT_EQ(explanationText(), DopageModeEmploi.text());
     QTest::keyClick(list, Qt::Key_Down);
     EXPECT_EQ(substances->toPlainText(), "");
     button("CmdHelp")->click();
-    EXPECT_EQ(infoText(Window::Info), Notes.join('\n'));
+    EXPECT_EQ(explanationText(), DopageNotes.text());
     button("CmdHlpJ")->click();
     EXPECT_TRUE(main->explanations().isOpen(Window::InfoJ));
 }
