@@ -4,7 +4,7 @@
 #include "shell/frmabout.h"
 #include "shell/mdiform1.h"
 #include "shell/twips.h"
-#include "tests/common/gui_test.h"
+#include "tests/common/guihelpers.h"
 #include "tools/tools.h"
 
 #include <QAction>
