@@ -1,4 +1,5 @@
 #include "shell/numbers.h"
+#include "shell/resulttext.h"
 
 #include <QString>
 
@@ -84,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     std::memcpy(&raw, data, size < sizeof raw ? size : sizeof raw);
     const Decimal value = Decimal::fromRaw(raw);
 
-    require(parseExact(value.toText(QLatin1Char(',')), "", QLatin1Char(','), true).tenThousandths
+    require(parseExact(plainText(value, QLatin1Char(',')), "", QLatin1Char(','), true).tenThousandths
             == raw);
     require(
         parseExact(texteSigne(value), raw < 0 ? "-" : " ", QLatin1Char('.'), false).tenThousandths

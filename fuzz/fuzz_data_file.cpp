@@ -1,5 +1,6 @@
 // The two data files are edited by hand in any editor: whatever bytes they hold, reading them
 // and walking the lists must never crash.
+#include "shell/resulttext.h"
 #include "tools/reference/conversion.h"
 #include "tools/reference/conversionlist.h"
 #include "tools/reference/datafile.h"
@@ -45,8 +46,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         const Decimal factor = conversions.factor(i);
         for (const auto direction :
              {conversion::Direction::MassToMolar, conversion::Direction::MolarToMass}) {
-            const auto result = conversion::convertir(conversions.field(i, ConversionList::Name),
-                                                      factor, direction);
+            // The text the window writes from the value.
+            const auto value = conversion::convertir(conversions.field(i, ConversionList::Name),
+                                                     factor, direction);
+            const auto result = value ? ArrondiSansEspace(*value) : std::nullopt;
             if (result
                 && (result->contains(QLatin1String("inf"))
                     || result->contains(QLatin1String("nan"))))

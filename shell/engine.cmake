@@ -1,3 +1,5 @@
 norvane_engine_sources(
+  checkedarithmetic.h
   numbers.cpp numbers.h
-  programdir.cpp programdir.h)
+  programdir.cpp programdir.h
+  resulttext.cpp resulttext.h)

@@ -1,5 +1,7 @@
 #include "shell/numbers.h"
 
+#include "shell/checkedarithmetic.h"
+
 #include <QLocale>
 
 #include <algorithm>
@@ -11,47 +13,6 @@
 #include <system_error>
 
 namespace {
-
-constexpr std::uint64_t UScale = static_cast<std::uint64_t>(Decimal::Scale);
-
-// |value| without overflow: the magnitude of INT64_MIN does not fit in int64.
-std::uint64_t magnitude(std::int64_t value)
-{
-    return value < 0 ? std::uint64_t(0) - static_cast<std::uint64_t>(value)
-                     : static_cast<std::uint64_t>(value);
-}
-
-void appendDigits(QString &out, std::uint64_t value)
-{
-    std::array<char, 24> buffer;
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    out += QLatin1String(buffer.data(), result.ptr - buffer.data());
-}
-
-// The four decimals of a ten-thousandths count, without the trailing zeros.
-void appendFraction(QString &out, std::uint64_t fraction, QChar separator)
-{
-    if (fraction == 0)
-        return;
-    out += separator;
-    std::uint64_t divisor = UScale / 10;
-    while (fraction != 0) {
-        out += QLatin1Char(char('0' + fraction / divisor));
-        fraction %= divisor;
-        divisor /= 10;
-    }
-}
-
-// Digits, separator and decimals of |raw|; a value below 1 gets its 0 only when asked.
-void appendDecimal(QString &out, std::int64_t raw, bool zeroBeforePoint, QChar separator)
-{
-    const std::uint64_t mag = magnitude(raw);
-    const std::uint64_t whole = mag / UScale;
-    const std::uint64_t fraction = mag % UScale;
-    if (whole != 0 || fraction == 0 || zeroBeforePoint)
-        appendDigits(out, whole);
-    appendFraction(out, fraction, separator);
-}
 
 // Floor division of a count by a positive divisor.
 std::int64_t floorDiv(std::int64_t value, std::int64_t divisor)
@@ -226,61 +187,47 @@ std::optional<Decimal> Decimal::fromDouble(double value)
 
 std::optional<Decimal> Decimal::fromInt(std::int64_t whole)
 {
-    std::int64_t raw = 0;
-    if (__builtin_mul_overflow(whole, Scale, &raw))
-        return std::nullopt;
-    return fromRaw(raw);
+    const std::optional<std::int64_t> raw = checked::multiply(whole, Scale);
+    return raw ? std::optional(fromRaw(*raw)) : std::nullopt;
 }
 
 double Decimal::toDouble() const
 {
     // Both operands are exact below 2^53, so the single division rounds correctly. Larger
-    // counts go through their decimal text to avoid rounding twice.
+    // counts are read back as "<count>e-4", which from_chars rounds once.
     constexpr std::int64_t exactLimit = std::int64_t(1) << 53;
     if (m_raw > -exactLimit && m_raw < exactLimit)
         return double(m_raw) / double(Scale);
-    const QByteArray text = toText().toLatin1();
+    std::array<char, 32> text;
+    char *end = std::to_chars(text.data(), text.data() + text.size(), m_raw).ptr;
+    for (const char c : {'e', '-', '4'})
+        *end++ = c;
     double result = 0;
-    std::from_chars(text.constData(), text.constData() + text.size(), result);
+    std::from_chars(text.data(), end, result);
     return result;
 }
 
 std::optional<Decimal> Decimal::plus(Decimal other) const
 {
-    std::int64_t raw = 0;
-    if (__builtin_add_overflow(m_raw, other.m_raw, &raw))
-        return std::nullopt;
-    return fromRaw(raw);
+    const std::optional<std::int64_t> raw = checked::add(m_raw, other.m_raw);
+    return raw ? std::optional(fromRaw(*raw)) : std::nullopt;
 }
 
 std::optional<Decimal> Decimal::minus(Decimal other) const
 {
-    std::int64_t raw = 0;
-    if (__builtin_sub_overflow(m_raw, other.m_raw, &raw))
-        return std::nullopt;
-    return fromRaw(raw);
+    const std::optional<std::int64_t> raw = checked::subtract(m_raw, other.m_raw);
+    return raw ? std::optional(fromRaw(*raw)) : std::nullopt;
 }
 
 std::optional<Decimal> Decimal::times(std::int64_t factor) const
 {
-    std::int64_t raw = 0;
-    if (__builtin_mul_overflow(m_raw, factor, &raw))
-        return std::nullopt;
-    return fromRaw(raw);
+    const std::optional<std::int64_t> raw = checked::multiply(m_raw, factor);
+    return raw ? std::optional(fromRaw(*raw)) : std::nullopt;
 }
 
 std::int64_t Decimal::floor() const
 {
     return floorDiv(m_raw, Scale);
-}
-
-QString Decimal::toText(QChar decimalSeparator) const
-{
-    QString text;
-    if (m_raw < 0)
-        text += QLatin1Char('-');
-    appendDecimal(text, m_raw, true, decimalSeparator);
-    return text;
 }
 
 namespace {
@@ -452,33 +399,4 @@ std::optional<std::int16_t> lireEntierRegional(QStringView text)
         return std::nullopt;
     }
     return static_cast<std::int16_t>(whole);
-}
-
-QString texteSigne(Decimal value)
-{
-    QString text(value.raw() < 0 ? QLatin1Char('-') : QLatin1Char(' '));
-    appendDecimal(text, value.raw(), false, QLatin1Char('.'));
-    return text;
-}
-
-QString texteSigne(std::int64_t value)
-{
-    QString text(value < 0 ? QLatin1Char('-') : QLatin1Char(' '));
-    appendDigits(text, magnitude(value));
-    return text;
-}
-
-std::optional<QString> Arrondi(Decimal value)
-{
-    // v × 100 stays in the fixed-point type, so the cut works on the exact value: 0.57 keeps
-    // its 57 hundredths, which a double (56.999…) would lose.
-    const std::optional<Decimal> scaled = value.times(100);
-    if (!scaled)
-        return std::nullopt;
-    const std::int64_t hundredths = scaled->floor();
-    // |hundredths| × 100 is at most |value|, so it fits.
-    QString text = texteSigne(Decimal::fromRaw(hundredths * 100));
-    if (text.size() > 1 && text.at(1) == QLatin1Char('.'))
-        text.insert(1, QLatin1Char('0'));
-    return text;
 }

@@ -1,13 +1,12 @@
 #pragma once
 
-#include <QString>
 #include <QStringView>
 
 #include <cstdint>
 #include <optional>
 
 // Every computed value that reaches a result box goes through this fixed-point type: a signed
-// 64-bit count of ten-thousandths. All arithmetic is checked, because user input can push any
+// 64-bit count of ten-thousandths; shell/resulttext.h writes it. All arithmetic is checked, because user input can push any
 // value to the edge of the range and signed overflow must never happen.
 class Decimal
 {
@@ -38,10 +37,6 @@ public:
     // Largest whole number not greater than the value.
     std::int64_t floor() const;
 
-    // Plain text: minus sign when negative, no leading space, no trailing zeros, the given
-    // decimal separator, a 0 before the separator for values between -1 and 1.
-    QString toText(QChar decimalSeparator = QLatin1Char('.')) const;
-
     friend constexpr bool operator==(Decimal, Decimal) = default;
     friend constexpr auto operator<=>(Decimal, Decimal) = default;
 
@@ -71,14 +66,3 @@ std::optional<Decimal> lireDecimalSaisi(QStringView text);
 std::optional<double> lireNombreRegional(QStringView text);
 // The regional number rounded down to a whole number; fails outside -32768 … 32767.
 std::optional<std::int16_t> lireEntierRegional(QStringView text);
-
-// Sign-reserving number-to-text: a space before a value that is not negative, a minus sign
-// otherwise, "." as decimal point, no trailing zeros, and, as this form always did, no 0 before
-// the point of a value between -1 and 1 (" .5").
-QString texteSigne(Decimal value);
-QString texteSigne(std::int64_t value);
-
-// The two-decimal text of every result box: the value cut (never rounded) to hundredths,
-// written in the sign-reserving form with a 0 put before a bare decimal point. nullopt when the
-// cut overflows the fixed-point range (only absurd entries get there).
-std::optional<QString> Arrondi(Decimal value);

@@ -3,7 +3,7 @@
 #include "explain/explanationwindows.h"
 #include "shell/fonts.h"
 #include "shell/forms.h"
-#include "shell/numbers.h"
+#include "shell/resulttext.h"
 #include "shell/shapes.h"
 #include "shell/twips.h"
 #include "tools/questionnaires/dependtexts.h"

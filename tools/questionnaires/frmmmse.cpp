@@ -4,7 +4,7 @@
 #include "shell/fieldnavigation.h"
 #include "shell/fonts.h"
 #include "shell/forms.h"
-#include "shell/numbers.h"
+#include "shell/resulttext.h"
 #include "shell/shapes.h"
 #include "shell/twips.h"
 #include "tools/questionnaires/frmimprime.h"

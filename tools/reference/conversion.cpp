@@ -2,7 +2,7 @@
 
 namespace conversion {
 
-std::optional<QString> convertir(QStringView typed, Decimal facteur, Direction direction)
+std::optional<Decimal> convertir(QStringView typed, Decimal facteur, Direction direction)
 {
     // A factor of 0 comes from a broken record: 0 in one direction and a division by zero in
     // the other would both show a wrong concentration.
@@ -13,13 +13,7 @@ std::optional<QString> convertir(QStringView typed, Decimal facteur, Direction d
         return std::nullopt;
     const double f = facteur.toDouble();
     const double result = direction == Direction::MassToMolar ? *value * f : *value / f;
-    const std::optional<Decimal> fixed = Decimal::fromDouble(result);
-    if (!fixed)
-        return std::nullopt;
-    std::optional<QString> text = Arrondi(*fixed);
-    if (text && text->startsWith(QLatin1Char(' ')))
-        text->remove(0, 1);
-    return text;
+    return Decimal::fromDouble(result);
 }
 
 } // namespace conversion

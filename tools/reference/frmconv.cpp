@@ -5,6 +5,7 @@
 #include "shell/fonts.h"
 #include "shell/forms.h"
 #include "shell/programdir.h"
+#include "shell/resulttext.h"
 #include "shell/twips.h"
 #include "tools/reference/recordmodel.h"
 #include "tools/reference/texts.h"
@@ -138,7 +139,8 @@ void FrmConv::convert(conversion::Direction direction)
     const bool toMolar = direction == conversion::Direction::MassToMolar;
     QLineEdit *from = toMolar ? m_mass : m_molar;
     QLineEdit *to = toMolar ? m_molar : m_mass;
-    const std::optional<QString> result = conversion::convertir(from->text(), Facteur, direction);
+    const std::optional<Decimal> value = conversion::convertir(from->text(), Facteur, direction);
+    const std::optional<QString> result = value ? ArrondiSansEspace(*value) : std::nullopt;
     if (!result) {
         // No number can be given: the other box must not keep a value that belongs to an
         // earlier entry. The focus stays here so that the entry can be corrected.

@@ -32,7 +32,7 @@ void readClearanceFields(ClearanceInputs &inputs, QStringView poids, QStringView
         inputs.Creatinine = *value;
 }
 
-std::optional<QString> computeClearance(const ClearanceInputs &in)
+std::optional<Decimal> computeClearance(const ClearanceInputs &in)
 {
     if (in.Age.isZero() || in.Poids == 0 || in.Creatinine == 0)
         return std::nullopt;
@@ -43,7 +43,5 @@ std::optional<QString> computeClearance(const ClearanceInputs &in)
     if (!numerator)
         return std::nullopt;
     const double denominator = k * double(in.Creatinine);
-    const std::optional<Decimal> clearance = Decimal::fromDouble(numerator->toDouble()
-                                                                 / denominator);
-    return clearance ? Arrondi(*clearance) : std::nullopt;
+    return Decimal::fromDouble(numerator->toDouble() / denominator);
 }

@@ -2,7 +2,6 @@
 
 #include "shell/numbers.h"
 
-#include <QString>
 #include <QStringView>
 
 #include <cstdint>
@@ -28,6 +27,6 @@ void readClearanceFields(ClearanceInputs &inputs, QStringView poids, QStringView
                          QStringView creatinine);
 
 // Cockcroft and Gault, (140 - age) × weight / (K × creatinine) with K = 7.2 for a man and 8.8
-// for a woman, in Arrondi's form. nullopt when an input is zero, or when the value lies beyond
-// what the fixed-point type holds: the result box then keeps its text.
-std::optional<QString> computeClearance(const ClearanceInputs &inputs);
+// for a woman. nullopt when an input is zero, or when the value lies beyond what the
+// fixed-point type holds: the result box then keeps its text.
+std::optional<Decimal> computeClearance(const ClearanceInputs &inputs);

@@ -4,6 +4,7 @@
 #include "shell/fieldnavigation.h"
 #include "shell/fonts.h"
 #include "shell/forms.h"
+#include "shell/resulttext.h"
 #include "shell/twips.h"
 #include "tools/renal/renaltexts.h"
 
@@ -105,6 +106,6 @@ FrmClear::FrmClear(ExplanationWindows &explanations, QWidget *parent)
 void FrmClear::recalculate()
 {
     readClearanceFields(m_inputs, m_fields[0]->text(), m_fields[1]->text(), m_fields[2]->text());
-    if (const std::optional<QString> text = computeClearance(m_inputs))
+    if (const std::optional<QString> text = Arrondi(computeClearance(m_inputs)))
         m_clearance->setText(*text);
 }

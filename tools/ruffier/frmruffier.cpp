@@ -4,6 +4,7 @@
 #include "shell/fieldnavigation.h"
 #include "shell/fonts.h"
 #include "shell/forms.h"
+#include "shell/resulttext.h"
 #include "shell/shapes.h"
 #include "tools/ruffier/ruffierindices.h"
 #include "tools/ruffier/ruffiertexts.h"
@@ -185,8 +186,8 @@ void FrmRuffier::CalculerIndices()
         return;
     }
     const auto &indices = std::get<ruffier::Indices>(result);
-    m_text2[0]->setText(ruffier::indexText(indices.ruffier));
-    m_text2[1]->setText(ruffier::indexText(indices.ruffierDickson));
+    m_text2[0]->setText(regionalText(indices.ruffier));
+    m_text2[1]->setText(regionalText(indices.ruffierDickson));
     m_message->clear();
 }
 

@@ -1,7 +1,5 @@
 #include "tools/ruffier/ruffierindices.h"
 
-#include <QLocale>
-
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -65,12 +63,6 @@ std::variant<Indices, CountProblem> computeIndices(const Counts &counts)
         return CountProblem{CountProblem::Kind::TooLarge, field};
     }
     return Indices{*ruffier, *dickson};
-}
-
-QString indexText(Decimal value)
-{
-    const QString separator = QLocale().decimalPoint();
-    return value.toText(separator.isEmpty() ? QLatin1Char('.') : separator.front());
 }
 
 QString problemText(const CountProblem &problem)

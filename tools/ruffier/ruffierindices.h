@@ -40,10 +40,6 @@ struct CountProblem
 // whole count and taken four times to give beats per minute.
 std::variant<Indices, CountProblem> computeIndices(const Counts &counts);
 
-// An index as the result boxes show it: no fixed decimals, no leading space, the regional
-// decimal separator ("8", "8,2", "-1,6" under French settings).
-QString indexText(Decimal value);
-
 // What the window tells the user when the counts cannot be used.
 QString problemText(const CountProblem &problem);
 

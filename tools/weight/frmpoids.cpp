@@ -4,6 +4,7 @@
 #include "shell/fieldnavigation.h"
 #include "shell/fonts.h"
 #include "shell/forms.h"
+#include "shell/resulttext.h"
 #include "shell/shapes.h"
 #include "shell/twips.h"
 #include "tools/weight/weighttexts.h"
@@ -63,8 +64,9 @@ QString withoutColon(const char *caption)
 
 // A box whose text does not change is left alone: rewriting it would cost a text layout at
 // every keystroke and drop a selection the user may have made in it to copy the value.
-void writeIfComputed(QLineEdit *box, const std::optional<QString> &text)
+void writeIfComputed(QLineEdit *box, std::optional<Decimal> value)
 {
+    const std::optional<QString> text = Arrondi(value);
     if (text && box->text() != *text)
         box->setText(*text);
 }

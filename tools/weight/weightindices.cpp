@@ -1,20 +1,14 @@
 #include "tools/weight/weightindices.h"
 
+#include "shell/checkedarithmetic.h"
+
 namespace {
 
 // The height terms are whole numbers of 16 bits; far below zero they no longer fit, and such a
 // height gives no value at all rather than a wrapped one.
 std::optional<std::int16_t> minus16(std::int16_t value, std::int16_t subtrahend)
 {
-    std::int16_t result = 0;
-    if (__builtin_sub_overflow(value, subtrahend, &result))
-        return std::nullopt;
-    return result;
-}
-
-std::optional<QString> shown(std::optional<Decimal> value)
-{
-    return value ? Arrondi(*value) : std::nullopt;
+    return checked::subtract(value, subtrahend);
 }
 
 // Ideal weight after Lorentz: (T - 100) - (T - 150) / K, K = 4 for a man, 2 for a woman.
@@ -70,12 +64,12 @@ WeightResults computeWeightIndices(const WeightInputs &in)
 {
     WeightResults results;
     if (in.Taille != 0)
-        results.lorentz = shown(lorentz(in.Taille, in.Sexe));
+        results.lorentz = lorentz(in.Taille, in.Sexe);
     if (in.Taille != 0 && in.Age != 0)
-        results.creff = shown(creff(in.Taille, in.Age, in.Sexe));
+        results.creff = creff(in.Taille, in.Age, in.Sexe);
     if (in.Taille != 0 && !in.Poids.isZero())
-        results.bmi = shown(bmi(in.Poids, in.Taille));
+        results.bmi = bmi(in.Poids, in.Taille);
     if (in.TourTaille != 0 && in.TourHanches != 0)
-        results.rth = shown(rth(in.TourTaille, in.TourHanches));
+        results.rth = rth(in.TourTaille, in.TourHanches);
     return results;
 }

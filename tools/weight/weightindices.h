@@ -2,7 +2,6 @@
 
 #include "shell/numbers.h"
 
-#include <QString>
 #include <QStringView>
 
 #include <cstdint>
@@ -30,18 +29,18 @@ struct WeightFields
     QStringView age;
 };
 
-// The texts to write into the four result boxes; nullopt leaves a box as it is, either because
-// an input is zero or because the value lies beyond what the numbers can hold.
+// The values of the four result boxes; nullopt leaves a box as it is, either because an input
+// is zero or because the value lies beyond what the numbers can hold.
 struct WeightResults
 {
-    std::optional<QString> lorentz;
-    std::optional<QString> creff;
-    std::optional<QString> bmi;
-    std::optional<QString> rth;
+    std::optional<Decimal> lorentz;
+    std::optional<Decimal> creff;
+    std::optional<Decimal> bmi;
+    std::optional<Decimal> rth;
 };
 
 // The weight as a typed value (point or comma), the four whole numbers with the regional format.
 void readWeightFields(WeightInputs &inputs, const WeightFields &fields);
 
-// The four indices, each only when its inputs are non-zero, each already in Arrondi's form.
+// The four indices, each only when its inputs are non-zero.
 WeightResults computeWeightIndices(const WeightInputs &inputs);

@@ -1,11 +1,9 @@
 #include "explain/explanationwindows.h"
 #include "shell/childwindow.h"
 #include "shell/twips.h"
+#include "tests/common/mainwindowfixture.h"
 #include "tests/common/keytable.h"
-#include "tests/common/toolwindowfixture.h"
 #include "tests/tools/questionnaires/mmse_test_support.h"
-#include "tools/questionnaires/dependtexts.h"
-#include "tools/questionnaires/mmsetexts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -27,6 +25,7 @@
 
 using namespace mmse_test;
 using testing_support::waitForFocus;
+using Window = ExplanationWindows::Window;
 
 namespace {
 
@@ -153,38 +152,25 @@ const InstructionLook Instructions[] = {
     {12, "Lui tendre une autre feuille et demander :", {4320, 4320, 3255, 255}},
 };
 
-// The texts the window writes, each as it is listed.
-struct TextRow
-{
-    const char *name;
-    const Explanation *explanation;
-    const QStringList *lines;
-};
-
-class MmseTexts : public ::testing::TestWithParam<TextRow>
-{};
-
-TEST_P(MmseTexts, ReadAsListed)
-{
-    EXPECT_EQ(GetParam().explanation->title, "     TEST DE FOLSTEIN");
-    EXPECT_EQ(GetParam().explanation->lines, *GetParam().lines);
-}
-
-INSTANTIATE_TEST_SUITE_P(Listed, MmseTexts,
-                         ::testing::Values(TextRow{"Startup", &mmsetexts::Startup, &StartupLines},
-                                           TextRow{"Interpretation", &mmsetexts::Interpretation,
-                                                   &InterpretationLines}),
-                         testing_support::rowName<TextRow>);
-
-class FrmMMSETest : public testing_support::ToolWindowFixture
+class FrmMMSETest : public testing_support::MainWindowFixture
 {
 protected:
-    FrmMMSETest()
-        : ToolWindowFixture("mnuMMS", "frmMMSE")
-    {}
+    void SetUp() override
+    {
+        MainWindowFixture::SetUp();
+        window = openFromMenu("mnuMMS", "frmMMSE");
+        ASSERT_NE(window, nullptr);
+    }
 
     QString score() { return field(window, "txtResultat")->text(); }
     QGroupBox *frame() { return window->findChild<QGroupBox *>("Frame1"); }
+    QLabel *explanationLabel(Window w)
+    {
+        ChildWindow *shown = main->explanations().window(w);
+        return shown ? shown->findChild<QLabel *>("lblInfo") : nullptr;
+    }
+
+    ChildWindow *window = nullptr;
 };
 
 TEST_F(FrmMMSETest, OpensInPlaceWithEveryItemUnmarked)
@@ -285,7 +271,7 @@ TEST_F(FrmMMSETest, TwentyNineItemsGiveNoScoreAndTheLastGivesItAtOnce)
 {
     for (int missing : {0, 14, 29}) {
         SCOPED_TRACE(missing);
-        ASSERT_NO_FATAL_FAILURE(open());
+        window = openFromMenu("mnuMMS", "frmMMSE");
         QString marks = marksWithScore(20);
         const QChar last = marks[missing];
         marks[missing] = '.';
@@ -335,7 +321,8 @@ TEST_F(FrmMMSETest, EveryClickAfterScoringRewritesTheScore)
 TEST_F(FrmMMSETest, HelpWritesTheInterpretationIntoTheSecondWindow)
 {
     QTest::mouseClick(button(window, "cmdHelp"), Qt::LeftButton);
-    expectExplanation(mmsetexts::Interpretation, Window::Info2);
+    EXPECT_EQ(main->explanations().window(Window::Info2)->windowTitle(), "     TEST DE FOLSTEIN");
+    EXPECT_EQ(explanationLabel(Window::Info2)->text(), InterpretationLines.join('\n'));
     EXPECT_FALSE(main->explanations().isOpen(Window::Info));
 }
 
@@ -478,7 +465,8 @@ TEST_F(FrmMMSETest, OpeningItAgainStartsAfresh)
 {
     mark(window, marksWithScore(23));
     enterIdentity(window, {"Durand", "Marie", "Option4", {}});
-    ASSERT_NO_FATAL_FAILURE(open());
+    window = openFromMenu("mnuMMS", "frmMMSE");
+    ASSERT_NE(window, nullptr);
     EXPECT_EQ(main->findChildren<ChildWindow *>("frmMMSE").size(), 1);
     for (int i = 0; i < 30; ++i)
         EXPECT_FALSE(vrai(window, i)->isChecked() || faux(window, i)->isChecked()) << i;
@@ -494,7 +482,8 @@ TEST_F(FrmMMSETest, OpeningClosesTheStandardWindowAndWritesTheSecond)
     ChildWindow *info2 = main->explanations().window(Window::Info2);
     ASSERT_NE(info2, nullptr);
     EXPECT_TRUE(info2->isVisible());
-    expectExplanation(mmsetexts::Startup, Window::Info2);
+    EXPECT_EQ(info2->windowTitle(), "     TEST DE FOLSTEIN");
+    EXPECT_EQ(explanationLabel(Window::Info2)->text(), StartupLines.join('\n'));
 }
 
 TEST_F(FrmMMSETest, OpeningCloseAStandardWindowThatAnotherToolFilled)
@@ -522,7 +511,7 @@ TEST_P(ExplanationSwap, ClosingBringsBackAFreshStandardWindow)
         openFromMenu("mnuDépendance", "frmDepend");
         break;
     case WayOut::SameToolAgain:
-        ASSERT_NO_FATAL_FAILURE(open());
+        window = openFromMenu("mnuMMS", "frmMMSE");
         break;
     }
     QApplication::processEvents();
@@ -532,18 +521,18 @@ TEST_P(ExplanationSwap, ClosingBringsBackAFreshStandardWindow)
         EXPECT_FALSE(e.isOpen(Window::Info2));
         ASSERT_TRUE(e.isOpen(Window::Info));
         EXPECT_EQ(e.window(Window::Info)->windowTitle(), "?");
-        EXPECT_EQ(explanationText(), InitialInfo);
+        EXPECT_EQ(explanationLabel(Window::Info)->text(), InitialInfo);
         EXPECT_EQ(e.window(Window::Info)->pos(), twipsPoint(7140, 1125));
         break;
     case WayOut::AnotherTool:
         EXPECT_FALSE(e.isOpen(Window::Info2));
         ASSERT_TRUE(e.isOpen(Window::Info));
-        EXPECT_EQ(e.window(Window::Info)->windowTitle(), dependtexts::Instructions.title);
+        EXPECT_EQ(e.window(Window::Info)->windowTitle(), "     DEPENDANCE A LA NICOTINE");
         break;
     case WayOut::SameToolAgain:
         EXPECT_FALSE(e.isOpen(Window::Info)) << "the new test closes it again";
         ASSERT_TRUE(e.isOpen(Window::Info2));
-        EXPECT_EQ(explanationText(Window::Info2), mmsetexts::Startup.text());
+        EXPECT_EQ(explanationLabel(Window::Info2)->text(), StartupLines.join('\n'));
         EXPECT_EQ(main->mdiArea()->findChildren<ChildWindow *>("frmInfo2").size(), 1);
         break;
     }

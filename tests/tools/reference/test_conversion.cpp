@@ -1,3 +1,4 @@
+#include "shell/resulttext.h"
 #include "tests/common/coreprinters.h"
 #include "tools/reference/conversion.h"
 
@@ -24,7 +25,9 @@ TEST_P(Conversions, WriteTheOtherBox)
 {
     const ConversionCase &row = GetParam();
     const Decimal factor = lireDecimalPoint(QString::fromUtf8(row.factor)).value();
-    EXPECT_EQ(convertir(row.typed, factor, row.direction), row.result);
+    // The text the window writes from the value.
+    const std::optional<Decimal> value = convertir(row.typed, factor, row.direction);
+    EXPECT_EQ(value ? ArrondiSansEspace(*value) : std::nullopt, row.result);
 }
 
 constexpr Direction ToMolar = Direction::MassToMolar;

@@ -1,3 +1,4 @@
+#include "shell/resulttext.h"
 #include "tests/common/coreprinters.h"
 #include "tools/renal/clearance.h"
 
@@ -95,7 +96,7 @@ TEST_P(CockcroftGault, ShowsTheClearanceWhenItCanBeComputed)
     const ClearanceRow &row = GetParam();
     const ClearanceInputs inputs{row.poids, lireDecimalPoint(row.age).value(), row.creatinine,
                                  row.man};
-    EXPECT_EQ(computeClearance(inputs), row.shown);
+    EXPECT_EQ(Arrondi(computeClearance(inputs)), row.shown);
 }
 
 constexpr bool Man = true;

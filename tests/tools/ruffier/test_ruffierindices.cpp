@@ -1,3 +1,4 @@
+#include "shell/resulttext.h"
 #include "tests/common/coreprinters.h"
 #include "tests/common/locales.h"
 #include "tools/ruffier/ruffierindices.h"
@@ -54,9 +55,9 @@ TEST_P(Indices, ShownWithTheRegionalSeparator)
         ASSERT_TRUE(std::holds_alternative<ruffier::Indices>(result)) << "french " << french;
         const auto &indices = std::get<ruffier::Indices>(result);
         const IndicesCase &c = GetParam();
-        EXPECT_EQ(ruffier::indexText(indices.ruffier),
+        EXPECT_EQ(regionalText(indices.ruffier),
                   french ? QString::fromUtf8(c.ruffierFrench) : withPoint(c.ruffierFrench));
-        EXPECT_EQ(ruffier::indexText(indices.ruffierDickson),
+        EXPECT_EQ(regionalText(indices.ruffierDickson),
                   french ? QString::fromUtf8(c.dicksonFrench) : withPoint(c.dicksonFrench));
     }
 }
@@ -84,15 +85,15 @@ TEST(IndicesReading, FractionalCountsAreRoundedDown)
         const auto result = ruffier::computeIndices({counts[0], counts[1], counts[2]});
         ASSERT_TRUE(std::holds_alternative<ruffier::Indices>(result));
         // (68 + 120 + 88 - 200) / 10 = 7.6; (50 + 2 × 20) / 10 = 9.
-        EXPECT_EQ(ruffier::indexText(std::get<ruffier::Indices>(result).ruffier), "7,6");
-        EXPECT_EQ(ruffier::indexText(std::get<ruffier::Indices>(result).ruffierDickson), "9");
+        EXPECT_EQ(regionalText(std::get<ruffier::Indices>(result).ruffier), "7,6");
+        EXPECT_EQ(regionalText(std::get<ruffier::Indices>(result).ruffierDickson), "9");
     }
     {
         LocaleGuard locale(englishLocale());
         const QString counts[3] = {"17.9", "30", "22"};
         const auto result = ruffier::computeIndices({counts[0], counts[1], counts[2]});
         ASSERT_TRUE(std::holds_alternative<ruffier::Indices>(result));
-        EXPECT_EQ(ruffier::indexText(std::get<ruffier::Indices>(result).ruffier), "7.6");
+        EXPECT_EQ(regionalText(std::get<ruffier::Indices>(result).ruffier), "7.6");
     }
 }
 

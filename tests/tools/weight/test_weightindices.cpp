@@ -1,3 +1,4 @@
+#include "shell/resulttext.h"
 #include "tests/common/coreprinters.h"
 #include "tests/common/locales.h"
 #include "tools/weight/weightindices.h"
@@ -41,14 +42,15 @@ void PrintTo(const IndicesRow &row, std::ostream *os)
 class WeightIndices : public ::testing::TestWithParam<IndicesRow>
 {};
 
+// Each row gives the texts the window writes from the values, in Arrondi's form.
 TEST_P(WeightIndices, WritesEachIndexOnlyWhenItCanBeComputed)
 {
     const IndicesRow &row = GetParam();
     const WeightResults results = computeWeightIndices(row.inputs);
-    EXPECT_EQ(results.lorentz, row.lorentz);
-    EXPECT_EQ(results.creff, row.creff);
-    EXPECT_EQ(results.bmi, row.bmi);
-    EXPECT_EQ(results.rth, row.rth);
+    EXPECT_EQ(Arrondi(results.lorentz), row.lorentz);
+    EXPECT_EQ(Arrondi(results.creff), row.creff);
+    EXPECT_EQ(Arrondi(results.bmi), row.bmi);
+    EXPECT_EQ(Arrondi(results.rth), row.rth);
 }
 
 constexpr bool Man = true;
