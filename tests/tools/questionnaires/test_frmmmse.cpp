@@ -1,9 +1,11 @@
 #include "explain/explanationwindows.h"
 #include "shell/childwindow.h"
 #include "shell/twips.h"
-#include "tests/common/mainwindowfixture.h"
 #include "tests/common/keytable.h"
+#include "tests/common/toolwindowfixture.h"
 #include "tests/tools/questionnaires/mmse_test_support.h"
+#include "tools/questionnaires/dependtexts.h"
+#include "tools/questionnaires/mmsetexts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,7 +27,6 @@
 
 using namespace mmse_test;
 using testing_support::waitForFocus;
-using Window = ExplanationWindows::Window;
 
 namespace {
 
@@ -152,25 +153,38 @@ const InstructionLook Instructions[] = {
     {12, "Lui tendre une autre feuille et demander :", {4320, 4320, 3255, 255}},
 };
 
-class FrmMMSETest : public testing_support::MainWindowFixture
+// The texts the window writes, each as it is listed.
+struct TextRow
+{
+    const char *name;
+    const Explanation *explanation;
+    const QStringList *lines;
+};
+
+class MmseTexts : public ::testing::TestWithParam<TextRow>
+{};
+
+TEST_P(MmseTexts, ReadAsListed)
+{
+    EXPECT_EQ(GetParam().explanation->title, "     TEST DE FOLSTEIN");
+    EXPECT_EQ(GetParam().explanation->lines, *GetParam().lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(Listed, MmseTexts,
+                         ::testing::Values(TextRow{"Startup", &mmsetexts::Startup, &StartupLines},
+                                           TextRow{"Interpretation", &mmsetexts::Interpretation,
+                                                   &InterpretationLines}),
+                         testing_support::rowName<TextRow>);
+
+class FrmMMSETest : public testing_support::ToolWindowFixture
 {
 protected:
-    void SetUp() override
-    {
-        MainWindowFixture::SetUp();
-        window = openFromMenu("mnuMMS", "frmMMSE");
-        ASSERT_NE(window, nullptr);
-    }
+    FrmMMSETest()
+        : ToolWindowFixture("mnuMMS", "frmMMSE")
+    {}
 
     QString score() { return field(window, "txtResultat")->text(); }
     QGroupBox *frame() { return window->findChild<QGroupBox *>("Frame1"); }
-    QLabel *explanationLabel(Window w)
-    {
-        ChildWindow *shown = main->explanations().window(w);
-        return shown ? shown->findChild<QLabel *>("lblInfo") : nullptr;
-    }
-
-    ChildWindow *window = nullptr;
 };
 
 TEST_F(FrmMMSETest, OpensInPlaceWithEveryItemUnmarked)
@@ -271,7 +285,7 @@ TEST_F(FrmMMSETest, TwentyNineItemsGiveNoScoreAndTheLastGivesItAtOnce)
 {
     for (int missing : {0, 14, 29}) {
         SCOPED_TRACE(missing);
-        window = openFromMenu("mnuMMS", "frmMMSE");
+        ASSERT_NO_FATAL_FAILURE(open());
         QString marks = marksWithScore(20);
         const QChar last = marks[missing];
         marks[missing] = '.';
@@ -321,8 +335,7 @@ TEST_F(FrmMMSETest, EveryClickAfterScoringRewritesTheScore)
 TEST_F(FrmMMSETest, HelpWritesTheInterpretationIntoTheSecondWindow)
 {
     QTest::mouseClick(button(window, "cmdHelp"), Qt::LeftButton);
-    EXPECT_EQ(main->explanations().window(Window::Info2)->windowTitle(), "     TEST DE FOLSTEIN");
-    EXPECT_EQ(explanationLabel(Window::Info2)->text(), InterpretationLines.join('\n'));
+    expectExplanation(mmsetexts::Interpretation, Window::Info2);
     EXPECT_FALSE(main->explanations().isOpen(Window::Info));
 }
 
@@ -465,8 +478,7 @@ TEST_F(FrmMMSETest, OpeningItAgainStartsAfresh)
 {
     mark(window, marksWithScore(23));
     enterIdentity(window, {"Durand", "Marie", "Option4", {}});
-    window = openFromMenu("mnuMMS", "frmMMSE");
-    ASSERT_NE(window, nullptr);
+    ASSERT_NO_FATAL_FAILURE(open());
     EXPECT_EQ(main->findChildren<ChildWindow *>("frmMMSE").size(), 1);
     for (int i = 0; i < 30; ++i)
         EXPECT_FALSE(vrai(window, i)->isChecked() || faux(window, i)->isChecked()) << i;
@@ -482,8 +494,7 @@ TEST_F(FrmMMSETest, OpeningClosesTheStandardWindowAndWritesTheSecond)
     ChildWindow *info2 = main->explanations().window(Window::Info2);
     ASSERT_NE(info2, nullptr);
     EXPECT_TRUE(info2->isVisible());
-    EXPECT_EQ(info2->windowTitle(), "     TEST DE FOLSTEIN");
-    EXPECT_EQ(explanationLabel(Window::Info2)->text(), StartupLines.join('\n'));
+    expectExplanation(mmsetexts::Startup, Window::Info2);
 }
 
 TEST_F(FrmMMSETest, OpeningCloseAStandardWindowThatAnotherToolFilled)
@@ -511,7 +522,7 @@ TEST_P(ExplanationSwap, ClosingBringsBackAFreshStandardWindow)
         openFromMenu("mnuDépendance", "frmDepend");
         break;
     case WayOut::SameToolAgain:
-        window = openFromMenu("mnuMMS", "frmMMSE");
+        ASSERT_NO_FATAL_FAILURE(open());
         break;
     }
     QApplication::processEvents();
@@ -521,18 +532,18 @@ TEST_P(ExplanationSwap, ClosingBringsBackAFreshStandardWindow)
         EXPECT_FALSE(e.isOpen(Window::Info2));
         ASSERT_TRUE(e.isOpen(Window::Info));
         EXPECT_EQ(e.window(Window::Info)->windowTitle(), "?");
-        EXPECT_EQ(explanationLabel(Window::Info)->text(), InitialInfo);
+        EXPECT_EQ(explanationText(), InitialInfo);
         EXPECT_EQ(e.window(Window::Info)->pos(), twipsPoint(7140, 1125));
         break;
     case WayOut::AnotherTool:
         EXPECT_FALSE(e.isOpen(Window::Info2));
         ASSERT_TRUE(e.isOpen(Window::Info));
-        EXPECT_EQ(e.window(Window::Info)->windowTitle(), "     DEPENDANCE A LA NICOTINE");
+        EXPECT_EQ(e.window(Window::Info)->windowTitle(), dependtexts::Instructions.title);
         break;
     case WayOut::SameToolAgain:
         EXPECT_FALSE(e.isOpen(Window::Info)) << "the new test closes it again";
         ASSERT_TRUE(e.isOpen(Window::Info2));
-        EXPECT_EQ(explanationLabel(Window::Info2)->text(), StartupLines.join('\n'));
+        EXPECT_EQ(explanationText(Window::Info2), mmsetexts::Startup.text());
         EXPECT_EQ(main->mdiArea()->findChildren<ChildWindow *>("frmInfo2").size(), 1);
         break;
     }

@@ -9,6 +9,10 @@
 
 namespace ruffier_test {
 
+RuffierFixture::RuffierFixture()
+    : ToolWindowFixture("mnuRuffier", "frmRuffier", Opening::ByTheTest)
+{}
+
 void RuffierFixture::openWindow(std::chrono::milliseconds period)
 {
     main->registerTool(QStringLiteral("frmRuffier"), [this, period](ExplanationWindows &e) {
@@ -18,8 +22,8 @@ void RuffierFixture::openWindow(std::chrono::milliseconds period)
         setup.period = period;
         return new FrmRuffier(e, std::move(setup));
     });
-    window = qobject_cast<FrmRuffier *>(openFromMenu("mnuRuffier", "frmRuffier"));
-    ASSERT_NE(window, nullptr);
+    ASSERT_NO_FATAL_FAILURE(open());
+    ASSERT_NE(qobject_cast<FrmRuffier *>(window), nullptr);
     ASSERT_TRUE(testing_support::waitForFocus(text1(0)));
 }
 
@@ -43,6 +47,11 @@ QRadioButton *RuffierFixture::option(int i) const
     return window->findChild<QRadioButton *>(QStringLiteral("Option%1").arg(i));
 }
 
+const Metronome &RuffierFixture::metronome() const
+{
+    return qobject_cast<FrmRuffier *>(window)->metronome();
+}
+
 QString RuffierFixture::caption() const
 {
     return command1()->text();
@@ -62,7 +71,7 @@ void RuffierFixture::computeWith(const QString &p0, const QString &p1, const QSt
 
 bool RuffierFixture::waitForIdle(int timeoutMs) const
 {
-    return QTest::qWaitFor([this] { return !window->metronome().isRunning(); }, timeoutMs);
+    return QTest::qWaitFor([this] { return !metronome().isRunning(); }, timeoutMs);
 }
 
 } // namespace ruffier_test

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tests/common/mainwindowfixture.h"
+#include "tests/common/toolwindowfixture.h"
 #include "tools/ruffier/frmruffier.h"
 #include "tools/ruffier/soundoutput.h"
 
@@ -55,9 +55,11 @@ private:
 
 // The real main window, with the Ruffier window opened from its menu item, fitted with
 // recording outputs and the given beat period.
-class RuffierFixture : public testing_support::MainWindowFixture
+class RuffierFixture : public testing_support::ToolWindowFixture
 {
 protected:
+    RuffierFixture();
+
     // No beat comes during a test that only looks at the keys.
     static constexpr std::chrono::milliseconds Never{std::chrono::hours(1)};
 
@@ -68,13 +70,13 @@ protected:
     QPushButton *command1() const;
     QRadioButton *option(int i) const;
     QString caption() const;
+    const Metronome &metronome() const;
     // Types the three counts and presses Enter in the last field.
     void computeWith(const QString &p0, const QString &p1, const QString &p2);
     // Waits until a run that was started has come to its end.
     bool waitForIdle(int timeoutMs = 20000) const;
 
     std::shared_ptr<SoundLog> log = std::make_shared<SoundLog>();
-    FrmRuffier *window = nullptr;
 };
 
 } // namespace ruffier_test

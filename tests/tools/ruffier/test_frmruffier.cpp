@@ -33,11 +33,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(openWindow(Never));
     }
 
-    ChildWindow *info() const
-    {
-        return main->explanations().window(ExplanationWindows::Window::Info);
-    }
-    QString infoText() const { return info()->findChild<QLabel *>("lblInfo")->text(); }
+    ChildWindow *info() const { return explanationWindow(); }
 };
 
 TEST_F(RuffierWindow, OpensPlacedEmptyWithItsInstructions)
@@ -48,8 +44,8 @@ TEST_F(RuffierWindow, OpensPlacedEmptyWithItsInstructions)
 
     ASSERT_NE(info(), nullptr);
     EXPECT_TRUE(info()->isVisible());
-    EXPECT_EQ(info()->windowTitle(), "     EPREUVE DE RUFFIER");
-    EXPECT_EQ(infoText(), ruffier::StartupText.lines.join('\n'));
+    EXPECT_EQ(ruffier::StartupText.title, "     EPREUVE DE RUFFIER");
+    expectExplanation(ruffier::StartupText);
     EXPECT_EQ(ruffier::StartupText.lines.size(), 20);
 
     for (int i = 0; i < 3; ++i)
@@ -141,15 +137,13 @@ TEST_F(RuffierWindow, TabOrderFollowsTheTest)
 }
 
 // The keys the help tells of, and those it does not.
-class RuffierFieldKeys : public RuffierWindow,
-                         public ::testing::WithParamInterface<keytable::KeyRow>
-{};
+using RuffierFieldKeys = keytable::KeysOf<RuffierWindow>;
 
 TEST_P(RuffierFieldKeys, MoveOrAct)
 {
     const keytable::KeyRow &row = GetParam();
     keytable::drive(window, row);
-    EXPECT_EQ(window->metronome().isRunning(), row.effect == keytable::Effect::MetronomeRuns);
+    EXPECT_EQ(metronome().isRunning(), row.effect == keytable::Effect::MetronomeRuns);
 }
 
 keytable::KeyRow fieldKey(const char *name, const char *from, Qt::Key key,
@@ -177,16 +171,16 @@ INSTANTIATE_TEST_SUITE_P(
          fieldKey("UpAtRestDoesNothing", "Text1(0)", Qt::Key_Up, {}, "Text1(0)", false),
          fieldKey("DownAfterRecoveryDoesNotWrap", "Text1(2)", Qt::Key_Down, {}, "Text1(2)", false),
          fieldKey("LetterDoesNotMove", "Text1(1)", Qt::Key_A, {}, "Text1(1)", false)})),
-    [](const auto &info) { return std::string(info.param.name); });
+    keytable::caseName);
 
 TEST_F(RuffierWindow, ForwardAtRestStopsARunningMetronome)
 {
     QTest::keyClick(text1(0), Qt::Key_Return);
-    ASSERT_TRUE(window->metronome().isRunning());
+    ASSERT_TRUE(metronome().isRunning());
     text1(0)->setFocus();
     ASSERT_TRUE(waitForFocus(text1(0)));
     QTest::keyClick(text1(0), Qt::Key_Down);
-    EXPECT_FALSE(window->metronome().isRunning());
+    EXPECT_FALSE(metronome().isRunning());
     EXPECT_EQ(caption(), Demarrer);
     EXPECT_EQ(QApplication::focusWidget(), text1(0));
     EXPECT_EQ(log->count("card end") + log->count("speaker end"), 0);
@@ -231,7 +225,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ComputeCase{"FractionFrench", true, {"17,5", "30", "22"}, "7,6", "9"},
                       // Not zero for the test before computing, then cut down to 0 per minute.
                       ComputeCase{"CommaAtRestFrench", true, {"0,5", "30", "22"}, "0,8", "22,6"}),
-    [](const auto &info) { return std::string(info.param.name); });
+    testing_support::rowName<ComputeCase>);
 
 class RuffierBlocked : public RuffierWindow, public ::testing::WithParamInterface<ComputeCase>
 {};
@@ -274,7 +268,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ComputeCase{"PointUnderFrench", true, {"18", "30", "22.5"}, "", ""},
                       ComputeCase{"Negative", true, {"-18", "30", "22"}, "", ""},
                       ComputeCase{"TooLarge", true, {"18", "30", "90000"}, "", ""}),
-    [](const auto &info) { return std::string(info.param.name); });
+    testing_support::rowName<ComputeCase>);
 
 TEST_F(RuffierWindow, HelpButtonsWriteTheirExplanation)
 {
@@ -285,8 +279,8 @@ TEST_F(RuffierWindow, HelpButtonsWriteTheirExplanation)
         ASSERT_NE(button, nullptr);
         EXPECT_FALSE(button->font().bold());
         QTest::mouseClick(button, Qt::LeftButton);
-        EXPECT_EQ(info()->windowTitle(), explanation->title) << name;
-        EXPECT_EQ(infoText(), explanation->lines.join('\n')) << name;
+        SCOPED_TRACE(name);
+        expectExplanation(*explanation);
     }
     EXPECT_EQ(ruffier::RuffierText.title, "     INDICE DE RUFFIER");
     EXPECT_EQ(ruffier::RuffierText.lines.size(), 17);
@@ -299,7 +293,7 @@ TEST_F(RuffierWindow, OpeningAgainStartsAfresh)
     LocaleGuard locale(frenchLocale());
     ASSERT_NO_FATAL_FAILURE(computeWith("18", "30", "22"));
     QTest::mouseClick(command1(), Qt::LeftButton);
-    ASSERT_TRUE(window->metronome().isRunning());
+    ASSERT_TRUE(metronome().isRunning());
     QTest::mouseClick(option(2), Qt::LeftButton);
 
     ASSERT_NO_FATAL_FAILURE(openWindow(Never));
@@ -307,7 +301,7 @@ TEST_F(RuffierWindow, OpeningAgainStartsAfresh)
     EXPECT_TRUE(text1(0)->text().isEmpty());
     EXPECT_TRUE(text2(1)->text().isEmpty());
     EXPECT_EQ(caption(), Demarrer);
-    EXPECT_FALSE(window->metronome().isRunning());
+    EXPECT_FALSE(metronome().isRunning());
     EXPECT_TRUE(option(1)->isChecked());
 }
 

@@ -76,7 +76,7 @@ TEST_F(RuffierMetronome, ThirtyBeatsThenTheEndSignalAndTheFocusMoves)
                                  + repeated("card beat", 30)
                                  + QStringList({"card end", "card release", "speaker release"});
     EXPECT_EQ(log->events, expected);
-    EXPECT_EQ(window->metronome().Compteur(), 30);
+    EXPECT_EQ(metronome().Compteur(), 30);
     EXPECT_EQ(caption(), Demarrer);
     // The caption and the focus have changed by the time the end signal sounds.
     EXPECT_EQ(captionAtEnd, Demarrer);
@@ -94,7 +94,7 @@ TEST_F(RuffierMetronome, StopAfterTenGivesNoEndSignalAndANewStartCountsAgain)
     QTest::mouseClick(command1(), Qt::LeftButton);
     ASSERT_TRUE(waitForIdle());
     EXPECT_EQ(caption(), Demarrer);
-    EXPECT_EQ(window->metronome().Compteur(), 10);
+    EXPECT_EQ(metronome().Compteur(), 10);
     // Many periods later still nothing more has sounded.
     QTest::qWait(int(50 * TestPeriod.count()));
     EXPECT_EQ(log->count("card beat"), 10);
@@ -109,7 +109,7 @@ TEST_F(RuffierMetronome, StopAfterTenGivesNoEndSignalAndANewStartCountsAgain)
     EXPECT_EQ(lastRun().first(), "card prepare");
     EXPECT_EQ(lastRun().count("card beat"), 30);
     EXPECT_EQ(lastRun().count("card end"), 1);
-    EXPECT_EQ(window->metronome().Compteur(), 30);
+    EXPECT_EQ(metronome().Compteur(), 30);
 }
 
 TEST_F(RuffierMetronome, OutputSwitchedDuringARunTakesEffectAtTheNextBeat)
@@ -165,11 +165,11 @@ TEST_F(RuffierEscape, StartsAndStops)
         w->setFocus();
         ASSERT_TRUE(waitForFocus(w)) << name;
         QTest::keyClick(w, Qt::Key_Escape);
-        EXPECT_TRUE(window->metronome().isRunning()) << name;
+        EXPECT_TRUE(metronome().isRunning()) << name;
         EXPECT_EQ(caption(), "Stop") << name;
         EXPECT_EQ(QApplication::focusWidget(), command1()) << name;
         QTest::keyClick(command1(), Qt::Key_Escape);
-        EXPECT_FALSE(window->metronome().isRunning()) << name;
+        EXPECT_FALSE(metronome().isRunning()) << name;
         EXPECT_EQ(caption(), Demarrer) << name;
     }
     EXPECT_EQ(log->count("card end") + log->count("speaker end"), 0);
