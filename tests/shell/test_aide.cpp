@@ -1,6 +1,6 @@
 #include "shell/childwindow.h"
-#include "tests/common/mainwindowfixture.h"
 #include "tests/common/keytable.h"
+#include "tests/common/mainwindowfixture.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,6 +1,7 @@
 #include "explain/explanationwindows.h"
 #include "shell/childwindow.h"
 #include "shell/twips.h"
+#include "tests/common/listedtexts.h"
 #include "tests/common/toolwindowfixture.h"
 #include "tools/questionnaires/dependtexts.h"
 
@@ -17,6 +18,9 @@
 
 #include <string>
 #include <vector>
+
+using testing_support::ListedText;
+using testing_support::ListedTexts;
 
 namespace {
 
@@ -48,29 +52,12 @@ const QStringList FagerstromLines = {
 };
 
 // The texts the window writes, each as it is listed.
-struct TextRow
-{
-    const char *name;
-    const Explanation *explanation;
-    const char *title;
-    const QStringList *lines;
-};
-
-class DependTexts : public ::testing::TestWithParam<TextRow>
-{};
-
-TEST_P(DependTexts, ReadAsListed)
-{
-    EXPECT_EQ(GetParam().explanation->title, GetParam().title);
-    EXPECT_EQ(GetParam().explanation->lines, *GetParam().lines);
-}
-
-INSTANTIATE_TEST_SUITE_P(Listed, DependTexts,
-                         ::testing::Values(TextRow{"Instructions", &dependtexts::Instructions,
-                                                   "     DEPENDANCE A LA NICOTINE", &StartupLines},
-                                           TextRow{"Fagerstrom", &dependtexts::Fagerstrom,
-                                                   "     TEST DE FAGERSTROM", &FagerstromLines}),
-                         testing_support::rowName<TextRow>);
+INSTANTIATE_TEST_SUITE_P(Nicotine, ListedTexts,
+                         ::testing::Values(ListedText{"Instructions", &dependtexts::Instructions,
+                                                      "     DEPENDANCE A LA NICOTINE", StartupLines},
+                                           ListedText{"Fagerstrom", &dependtexts::Fagerstrom,
+                                                      "     TEST DE FAGERSTROM", FagerstromLines}),
+                         testing_support::listedName);
 
 class FrmDependTest : public testing_support::ToolWindowFixture
 {

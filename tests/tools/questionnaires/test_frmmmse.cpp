@@ -2,6 +2,7 @@
 #include "shell/childwindow.h"
 #include "shell/twips.h"
 #include "tests/common/keytable.h"
+#include "tests/common/listedtexts.h"
 #include "tests/common/toolwindowfixture.h"
 #include "tests/tools/questionnaires/mmse_test_support.h"
 #include "tools/questionnaires/dependtexts.h"
@@ -27,6 +28,9 @@
 
 using namespace mmse_test;
 using testing_support::waitForFocus;
+
+using testing_support::ListedText;
+using testing_support::ListedTexts;
 
 namespace {
 
@@ -154,27 +158,12 @@ const InstructionLook Instructions[] = {
 };
 
 // The texts the window writes, each as it is listed.
-struct TextRow
-{
-    const char *name;
-    const Explanation *explanation;
-    const QStringList *lines;
-};
-
-class MmseTexts : public ::testing::TestWithParam<TextRow>
-{};
-
-TEST_P(MmseTexts, ReadAsListed)
-{
-    EXPECT_EQ(GetParam().explanation->title, "     TEST DE FOLSTEIN");
-    EXPECT_EQ(GetParam().explanation->lines, *GetParam().lines);
-}
-
-INSTANTIATE_TEST_SUITE_P(Listed, MmseTexts,
-                         ::testing::Values(TextRow{"Startup", &mmsetexts::Startup, &StartupLines},
-                                           TextRow{"Interpretation", &mmsetexts::Interpretation,
-                                                   &InterpretationLines}),
-                         testing_support::rowName<TextRow>);
+INSTANTIATE_TEST_SUITE_P(Memory, ListedTexts,
+                         ::testing::Values(ListedText{"Startup", &mmsetexts::Startup,
+                                                      "     TEST DE FOLSTEIN", StartupLines},
+                                           ListedText{"Interpretation", &mmsetexts::Interpretation,
+                                                      "     TEST DE FOLSTEIN", InterpretationLines}),
+                         testing_support::listedName);
 
 class FrmMMSETest : public testing_support::ToolWindowFixture
 {

@@ -1,6 +1,7 @@
 #include "explain/explanationwindows.h"
 #include "shell/childwindow.h"
 #include "shell/twips.h"
+#include "tests/common/listedtexts.h"
 #include "tests/common/toolwindowfixture.h"
 #include "tests/tools/reference/datadir.h"
 #include "tools/reference/frmconv.h"
@@ -16,6 +17,9 @@ using reference_test::DataDir;
 using reference_test::fileBytes;
 using reference_test::Saved;
 using testing_support::waitForFocus;
+
+using testing_support::ListedText;
+using testing_support::ListedTexts;
 
 namespace {
 
@@ -55,27 +59,11 @@ const QStringList Fixture = {
 enum Row { Unite, Creatinine, Casse, Identite };
 
 // The texts the window writes, each as it is listed.
-struct TextRow
-{
-    const char *name;
-    const Explanation *explanation;
-    const char *title;
-    const QStringList *lines;
-};
-
-class ConvTexts : public ::testing::TestWithParam<TextRow>
-{};
-
-TEST_P(ConvTexts, ReadAsListed)
-{
-    EXPECT_EQ(GetParam().explanation->title, GetParam().title);
-    EXPECT_EQ(GetParam().explanation->lines, *GetParam().lines);
-}
-
-INSTANTIATE_TEST_SUITE_P(Listed, ConvTexts,
-                         ::testing::Values(TextRow{"ModeEmploi", &ConvModeEmploi,
-                                                   "     CONVERSIONS : MODE D'EMPLOI", &ModeEmploi}),
-                         testing_support::rowName<TextRow>);
+INSTANTIATE_TEST_SUITE_P(Conversion, ListedTexts,
+                         ::testing::Values(ListedText{"ModeEmploi", &ConvModeEmploi,
+                                                      "     CONVERSIONS : MODE D'EMPLOI",
+                                                      ModeEmploi}),
+                         testing_support::listedName);
 
 class FrmConvTest : public testing_support::ToolWindowFixture
 {

@@ -1,6 +1,7 @@
 #include "explain/explanationwindows.h"
 #include "shell/childwindow.h"
 #include "shell/twips.h"
+#include "tests/common/listedtexts.h"
 #include "tests/common/toolwindowfixture.h"
 #include "tests/tools/reference/datadir.h"
 #include "tools/reference/frmdopage.h"
@@ -19,6 +20,9 @@ using reference_test::DataDir;
 using reference_test::fileBytes;
 using reference_test::Saved;
 using testing_support::waitForFocus;
+
+using testing_support::ListedText;
+using testing_support::ListedTexts;
 
 namespace {
 
@@ -103,32 +107,15 @@ const QStringList Fixture = {
 };
 
 // The texts the window writes, each as it is listed.
-struct TextRow
-{
-    const char *name;
-    const Explanation *explanation;
-    const char *title;
-    const QStringList *lines;
-};
-
-class DopageTexts : public ::testing::TestWithParam<TextRow>
-{};
-
-TEST_P(DopageTexts, ReadAsListed)
-{
-    EXPECT_EQ(GetParam().explanation->title, GetParam().title);
-    EXPECT_EQ(GetParam().explanation->lines, *GetParam().lines);
-}
-
 INSTANTIATE_TEST_SUITE_P(
-    Listed, DopageTexts,
-    ::testing::Values(TextRow{"ModeEmploi", &DopageModeEmploi,
-                              "     MEDICAMENTS ET DOPAGE: MODE D'EMPLOI", &ModeEmploi},
-                      TextRow{"Notes", &DopageNotes, "     MEDICAMENTS ET DOPAGE: Notes", &Notes},
-                      TextRow{"Justification", &DopageJustification,
-                              "     SUBSTANCES DOPANTES et JUSTIFICATION THERAPEUTIQUE",
-                              &Justification}),
-    testing_support::rowName<TextRow>);
+    Doping, ListedTexts,
+    ::testing::Values(ListedText{"ModeEmploi", &DopageModeEmploi,
+                                 "     MEDICAMENTS ET DOPAGE: MODE D'EMPLOI", ModeEmploi},
+                      ListedText{"Notes", &DopageNotes, "     MEDICAMENTS ET DOPAGE: Notes", Notes},
+                      ListedText{"Justification", &DopageJustification,
+                                 "     SUBSTANCES DOPANTES et JUSTIFICATION THERAPEUTIQUE",
+                                 Justification}),
+    testing_support::listedName);
 
 class FrmDopageTest : public testing_support::ToolWindowFixture
 {

@@ -2,6 +2,7 @@
 #include "shell/childwindow.h"
 #include "shell/twips.h"
 #include "tests/common/keytable.h"
+#include "tests/common/listedtexts.h"
 #include "tests/common/toolwindowfixture.h"
 #include "tools/renal/renaltexts.h"
 
@@ -17,6 +18,9 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+
+using testing_support::ListedText;
+using testing_support::ListedTexts;
 
 namespace {
 
@@ -67,27 +71,11 @@ const QStringList ExplanationLines{
 };
 
 // The texts the window writes, each as it is listed.
-struct TextRow
-{
-    const char *name;
-    const Explanation *explanation;
-    const QStringList *lines;
-};
-
-class ClearTexts : public ::testing::TestWithParam<TextRow>
-{};
-
-TEST_P(ClearTexts, ReadAsListed)
-{
-    EXPECT_EQ(GetParam().explanation->title, Title);
-    EXPECT_EQ(GetParam().explanation->lines, *GetParam().lines);
-}
-
 INSTANTIATE_TEST_SUITE_P(
-    Listed, ClearTexts,
-    ::testing::Values(TextRow{"Instructions", &ClearanceInstructions, &InstructionLines},
-                      TextRow{"Explanation", &ClearanceExplanation, &ExplanationLines}),
-    rowName<TextRow>);
+    Clearance, ListedTexts,
+    ::testing::Values(ListedText{"Instructions", &ClearanceInstructions, Title, InstructionLines},
+                      ListedText{"Explanation", &ClearanceExplanation, Title, ExplanationLines}),
+    testing_support::listedName);
 
 class ClearWindow : public testing_support::ToolWindowFixture
 {

@@ -3,6 +3,7 @@
 #include "shell/shapes.h"
 #include "shell/twips.h"
 #include "tests/common/keytable.h"
+#include "tests/common/listedtexts.h"
 #include "tests/common/toolwindowfixture.h"
 #include "tools/weight/weighttexts.h"
 
@@ -19,6 +20,9 @@
 
 #include <ostream>
 #include <vector>
+
+using testing_support::ListedText;
+using testing_support::ListedTexts;
 
 namespace {
 
@@ -143,31 +147,19 @@ const Listing RthListing{
 const char *const ResultBoxes[] = {"txtLorentz", "txtCreff", "txtBMI", "txtRTH"};
 
 // The texts the window writes, each as it is listed.
-struct TextRow
-{
-    const char *name;
-    const Explanation *explanation;
-    const Listing *listing;
-};
-
-class PoidsTexts : public ::testing::TestWithParam<TextRow>
-{};
-
-TEST_P(PoidsTexts, ReadAsListed)
-{
-    const TextRow &row = GetParam();
-    EXPECT_EQ(row.explanation->title, row.listing->titleText());
-    EXPECT_EQ(row.explanation->lines, row.listing->lineTexts());
-}
-
-INSTANTIATE_TEST_SUITE_P(Listed, PoidsTexts,
-                         ::testing::Values(TextRow{"Instructions", &PoidsInstructions,
-                                                   &InstructionsListing},
-                                           TextRow{"Lorentz", &LorentzExplanation, &LorentzListing},
-                                           TextRow{"Creff", &CreffExplanation, &CreffListing},
-                                           TextRow{"BodyMassIndex", &BmiExplanation, &BmiListing},
-                                           TextRow{"WaistToHipRatio", &RthExplanation, &RthListing}),
-                         rowName<TextRow>);
+INSTANTIATE_TEST_SUITE_P(
+    Weight, ListedTexts,
+    ::testing::Values(ListedText{"Instructions", &PoidsInstructions,
+                                 InstructionsListing.titleText(), InstructionsListing.lineTexts()},
+                      ListedText{"Lorentz", &LorentzExplanation, LorentzListing.titleText(),
+                                 LorentzListing.lineTexts()},
+                      ListedText{"Creff", &CreffExplanation, CreffListing.titleText(),
+                                 CreffListing.lineTexts()},
+                      ListedText{"BodyMassIndex", &BmiExplanation, BmiListing.titleText(),
+                                 BmiListing.lineTexts()},
+                      ListedText{"WaistToHipRatio", &RthExplanation, RthListing.titleText(),
+                                 RthListing.lineTexts()}),
+    testing_support::listedName);
 
 class PoidsWindow : public testing_support::ToolWindowFixture
 {
