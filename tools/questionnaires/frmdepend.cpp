@@ -104,16 +104,16 @@ FrmDepend::FrmDepend(ExplanationWindows &explanations, QWidget *parent)
     outline::add(shapes, {2760, 3840, 1695, 1575}, Qt::white, QStringLiteral("Shape1(0)"));
     outline::add(shapes, {2775, 3840, 1695, 1590}, Grey, QStringLiteral("Shape1(1)"));
 
-    m_txtResultat = outline::addScoreBox(form, QStringLiteral("Label1"), 3240, 4200,
-                                         fonts::msSansSerif(12))
-                        .box;
-    m_cmdHelp = forms::helpButton(form, QStringLiteral("cmdHelp(0)"), 4440, 5280,
-                                  QStringLiteral("test de Fagerström"));
-    connect(m_cmdHelp, &QPushButton::clicked, this, [this] {
+    m_scoreBox = outline::addScoreBox(form, QStringLiteral("Label1"), 3240, 4200,
+                                      fonts::msSansSerif(12))
+                     .box;
+    m_explanationButton = forms::helpButton(form, QStringLiteral("cmdHelp(0)"), 4440, 5280,
+                                            QStringLiteral("test de Fagerström"));
+    connect(m_explanationButton, &QPushButton::clicked, this, [this] {
         m_explanations.write(ExplanationWindows::Window::Info, dependtexts::Fagerstrom);
     });
 
-    QList<QWidget *> tabOrder{m_cmdHelp, m_txtResultat};
+    QList<QWidget *> tabOrder{m_explanationButton, m_scoreBox};
     const std::vector<Question> &list = questions();
     for (int q = 0; q < int(list.size()); ++q) {
         const Question &question = list[q];
@@ -148,7 +148,7 @@ FrmDepend::FrmDepend(ExplanationWindows &explanations, QWidget *parent)
     // Start-up: the instructions, the place, and no question answered yet.
     m_explanations.write(ExplanationWindows::Window::Info, dependtexts::Instructions);
     moveTwips(1500, 480);
-    m_cmdHelp->setFocus(Qt::OtherFocusReason);
+    m_explanationButton->setFocus(Qt::OtherFocusReason);
 }
 
 void FrmDepend::answer(int k, int points)
@@ -165,5 +165,5 @@ void FrmDepend::VerifierReponses()
 
 void FrmDepend::CalculerScore()
 {
-    m_txtResultat->setText(texteSigne(std::int64_t(m_test.CalculerScore())));
+    m_scoreBox->setText(texteSigne(std::int64_t(m_test.CalculerScore())));
 }

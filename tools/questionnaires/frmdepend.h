@@ -21,6 +21,6 @@ private:
 
     ExplanationWindows &m_explanations;
     Fagerstrom m_test;
-    QLineEdit *m_txtResultat = nullptr;
-    QPushButton *m_cmdHelp = nullptr;
+    QLineEdit *m_scoreBox = nullptr;
+    QPushButton *m_explanationButton = nullptr;
 };

@@ -110,8 +110,8 @@ FrmImprime::FrmImprime(QWidget *owner)
     mmseitem::addFigure(shapes, {1680, 1680});
 
     centred(this, "Label3", QStringLiteral("Test de Foltein (MMSE) de :"), {1320, 240, 9015, 255});
-    m_lblNom = centred(this, "lblNom", {}, {1320, 600, 8895, 375});
-    m_lblDate = centred(this, "lblDate", {}, {1200, 960, 9135, 255});
+    m_nameLabel = centred(this, "lblNom", {}, {1320, 600, 8895, 375});
+    m_dateLabel = centred(this, "lblDate", {}, {1200, 960, 9135, 255});
 
     for (int i = 0; i < mmse::ItemCount; ++i) {
         m_items[i] = mmseitem::build(this, i, ItemPlaces[i]);
@@ -127,9 +127,9 @@ FrmImprime::FrmImprime(QWidget *owner)
                                        g.height()));
     }
 
-    m_txtResultat = outline::addScoreBox(this, QStringLiteral("Label1(30)"), 7920, 7560,
-                                         printed(12, true))
-                        .box;
+    m_scoreBox = outline::addScoreBox(this, QStringLiteral("Label1(30)"), 7920, 7560,
+                                      printed(12, true))
+                     .box;
 
     QStyle *style = paperStyle();
     setStyle(style);
@@ -147,9 +147,9 @@ void FrmImprime::fill(const mmse::Report &report)
         m_items[i].vrai->setChecked(report.reponses[i] == mmse::Reponse::Vrai);
         m_items[i].faux->setChecked(report.reponses[i] == mmse::Reponse::Faux);
     }
-    m_txtResultat->setText(report.score);
-    m_lblNom->setText(report.nameLine());
-    m_lblDate->setText(report.dateLine());
+    m_scoreBox->setText(report.score);
+    m_nameLabel->setText(report.nameLine());
+    m_dateLabel->setText(report.dateLine());
 }
 
 QPicture FrmImprime::page()

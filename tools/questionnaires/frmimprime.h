@@ -31,7 +31,7 @@ public:
 
 private:
     std::array<mmseitem::Item, mmse::ItemCount> m_items;
-    QLabel *m_lblNom = nullptr;
-    QLabel *m_lblDate = nullptr;
-    QLineEdit *m_txtResultat = nullptr;
+    QLabel *m_nameLabel = nullptr;
+    QLabel *m_dateLabel = nullptr;
+    QLineEdit *m_scoreBox = nullptr;
 };

@@ -136,89 +136,89 @@ void FrmMMSE::buildTest(QWidget *form)
     const outline::ScoreBox score = outline::addScoreBox(form, QStringLiteral("Label1(30)"), 6240,
                                                          5400, fonts::msSansSerif(12));
     m_resultCaption = score.caption;
-    m_txtResultat = score.box;
+    m_scoreBox = score.box;
 
-    m_cmdHelp = forms::helpButton(form, QStringLiteral("cmdHelp"), 8160, 5880,
-                                  QStringLiteral("test de Folstein"));
-    connect(m_cmdHelp, &QPushButton::clicked, this,
+    m_explanationButton = forms::helpButton(form, QStringLiteral("cmdHelp"), 8160, 5880,
+                                            QStringLiteral("test de Folstein"));
+    connect(m_explanationButton, &QPushButton::clicked, this,
             [this] { m_explanations.write(Window::Info2, mmsetexts::Interpretation); });
 
     // The writing hand: on to the patient's identity and the printing.
-    m_command1 = forms::button(form, QStringLiteral("Command1"), QString(QChar(0x270D)), 8160, 6480,
-                               375, 390);
-    m_command1->setFont(fonts::symbols(18));
-    m_command1->setAccessibleName(QStringLiteral("Etat civil du patient et impression"));
-    m_command1->setToolTip(m_command1->accessibleName());
-    m_command1->setEnabled(false);
-    connect(m_command1, &QPushButton::clicked, this, &FrmMMSE::showIdentity);
+    m_identityButton = forms::button(form, QStringLiteral("Command1"), QString(QChar(0x270D)), 8160,
+                                     6480, 375, 390);
+    m_identityButton->setFont(fonts::symbols(18));
+    m_identityButton->setAccessibleName(QStringLiteral("Etat civil du patient et impression"));
+    m_identityButton->setToolTip(m_identityButton->accessibleName());
+    m_identityButton->setEnabled(false);
+    connect(m_identityButton, &QPushButton::clicked, this, &FrmMMSE::showIdentity);
 
-    tabOrder << m_txtResultat << m_cmdHelp << m_command1;
+    tabOrder << m_scoreBox << m_explanationButton << m_identityButton;
     forms::setTabOrder(tabOrder);
     m_items[0].vrai->setFocus(Qt::OtherFocusReason);
 }
 
 void FrmMMSE::buildIdentity(QWidget *form)
 {
-    m_frame1 = new QGroupBox(QStringLiteral("Etat Civil du Patient"), form);
-    m_frame1->setObjectName(QStringLiteral("Frame1"));
-    m_frame1->setGeometry(twipsRect(1920, 2160, 4575, 2775));
+    m_identityGroup = new QGroupBox(QStringLiteral("Etat Civil du Patient"), form);
+    m_identityGroup->setObjectName(QStringLiteral("Frame1"));
+    m_identityGroup->setGeometry(twipsRect(1920, 2160, 4575, 2775));
 
-    auto *separator = new Shapes(m_frame1);
+    auto *separator = new Shapes(m_identityGroup);
     separator->addLine({480, 2160, 3960, 2160}, Qt::white, QStringLiteral("Line11(0)"));
     separator->addLine({480, 2175, 3960, 2175}, Grey, QStringLiteral("Line11(1)"));
 
     const auto rightAligned = Qt::AlignRight | Qt::AlignVCenter;
-    QLabel *nom = forms::label(m_frame1, QStringLiteral("Label3"), QStringLiteral("Nom :"), 360,
-                               360, 495, 255, rightAligned);
-    m_txtNom = forms::entryField(m_frame1, QStringLiteral("txtNom"), 960, 360, 3375, 285,
-                                 QStringLiteral("Nom"));
-    nom->setBuddy(m_txtNom);
-    QLabel *prenom = forms::label(m_frame1, QStringLiteral("Label4"), QStringLiteral("Prénom :"),
-                                  120, 720, 735, 255, rightAligned);
-    m_txtPrenom = forms::entryField(m_frame1, QStringLiteral("txtPrénom"), 960, 720, 3375, 285,
-                                    QStringLiteral("Prénom"));
-    prenom->setBuddy(m_txtPrenom);
+    QLabel *nom = forms::label(m_identityGroup, QStringLiteral("Label3"), QStringLiteral("Nom :"),
+                               360, 360, 495, 255, rightAligned);
+    m_surnameField = forms::entryField(m_identityGroup, QStringLiteral("txtNom"), 960, 360, 3375,
+                                       285, QStringLiteral("Nom"));
+    nom->setBuddy(m_surnameField);
+    QLabel *prenom = forms::label(m_identityGroup, QStringLiteral("Label4"),
+                                  QStringLiteral("Prénom :"), 120, 720, 735, 255, rightAligned);
+    m_firstNameField = forms::entryField(m_identityGroup, QStringLiteral("txtPrénom"), 960, 720,
+                                         3375, 285, QStringLiteral("Prénom"));
+    prenom->setBuddy(m_firstNameField);
 
-    m_option3 = forms::option(m_frame1, QStringLiteral("Option3"), QStringLiteral("&Monsieur"), 960,
-                              1200, 975, 255);
-    m_option4 = forms::option(m_frame1, QStringLiteral("Option4"), QStringLiteral("M&adame"), 960,
-                              1440, 1215, 255);
-    m_option5 = forms::option(m_frame1, QStringLiteral("Option5"), QStringLiteral("Mad&emoiselle"),
-                              960, 1680, 1335, 255);
-    m_option3->setChecked(true);
+    m_monsieurOption = forms::option(m_identityGroup, QStringLiteral("Option3"),
+                                     QStringLiteral("&Monsieur"), 960, 1200, 975, 255);
+    m_madameOption = forms::option(m_identityGroup, QStringLiteral("Option4"),
+                                   QStringLiteral("M&adame"), 960, 1440, 1215, 255);
+    m_mademoiselleOption = forms::option(m_identityGroup, QStringLiteral("Option5"),
+                                         QStringLiteral("Mad&emoiselle"), 960, 1680, 1335, 255);
+    m_monsieurOption->setChecked(true);
 
-    m_command2 = forms::button(m_frame1, QStringLiteral("Command2"), QStringLiteral("Cancel"), 3480,
-                               1440, 735, 255);
-    m_command2->setAccessibleName(QStringLiteral("Retour au test"));
-    connect(m_command2, &QPushButton::clicked, this, [this] { AfficherTest(true); });
-    m_cmdPrint = forms::button(m_frame1, QStringLiteral("cmdPrint"), QStringLiteral("&Imprime"),
-                               3480, 1800, 735, 255);
-    m_cmdPrint->setAccessibleName(QStringLiteral("Imprimer le test"));
-    connect(m_cmdPrint, &QPushButton::clicked, this, &FrmMMSE::print);
+    m_backButton = forms::button(m_identityGroup, QStringLiteral("Command2"),
+                                 QStringLiteral("Cancel"), 3480, 1440, 735, 255);
+    m_backButton->setAccessibleName(QStringLiteral("Retour au test"));
+    connect(m_backButton, &QPushButton::clicked, this, [this] { AfficherTest(true); });
+    m_printButton = forms::button(m_identityGroup, QStringLiteral("cmdPrint"),
+                                  QStringLiteral("&Imprime"), 3480, 1800, 735, 255);
+    m_printButton->setAccessibleName(QStringLiteral("Imprimer le test"));
+    connect(m_printButton, &QPushButton::clicked, this, &FrmMMSE::print);
 
-    QLabel *date = forms::label(m_frame1, QStringLiteral("Label5"),
+    QLabel *date = forms::label(m_identityGroup, QStringLiteral("Label5"),
                                 QStringLiteral("Date du Jour :"), 720, 2280, 1335, 255,
                                 rightAligned);
-    m_txtDate = forms::entryField(m_frame1, QStringLiteral("txtDate"), 2160, 2280, 975, 285,
-                                  QStringLiteral("Date du Jour"));
-    date->setBuddy(m_txtDate);
+    m_dateField = forms::entryField(m_identityGroup, QStringLiteral("txtDate"), 2160, 2280, 975,
+                                    285, QStringLiteral("Date du Jour"));
+    date->setBuddy(m_dateField);
 
-    FieldNavigation::wrapping({m_txtNom, m_txtPrenom, m_txtDate}, this);
-    forms::setTabOrder({m_txtNom, m_txtPrenom, m_option3, m_option4, m_option5, m_txtDate,
-                        m_cmdPrint, m_command2});
+    FieldNavigation::wrapping({m_surnameField, m_firstNameField, m_dateField}, this);
+    forms::setTabOrder({m_surnameField, m_firstNameField, m_monsieurOption, m_madameOption,
+                        m_mademoiselleOption, m_dateField, m_printButton, m_backButton});
 
     // "Cancel" is the window's cancel button: Escape anywhere in the window presses it while
     // the identity frame is shown.
     new QShortcut(
         QKeySequence(Qt::Key_Escape), this, this,
         [this] {
-            if (m_frame1->isVisible())
-                m_command2->click();
+            if (m_identityGroup->isVisible())
+                m_backButton->click();
         },
         Qt::WidgetWithChildrenShortcut);
 
-    m_frame1->hide();
-    m_frame1->raise();
+    m_identityGroup->hide();
+    m_identityGroup->raise();
 }
 
 mmse::Reponses FrmMMSE::reponses() const
@@ -241,8 +241,8 @@ int FrmMMSE::CompterReponses() const
 void FrmMMSE::CalculerScore()
 {
     if (const std::optional<int> score = mmse::CalculerScore(reponses())) {
-        m_txtResultat->setText(texteSigne(std::int64_t(*score)));
-        m_command1->setEnabled(true);
+        m_scoreBox->setText(texteSigne(std::int64_t(*score)));
+        m_identityButton->setEnabled(true);
     }
 }
 
@@ -257,37 +257,37 @@ void FrmMMSE::AfficherTest(bool visible)
     for (QLabel *label : std::as_const(m_instructions))
         label->setVisible(visible);
     m_shapes->setVisible(visible);
-    m_cmdHelp->setVisible(visible);
-    m_command1->setVisible(visible);
-    m_txtResultat->setVisible(visible);
-    m_frame1->setVisible(!visible);
+    m_explanationButton->setVisible(visible);
+    m_identityButton->setVisible(visible);
+    m_scoreBox->setVisible(visible);
+    m_identityGroup->setVisible(!visible);
     if (visible)
-        m_command1->setFocus(Qt::OtherFocusReason);
+        m_identityButton->setFocus(Qt::OtherFocusReason);
 }
 
 void FrmMMSE::showIdentity()
 {
     AfficherTest(false);
-    m_txtDate->setText(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
-    m_txtNom->setFocus(Qt::OtherFocusReason);
+    m_dateField->setText(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
+    m_surnameField->setFocus(Qt::OtherFocusReason);
 }
 
 void FrmMMSE::print()
 {
-    if (m_option3->isChecked())
+    if (m_monsieurOption->isChecked())
         Civilite = QStringLiteral("Monsieur ");
-    if (m_option4->isChecked())
+    if (m_madameOption->isChecked())
         Civilite = QStringLiteral("Madame ");
-    if (m_option5->isChecked())
+    if (m_mademoiselleOption->isChecked())
         Civilite = QStringLiteral("Mademoiselle ");
 
     mmse::Report report;
     report.reponses = reponses();
-    report.score = m_txtResultat->text();
+    report.score = m_scoreBox->text();
     report.civilite = Civilite;
-    report.prenom = m_txtPrenom->text();
-    report.nom = m_txtNom->text();
-    report.date = m_txtDate->text();
+    report.prenom = m_firstNameField->text();
+    report.nom = m_surnameField->text();
+    report.date = m_dateField->text();
 
     if (!m_imprime)
         m_imprime = new FrmImprime(this);

@@ -49,19 +49,19 @@ private:
     QList<QLabel *> m_instructions;
     QLabel *m_resultCaption = nullptr;
     Shapes *m_shapes = nullptr;
-    QLineEdit *m_txtResultat = nullptr;
-    QPushButton *m_cmdHelp = nullptr;
-    QPushButton *m_command1 = nullptr;
+    QLineEdit *m_scoreBox = nullptr;
+    QPushButton *m_explanationButton = nullptr;
+    QPushButton *m_identityButton = nullptr;
 
-    QGroupBox *m_frame1 = nullptr;
-    QLineEdit *m_txtNom = nullptr;
-    QLineEdit *m_txtPrenom = nullptr;
-    QLineEdit *m_txtDate = nullptr;
-    QRadioButton *m_option3 = nullptr;
-    QRadioButton *m_option4 = nullptr;
-    QRadioButton *m_option5 = nullptr;
-    QPushButton *m_command2 = nullptr;
-    QPushButton *m_cmdPrint = nullptr;
+    QGroupBox *m_identityGroup = nullptr;
+    QLineEdit *m_surnameField = nullptr;
+    QLineEdit *m_firstNameField = nullptr;
+    QLineEdit *m_dateField = nullptr;
+    QRadioButton *m_monsieurOption = nullptr;
+    QRadioButton *m_madameOption = nullptr;
+    QRadioButton *m_mademoiselleOption = nullptr;
+    QPushButton *m_backButton = nullptr;
+    QPushButton *m_printButton = nullptr;
 
     QString Civilite;
     PrintChannel m_printChannel;

@@ -74,9 +74,9 @@ FrmConv::FrmConv(ExplanationWindows &explanations, const QString &dataDirectory)
         label->setFont(boxFont);
         return label;
     };
-    m_mass = valueBox(QStringLiteral("Text1"), 840, InitialMassUnit);
+    m_massField = valueBox(QStringLiteral("Text1"), 840, InitialMassUnit);
     m_massUnit = unitLabel(QStringLiteral("Label1"), 840, InitialMassUnit);
-    m_molar = valueBox(QStringLiteral("Text2"), 1920, InitialMolarUnit);
+    m_molarField = valueBox(QStringLiteral("Text2"), 1920, InitialMolarUnit);
     m_molarUnit = unitLabel(QStringLiteral("Label2"), 1920, InitialMolarUnit);
 
     for (int i = 0; i < FrameCount; ++i) {
@@ -92,13 +92,13 @@ FrmConv::FrmConv(ExplanationWindows &explanations, const QString &dataDirectory)
     m_timer->setInterval(250);
     connect(m_timer, &QTimer::timeout, this, &FrmConv::step);
 
-    forms::setTabOrder({m_mass, m_molar, m_measurements});
+    forms::setTabOrder({m_massField, m_molarField, m_measurements});
     m_measurements->setFocus();
 
     connect(m_measurements->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &FrmConv::chooseMeasurement);
     new FieldNavigation(
-        {m_mass, m_molar},
+        {m_massField, m_molarField},
         [this](int index, FieldNavigation::Direction) {
             convert(index == 0 ? conversion::Direction::MassToMolar
                                : conversion::Direction::MolarToMass);
@@ -125,20 +125,20 @@ void FrmConv::chooseMeasurement()
     const QString molarUnit = shownText(m_list->field(k, ConversionList::MolarUnit));
     m_massUnit->setText(massUnit);
     m_molarUnit->setText(molarUnit);
-    m_mass->setAccessibleName(valueName(massUnit));
-    m_molar->setAccessibleName(valueName(molarUnit));
+    m_massField->setAccessibleName(valueName(massUnit));
+    m_molarField->setAccessibleName(valueName(molarUnit));
     Facteur = m_list->factor(k);
-    m_mass->setEnabled(true);
-    m_molar->setEnabled(true);
-    m_mass->clear();
-    m_molar->clear();
+    m_massField->setEnabled(true);
+    m_molarField->setEnabled(true);
+    m_massField->clear();
+    m_molarField->clear();
 }
 
 void FrmConv::convert(conversion::Direction direction)
 {
     const bool toMolar = direction == conversion::Direction::MassToMolar;
-    QLineEdit *from = toMolar ? m_mass : m_molar;
-    QLineEdit *to = toMolar ? m_molar : m_mass;
+    QLineEdit *from = toMolar ? m_massField : m_molarField;
+    QLineEdit *to = toMolar ? m_molarField : m_massField;
     const std::optional<Decimal> value = conversion::convertir(from->text(), Facteur, direction);
     const std::optional<QString> result = value ? ArrondiSansEspace(*value) : std::nullopt;
     if (!result) {

@@ -37,8 +37,8 @@ private:
 
     std::shared_ptr<const ConversionList> m_list;
     QListView *m_measurements = nullptr;
-    QLineEdit *m_mass = nullptr;
-    QLineEdit *m_molar = nullptr;
+    QLineEdit *m_massField = nullptr;
+    QLineEdit *m_molarField = nullptr;
     QLabel *m_massUnit = nullptr;
     QLabel *m_molarUnit = nullptr;
     std::array<QLabel *, FrameCount> m_frames{};

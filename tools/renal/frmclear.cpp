@@ -68,22 +68,22 @@ FrmClear::FrmClear(ExplanationWindows &explanations, QWidget *parent)
     }
 
     const forms::SexOptions sex = forms::sexGroup(c, 120, 1800, 2415, 855, true, [this] {
-        m_inputs.Sexe = m_man->isChecked();
+        m_inputs.Sexe = m_manOption->isChecked();
         recalculate();
     });
-    m_man = sex.man;
+    m_manOption = sex.man;
     QRadioButton *woman = sex.woman;
 
     titleLabel(c, QStringLiteral("LblResultClear"), QStringLiteral("Clearance"), 960, 1935, true);
     titleLabel(c, QStringLiteral("unites"), QStringLiteral("en ml / min :"), 1320, 2055, false);
 
-    m_clearance = forms::resultBox(c, QStringLiteral("TxtClear"), 3240, 1920, 1455, 750,
-                                   QStringLiteral("Clearance en ml / min"), ResultBlue);
-    m_clearance->setFont(fonts::garamond(24));
-    m_clearance->setAlignment(Qt::AlignCenter);
-    QPalette white = m_clearance->palette();
+    m_clearanceBox = forms::resultBox(c, QStringLiteral("TxtClear"), 3240, 1920, 1455, 750,
+                                      QStringLiteral("Clearance en ml / min"), ResultBlue);
+    m_clearanceBox->setFont(fonts::garamond(24));
+    m_clearanceBox->setAlignment(Qt::AlignCenter);
+    QPalette white = m_clearanceBox->palette();
     white.setColor(QPalette::Base, Qt::white);
-    m_clearance->setPalette(white);
+    m_clearanceBox->setPalette(white);
 
     QPushButton *help = forms::helpButton(c, QStringLiteral("cmdHelp(0)"), 4560, 240,
                                           QStringLiteral("clearance de créatinine"));
@@ -91,7 +91,8 @@ FrmClear::FrmClear(ExplanationWindows &explanations, QWidget *parent)
         m_explanations.write(ExplanationWindows::Window::Info, ClearanceExplanation);
     });
 
-    forms::setTabOrder({m_fields[0], m_fields[1], m_fields[2], m_man, woman, m_clearance, help});
+    forms::setTabOrder(
+        {m_fields[0], m_fields[1], m_fields[2], m_manOption, woman, m_clearanceBox, help});
     FieldNavigation::wrapping({m_fields.begin(), m_fields.end()}, this);
     for (QLineEdit *field : m_fields)
         connect(field, &QLineEdit::textChanged, this, &FrmClear::recalculate);
@@ -107,5 +108,5 @@ void FrmClear::recalculate()
 {
     readClearanceFields(m_inputs, m_fields[0]->text(), m_fields[1]->text(), m_fields[2]->text());
     if (const std::optional<QString> text = Arrondi(computeClearance(m_inputs)))
-        m_clearance->setText(*text);
+        m_clearanceBox->setText(*text);
 }

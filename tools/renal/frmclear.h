@@ -22,7 +22,7 @@ private:
 
     ExplanationWindows &m_explanations;
     std::array<QLineEdit *, 3> m_fields{};
-    QRadioButton *m_man = nullptr;
-    QLineEdit *m_clearance = nullptr;
+    QRadioButton *m_manOption = nullptr;
+    QLineEdit *m_clearanceBox = nullptr;
     ClearanceInputs m_inputs;
 };

@@ -49,7 +49,7 @@ FrmRuffier::FrmRuffier(ExplanationWindows &explanations, MetronomeSetup setup)
 
     m_explanations.write(ExplanationWindows::Window::Info, ruffier::StartupText);
     moveTwips(Left, Top);
-    m_text1[0]->setFocus(Qt::OtherFocusReason);
+    m_pulseFields[0]->setFocus(Qt::OtherFocusReason);
 }
 
 FrmRuffier::~FrmRuffier() = default;
@@ -71,16 +71,16 @@ void FrmRuffier::buildControls()
 
     forms::label(c, QStringLiteral("Label3"), QStringLiteral("Sortie Sonore :"), 960, 240, 1215,
                  255);
-    m_option2 = forms::option(c, QStringLiteral("Option2"), QStringLiteral("Haut Parleur PC"), 2160,
-                              120, 1575, 195);
-    m_option1 = forms::option(c, QStringLiteral("Option1"), QStringLiteral("Carte Son "), 2160, 360,
-                              1455, 255);
-    m_option1->setChecked(true);
-    m_option2->setAccessibleName(QStringLiteral("Sortie sonore : haut-parleur du PC"));
-    m_option1->setAccessibleName(QStringLiteral("Sortie sonore : carte son"));
+    m_speakerOption = forms::option(c, QStringLiteral("Option2"), QStringLiteral("Haut Parleur PC"),
+                                    2160, 120, 1575, 195);
+    m_soundCardOption = forms::option(c, QStringLiteral("Option1"), QStringLiteral("Carte Son "),
+                                      2160, 360, 1455, 255);
+    m_soundCardOption->setChecked(true);
+    m_speakerOption->setAccessibleName(QStringLiteral("Sortie sonore : haut-parleur du PC"));
+    m_soundCardOption->setAccessibleName(QStringLiteral("Sortie sonore : carte son"));
     // The two options form one exclusive group; the choice is read at every beat, so a click
     // needs no handler of its own.
-    forms::optionGroup(c, {m_option1, m_option2}, [] {});
+    forms::optionGroup(c, {m_soundCardOption, m_speakerOption}, [] {});
 
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignTop;
     const QString captions[3] = {
@@ -97,19 +97,19 @@ void FrmRuffier::buildControls()
         const int *g = labelGeometry[i];
         QLabel *label = forms::label(c, QStringLiteral("Label1(%1)").arg(i), captions[i], g[0],
                                      g[1], g[2], g[3], right);
-        m_text1[i] = forms::entryField(c, QStringLiteral("Text1(%1)").arg(i), 3360, fieldTops[i],
-                                       735, 285, captions[i]);
-        label->setBuddy(m_text1[i]);
-        connect(m_text1[i], &QLineEdit::textEdited, this, [this] { m_message->clear(); });
+        m_pulseFields[i] = forms::entryField(c, QStringLiteral("Text1(%1)").arg(i), 3360,
+                                             fieldTops[i], 735, 285, captions[i]);
+        label->setBuddy(m_pulseFields[i]);
+        connect(m_pulseFields[i], &QLineEdit::textEdited, this, [this] { m_message->clear(); });
     }
 
-    m_command1 = forms::button(c, QStringLiteral("Command1"), Demarrer, 1080, 1440, 975, 495);
-    m_command1->setAccessibleName(QStringLiteral("Démarrer ou arrêter le métronome"));
-    connect(m_command1, &QPushButton::clicked, this, &FrmRuffier::startStop);
+    m_startStopButton = forms::button(c, QStringLiteral("Command1"), Demarrer, 1080, 1440, 975, 495);
+    m_startStopButton->setAccessibleName(QStringLiteral("Démarrer ou arrêter le métronome"));
+    connect(m_startStopButton, &QPushButton::clicked, this, &FrmRuffier::startStop);
     // The button is the window's cancel button: Escape anywhere in the window presses it.
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(escape, &QShortcut::activated, m_command1, &QPushButton::click);
+    connect(escape, &QShortcut::activated, m_startStopButton, &QPushButton::click);
 
     const QString results[2] = {QStringLiteral("Indice de Ruffier :"),
                                 QStringLiteral("Indice de Ruffier Dickson :")};
@@ -119,9 +119,9 @@ void FrmRuffier::buildControls()
         const int *g = resultLabels[i];
         QLabel *label = forms::label(c, QStringLiteral("Label2(%1)").arg(i), results[i], g[0], g[1],
                                      g[2], 255, right);
-        m_text2[i] = forms::resultBox(c, QStringLiteral("Text2(%1)").arg(i), 3360, g[1], 735, 285,
-                                      results[i], standardText);
-        label->setBuddy(m_text2[i]);
+        m_indexBoxes[i] = forms::resultBox(c, QStringLiteral("Text2(%1)").arg(i), 3360, g[1], 735,
+                                           285, results[i], standardText);
+        label->setBuddy(m_indexBoxes[i]);
     }
 
     QPushButton *helpR = forms::helpButton(c, QStringLiteral("cmdHelpR"), 4440, 3600,
@@ -143,11 +143,12 @@ void FrmRuffier::buildControls()
     palette.setColor(QPalette::WindowText, forms::DarkRed);
     m_message->setPalette(palette);
 
-    forms::setTabOrder({m_text1[0], m_command1, m_text1[1], m_text1[2], m_text2[0], m_text2[1],
-                        helpR, helpRD, m_option1, m_option2});
+    forms::setTabOrder({m_pulseFields[0], m_startStopButton, m_pulseFields[1], m_pulseFields[2],
+                        m_indexBoxes[0], m_indexBoxes[1], helpR, helpRD, m_soundCardOption,
+                        m_speakerOption});
 
     new FieldNavigation(
-        {m_text1[0], m_text1[1], m_text1[2]},
+        {m_pulseFields[0], m_pulseFields[1], m_pulseFields[2]},
         [this](int index, FieldNavigation::Direction direction) {
             fieldKey(index, direction == FieldNavigation::Direction::Forward);
         },
@@ -158,7 +159,7 @@ void FrmRuffier::fieldKey(int index, bool forward)
 {
     if (!forward) {
         if (index > 0)
-            m_text1[index - 1]->setFocus(Qt::OtherFocusReason);
+            m_pulseFields[index - 1]->setFocus(Qt::OtherFocusReason);
         return;
     }
     switch (index) {
@@ -166,10 +167,11 @@ void FrmRuffier::fieldKey(int index, bool forward)
         startStop();
         break;
     case 1:
-        m_text1[2]->setFocus(Qt::OtherFocusReason);
+        m_pulseFields[2]->setFocus(Qt::OtherFocusReason);
         break;
     case 2:
-        if (ruffier::countsPresent({m_text1[0]->text(), m_text1[1]->text(), m_text1[2]->text()}))
+        if (ruffier::countsPresent(
+                {m_pulseFields[0]->text(), m_pulseFields[1]->text(), m_pulseFields[2]->text()}))
             CalculerIndices();
         break;
     default:
@@ -179,37 +181,39 @@ void FrmRuffier::fieldKey(int index, bool forward)
 
 void FrmRuffier::CalculerIndices()
 {
-    const QString counts[3] = {m_text1[0]->text(), m_text1[1]->text(), m_text1[2]->text()};
+    const QString counts[3] = {m_pulseFields[0]->text(), m_pulseFields[1]->text(),
+                               m_pulseFields[2]->text()};
     const auto result = ruffier::computeIndices({counts[0], counts[1], counts[2]});
     if (const auto *problem = std::get_if<ruffier::CountProblem>(&result)) {
         m_message->setText(ruffier::problemText(*problem));
         return;
     }
     const auto &indices = std::get<ruffier::Indices>(result);
-    m_text2[0]->setText(regionalText(indices.ruffier));
-    m_text2[1]->setText(regionalText(indices.ruffierDickson));
+    m_indexBoxes[0]->setText(regionalText(indices.ruffier));
+    m_indexBoxes[1]->setText(regionalText(indices.ruffierDickson));
     m_message->clear();
 }
 
 Metronome::Output FrmRuffier::selectedOutput() const
 {
-    return m_option1->isChecked() ? Metronome::Output::SoundCard : Metronome::Output::Speaker;
+    return m_soundCardOption->isChecked() ? Metronome::Output::SoundCard
+                                          : Metronome::Output::Speaker;
 }
 
 void FrmRuffier::startStop()
 {
-    if (m_command1->text() == Demarrer) {
-        m_command1->setText(Stop);
-        m_command1->setFocus(Qt::OtherFocusReason);
+    if (m_startStopButton->text() == Demarrer) {
+        m_startStopButton->setText(Stop);
+        m_startStopButton->setFocus(Qt::OtherFocusReason);
         m_metronome->start();
     } else {
         m_metronome->stop();
-        m_command1->setText(Demarrer);
+        m_startStopButton->setText(Demarrer);
     }
 }
 
 void FrmRuffier::metronomeCompleted()
 {
-    m_command1->setText(Demarrer);
-    m_text1[1]->setFocus(Qt::OtherFocusReason);
+    m_startStopButton->setText(Demarrer);
+    m_pulseFields[1]->setFocus(Qt::OtherFocusReason);
 }

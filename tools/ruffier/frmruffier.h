@@ -49,11 +49,11 @@ private:
     Metronome::Output selectedOutput() const;
 
     ExplanationWindows &m_explanations;
-    std::array<QLineEdit *, 3> m_text1{};
-    std::array<QLineEdit *, 2> m_text2{};
-    QPushButton *m_command1 = nullptr;
-    QRadioButton *m_option1 = nullptr;
-    QRadioButton *m_option2 = nullptr;
+    std::array<QLineEdit *, 3> m_pulseFields{};
+    std::array<QLineEdit *, 2> m_indexBoxes{};
+    QPushButton *m_startStopButton = nullptr;
+    QRadioButton *m_soundCardOption = nullptr;
+    QRadioButton *m_speakerOption = nullptr;
     QLabel *m_message = nullptr;
     Metronome *m_metronome = nullptr;
 };

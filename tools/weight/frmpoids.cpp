@@ -92,10 +92,10 @@ FrmPoids::FrmPoids(ExplanationWindows &explanations, QWidget *parent)
     }
 
     const forms::SexOptions sex = forms::sexGroup(c, 240, 2040, 2295, 855, false, [this] {
-        m_inputs.Sexe = m_man->isChecked();
+        m_inputs.Sexe = m_manOption->isChecked();
         recalculate();
     });
-    m_man = sex.man;
+    m_manOption = sex.man;
     QRadioButton *woman = sex.woman;
 
     std::array<QLineEdit *, 4> boxes{};
@@ -118,14 +118,14 @@ FrmPoids::FrmPoids(ExplanationWindows &explanations, QWidget *parent)
             m_explanations.write(ExplanationWindows::Window::Info, *explanation);
         });
     }
-    m_lorentz = boxes[0];
-    m_creff = boxes[1];
-    m_bmi = boxes[2];
-    m_rth = boxes[3];
+    m_lorentzBox = boxes[0];
+    m_creffBox = boxes[1];
+    m_bmiBox = boxes[2];
+    m_waistHipBox = boxes[3];
 
-    forms::setTabOrder({m_fields[0], m_fields[1], m_fields[2], m_fields[3], m_fields[4], m_man,
-                        woman, helps[0], helps[1], helps[2], helps[3], m_lorentz, m_creff, m_bmi,
-                        m_rth});
+    forms::setTabOrder({m_fields[0], m_fields[1], m_fields[2], m_fields[3], m_fields[4],
+                        m_manOption, woman, helps[0], helps[1], helps[2], helps[3], m_lorentzBox,
+                        m_creffBox, m_bmiBox, m_waistHipBox});
     FieldNavigation::wrapping({m_fields.begin(), m_fields.end()}, this);
     for (QLineEdit *field : m_fields)
         connect(field, &QLineEdit::textChanged, this, &FrmPoids::recalculate);
@@ -144,8 +144,8 @@ void FrmPoids::recalculate()
     readWeightFields(m_inputs, {m_fields[0]->text(), m_fields[1]->text(), m_fields[2]->text(),
                                 m_fields[3]->text(), m_fields[4]->text()});
     const WeightResults results = computeWeightIndices(m_inputs);
-    writeIfComputed(m_lorentz, results.lorentz);
-    writeIfComputed(m_creff, results.creff);
-    writeIfComputed(m_bmi, results.bmi);
-    writeIfComputed(m_rth, results.rth);
+    writeIfComputed(m_lorentzBox, results.lorentz);
+    writeIfComputed(m_creffBox, results.creff);
+    writeIfComputed(m_bmiBox, results.bmi);
+    writeIfComputed(m_waistHipBox, results.rth);
 }

@@ -22,10 +22,10 @@ private:
 
     ExplanationWindows &m_explanations;
     std::array<QLineEdit *, 5> m_fields{};
-    QRadioButton *m_man = nullptr;
-    QLineEdit *m_lorentz = nullptr;
-    QLineEdit *m_creff = nullptr;
-    QLineEdit *m_bmi = nullptr;
-    QLineEdit *m_rth = nullptr;
+    QRadioButton *m_manOption = nullptr;
+    QLineEdit *m_lorentzBox = nullptr;
+    QLineEdit *m_creffBox = nullptr;
+    QLineEdit *m_bmiBox = nullptr;
+    QLineEdit *m_waistHipBox = nullptr;
     WeightInputs m_inputs;
 };
