@@ -14,6 +14,8 @@ packages=(
   # tests, benchmarks, sanitizers, fuzzers, formatting
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang-14 libclang-rt-14-dev clang-format-14 llvm-14
+  # the AST matcher of the connection check
+  clang-tools-14
   # running the program and looking at it without a screen
   xvfb xauth x11-apps imagemagick xdotool
   # the window manager of the screenshots

@@ -76,7 +76,7 @@ TEST_F(WrappingNavigation, KeysStillReachTheField)
     field->setFocus();
     ASSERT_TRUE(waitForFocus(field));
     int returns = 0;
-    QObject::connect(field, &QLineEdit::returnPressed, [&returns] { ++returns; });
+    QObject::connect(field, &QLineEdit::returnPressed, field, [&returns] { ++returns; });
     QTest::keyClicks(field, "17");
     QTest::keyClick(field, Qt::Key_Return);
     EXPECT_EQ(field->text(), "17");

@@ -129,7 +129,7 @@ protected:
     // Answers the next modal message box by clicking the button with the given role.
     void answerMessageBox(QMessageBox::StandardButton answer, QMessageBox **seen = nullptr)
     {
-        QTimer::singleShot(0, [answer, seen] {
+        QTimer::singleShot(0, main.get(), [answer, seen] {
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
             ASSERT_NE(box, nullptr);
             if (seen)

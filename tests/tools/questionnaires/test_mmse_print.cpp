@@ -265,7 +265,7 @@ TEST_F(MmsePrintTest, TheSaveDialogProposesTheNameAndSavesWhereThePersonChose)
     QString caption;
     QTimer timer;
     timer.setInterval(20);
-    QObject::connect(&timer, &QTimer::timeout, [&] {
+    QObject::connect(&timer, &QTimer::timeout, &timer, [&] {
         auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
         if (!dialog)
             return;
