@@ -101,17 +101,20 @@ QButtonGroup *optionGroup(QWidget *parent, const QList<QRadioButton *> &options,
     return group;
 }
 
-SexOptions sexGroup(QWidget *parent, int left, int top, int width, int height, bool manSelected,
+SexOptions sexGroup(QWidget *parent, const DesignedControl &frame, bool manSelected,
                     std::function<void()> onClick)
 {
     SexOptions sex;
-    sex.frame = new QGroupBox(QStringLiteral("Sexe"), parent);
-    sex.frame->setObjectName(QStringLiteral("Frame1"));
-    sex.frame->setGeometry(twipsRect(left, top, width, height));
-    sex.man = option(sex.frame, QStringLiteral("Option1(0)"), QStringLiteral("&Homme"), 240, 360,
-                     855, 255);
-    sex.woman = option(sex.frame, QStringLiteral("Option1(1)"), QStringLiteral("&Femme"), 1320, 360,
-                       855, 255);
+    sex.frame = new QGroupBox(QString::fromUtf8(frame.caption), parent);
+    sex.frame->setObjectName(QString::fromUtf8(frame.name));
+    sex.frame->setGeometry(twipsRect(frame.twips));
+    const auto designed = [&sex](const DesignedControl &design) {
+        const QRect &place = design.twips;
+        return option(sex.frame, QString::fromUtf8(design.name), QString::fromUtf8(design.caption),
+                      place.x(), place.y(), place.width(), place.height());
+    };
+    sex.man = designed(ManOption);
+    sex.woman = designed(WomanOption);
     (manSelected ? sex.man : sex.woman)->setChecked(true);
     // The substituted font and today's option indicator are wider than the originals: an
     // option whose caption would be cut grows to the right to show it whole.
@@ -128,6 +131,34 @@ void setTabOrder(const QList<QWidget *> &widgets)
 {
     for (qsizetype i = 1; i < widgets.size(); ++i)
         QWidget::setTabOrder(widgets[i - 1], widgets[i]);
+}
+
+QLabel *label(QWidget *parent, const DesignedControl &design, Qt::Alignment alignment)
+{
+    const QRect &t = design.twips;
+    return label(parent, QString::fromUtf8(design.name), QString::fromUtf8(design.caption), t.x(),
+                 t.y(), t.width(), t.height(), alignment);
+}
+
+QLineEdit *entryField(QWidget *parent, const DesignedControl &design, const QString &accessibleName)
+{
+    const QRect &t = design.twips;
+    return entryField(parent, QString::fromUtf8(design.name), t.x(), t.y(), t.width(), t.height(),
+                      accessibleName);
+}
+
+QLineEdit *resultBox(QWidget *parent, const DesignedControl &design, const QString &accessibleName,
+                     const QColor &colour)
+{
+    const QRect &t = design.twips;
+    return resultBox(parent, QString::fromUtf8(design.name), t.x(), t.y(), t.width(), t.height(),
+                     accessibleName, colour);
+}
+
+QPushButton *helpButton(QWidget *parent, const DesignedControl &design, const QString &explains)
+{
+    const QRect &t = design.twips;
+    return helpButton(parent, QString::fromUtf8(design.name), t.x(), t.y(), explains, t.width());
 }
 
 } // namespace forms

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/designedcontrol.h"
+
 #include <QColor>
 #include <QList>
 #include <QString>
@@ -49,18 +51,30 @@ QRadioButton *option(QWidget *parent, const QString &name, const QString &captio
 QButtonGroup *optionGroup(QWidget *parent, const QList<QRadioButton *> &options,
                           std::function<void()> onClick);
 
-// The "Sexe" group of the weight and clearance windows: Frame1 holding Option1(0) "&Homme" and
-// Option1(1) "&Femme" at their design places, one of them selected, the option click wired.
+// The "Sexe" group of the weight and clearance windows: the frame as the window designs it
+// (Frame1 "Sexe"), holding Option1(0) "&Homme" and Option1(1) "&Femme" at their places in it,
+// one of them selected, the option click wired.
+inline constexpr DesignedControl ManOption{"Option1(0)", "&Homme", {240, 360, 855, 255}};
+inline constexpr DesignedControl WomanOption{"Option1(1)", "&Femme", {1320, 360, 855, 255}};
 struct SexOptions
 {
     QGroupBox *frame = nullptr;
     QRadioButton *man = nullptr;
     QRadioButton *woman = nullptr;
 };
-SexOptions sexGroup(QWidget *parent, int left, int top, int width, int height, bool manSelected,
+SexOptions sexGroup(QWidget *parent, const DesignedControl &frame, bool manSelected,
                     std::function<void()> onClick);
 
 // Tab order follows the order of the list.
 void setTabOrder(const QList<QWidget *> &widgets);
+
+// The same building blocks for a control as a window's layout table gives it: its name, its
+// caption (a label's text) and its place. A "?" button is as wide as it is high.
+QLabel *label(QWidget *parent, const DesignedControl &design,
+              Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop);
+QLineEdit *entryField(QWidget *parent, const DesignedControl &design, const QString &accessibleName);
+QLineEdit *resultBox(QWidget *parent, const DesignedControl &design, const QString &accessibleName,
+                     const QColor &colour = NavyBlue);
+QPushButton *helpButton(QWidget *parent, const DesignedControl &design, const QString &explains);
 
 } // namespace forms

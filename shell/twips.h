@@ -33,3 +33,9 @@ constexpr QRect twipsRect(int left, int top, int width, int height)
 {
     return QRect(twipsPoint(left, top), twipsSize(width, height));
 }
+
+// A rectangle given in twips, as a window's layout table holds it.
+constexpr QRect twipsRect(const QRect &inTwips)
+{
+    return twipsRect(inTwips.x(), inTwips.y(), inTwips.width(), inTwips.height());
+}

@@ -80,10 +80,11 @@ TEST(Forms, SexGroupSelectsItsOptionAndShowsWholeCaptionsSideBySide)
 {
     QWidget parent;
     int clicks = 0;
-    const forms::SexOptions sex = forms::sexGroup(&parent, 240, 2040, 2295, 855, false,
-                                                  [&clicks] { ++clicks; });
+    const DesignedControl frame{"Frame1", "Sexe", {240, 2040, 2295, 855}};
+    const forms::SexOptions sex = forms::sexGroup(&parent, frame, false, [&clicks] { ++clicks; });
     EXPECT_EQ(sex.frame->objectName(), "Frame1");
     EXPECT_EQ(sex.frame->title(), "Sexe");
+    EXPECT_EQ(sex.frame->geometry(), twipsRect(240, 2040, 2295, 855));
     EXPECT_EQ(sex.man->objectName(), "Option1(0)");
     EXPECT_EQ(sex.woman->objectName(), "Option1(1)");
     EXPECT_TRUE(sex.woman->isChecked());

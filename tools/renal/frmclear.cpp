@@ -6,6 +6,7 @@
 #include "shell/forms.h"
 #include "shell/resulttext.h"
 #include "shell/twips.h"
+#include "tools/renal/clearlayout.h"
 #include "tools/renal/renaltexts.h"
 
 #include <QLabel>
@@ -15,31 +16,15 @@
 
 namespace {
 
-struct FieldRow
-{
-    const char *label;
-    const char *caption;
-    int labelLeft;
-    int labelTop;
-    int labelWidth;
-    int top;
-    const char *accessibleName;
-};
-
-// Weight, age, creatinine: each caption right-aligned against its field.
-constexpr FieldRow FieldRows[] = {
-    {"LblPoids", "Poids en kg :", 600, 360, 975, 330, "Poids en kg"},
-    {"lblAnnées", "Age en années :", 360, 840, 1215, 840, "Age en années"},
-    {"LblCreat", "Créatinine en mg/l :", 120, 1320, 1455, 1290, "Créatinine en mg/l"},
-};
+// Each field's accessible name: the caption in front of it, without its colon.
+const char *const FieldNames[] = {"Poids en kg", "Age en années", "Créatinine en mg/l"};
 
 const QColor Grey(192, 192, 192);
 const QColor ResultBlue(0, 0, 192);
 
-QLabel *titleLabel(QWidget *parent, const QString &name, const QString &text, int top, int width,
-                   bool bold)
+QLabel *titleLabel(QWidget *parent, const DesignedControl &design, bool bold)
 {
-    QLabel *label = forms::label(parent, name, text, 3120, top, width, 375);
+    QLabel *label = forms::label(parent, design);
     label->setFont(fonts::timesNewRoman(18, bold));
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, forms::DarkRed);
@@ -54,30 +39,28 @@ FrmClear::FrmClear(ExplanationWindows &explanations, QWidget *parent)
     , m_explanations(explanations)
 {
     QWidget *c = client();
-    setClientSizeTwips(5190, 3015);
+    setClientSizeTwips(clearlayout::ClientSize.width(), clearlayout::ClientSize.height());
     setBackground(Grey);
 
+    static_assert(std::size(clearlayout::Fields) == std::tuple_size_v<decltype(m_fields)>);
     for (int i = 0; i < int(m_fields.size()); ++i) {
-        const FieldRow &row = FieldRows[i];
-        QLabel *label = forms::label(c, QString::fromUtf8(row.label),
-                                     QString::fromUtf8(row.caption), row.labelLeft, row.labelTop,
-                                     row.labelWidth, 255, Qt::AlignRight | Qt::AlignTop);
-        m_fields[i] = forms::entryField(c, QStringLiteral("TxtValeur(%1)").arg(i), 1680, row.top,
-                                        855, 285, QString::fromUtf8(row.accessibleName));
+        QLabel *label = forms::label(c, clearlayout::FieldCaptions[i],
+                                     Qt::AlignRight | Qt::AlignTop);
+        m_fields[i] = forms::entryField(c, clearlayout::Fields[i], QString::fromUtf8(FieldNames[i]));
         label->setBuddy(m_fields[i]);
     }
 
-    const forms::SexOptions sex = forms::sexGroup(c, 120, 1800, 2415, 855, true, [this] {
+    const forms::SexOptions sex = forms::sexGroup(c, clearlayout::SexFrame, true, [this] {
         m_inputs.Sexe = m_manOption->isChecked();
         recalculate();
     });
     m_manOption = sex.man;
     QRadioButton *woman = sex.woman;
 
-    titleLabel(c, QStringLiteral("LblResultClear"), QStringLiteral("Clearance"), 960, 1935, true);
-    titleLabel(c, QStringLiteral("unites"), QStringLiteral("en ml / min :"), 1320, 2055, false);
+    titleLabel(c, clearlayout::ResultTitle, true);
+    titleLabel(c, clearlayout::ResultUnits, false);
 
-    m_clearanceBox = forms::resultBox(c, QStringLiteral("TxtClear"), 3240, 1920, 1455, 750,
+    m_clearanceBox = forms::resultBox(c, clearlayout::ResultBox,
                                       QStringLiteral("Clearance en ml / min"), ResultBlue);
     m_clearanceBox->setFont(fonts::garamond(24));
     m_clearanceBox->setAlignment(Qt::AlignCenter);
@@ -85,7 +68,7 @@ FrmClear::FrmClear(ExplanationWindows &explanations, QWidget *parent)
     white.setColor(QPalette::Base, Qt::white);
     m_clearanceBox->setPalette(white);
 
-    QPushButton *help = forms::helpButton(c, QStringLiteral("cmdHelp(0)"), 4560, 240,
+    QPushButton *help = forms::helpButton(c, clearlayout::HelpButton,
                                           QStringLiteral("clearance de créatinine"));
     connect(help, &QPushButton::clicked, this, [this] {
         m_explanations.write(ExplanationWindows::Window::Info, ClearanceExplanation);
@@ -101,7 +84,7 @@ FrmClear::FrmClear(ExplanationWindows &explanations, QWidget *parent)
     // Opens on a man, as the selected option says.
     m_inputs.Sexe = true;
     m_explanations.write(ExplanationWindows::Window::Info, ClearanceInstructions);
-    moveTwips(795, 1980);
+    moveTwips(clearlayout::Place.x(), clearlayout::Place.y());
 }
 
 void FrmClear::recalculate()

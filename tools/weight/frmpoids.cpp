@@ -7,6 +7,7 @@
 #include "shell/resulttext.h"
 #include "shell/shapes.h"
 #include "shell/twips.h"
+#include "tools/weight/poidslayout.h"
 #include "tools/weight/weighttexts.h"
 
 #include <QLabel>
@@ -16,43 +17,19 @@
 
 namespace {
 
-struct FieldRow
+// What each result's "?" button explains, in the order of the result rows.
+struct ResultHelp
 {
-    const char *caption;
-    int labelLeft;
-    int labelWidth;
-    int top;
-};
-
-// Height, weight, waist, hips, age: each caption right-aligned against its field.
-constexpr FieldRow FieldRows[] = {
-    {"Taille en cm :", 840, 1095, 240},
-    {"Poids en kg :", 840, 1095, 600},
-    {"tour de taille en cm :", 360, 1575, 960},
-    {"Tour de hanches en cm :", 120, 1815, 1320},
-    {"Age :", 840, 1095, 1680},
-};
-
-struct ResultRow
-{
-    const char *caption;
-    const char *box;
     const char *explains;
-    int top;
     const Explanation *explanation;
 };
 
-const ResultRow ResultRows[] = {
-    {"Lorentz :", "txtLorentz", "Lorentz", 480, &LorentzExplanation},
-    {"Creff :", "txtCreff", "Creff", 1080, &CreffExplanation},
-    {"BMI :", "txtBMI", "indice de masse corporelle", 1680, &BmiExplanation},
-    {"RTH :", "txtRTH", "rapport taille / hanches", 2280, &RthExplanation},
+const ResultHelp ResultHelps[] = {
+    {"Lorentz", &LorentzExplanation},
+    {"Creff", &CreffExplanation},
+    {"indice de masse corporelle", &BmiExplanation},
+    {"rapport taille / hanches", &RthExplanation},
 };
-
-QString indexed(const char *name, int index)
-{
-    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
-}
 
 QString withoutColon(const char *caption)
 {
@@ -79,19 +56,17 @@ FrmPoids::FrmPoids(ExplanationWindows &explanations, QWidget *parent)
 {
     QWidget *c = client();
     auto *shapes = new Shapes(c);
-    shapes->addResultPanel(QRect(2880, 240, 3495, 2655), forms::NavyBlue, QColor(192, 255, 255));
+    shapes->addResultPanel(poidslayout::ResultPanel, forms::NavyBlue, QColor(192, 255, 255));
 
+    static_assert(std::size(poidslayout::Fields) == std::tuple_size_v<decltype(m_fields)>);
     for (int i = 0; i < int(m_fields.size()); ++i) {
-        const FieldRow &row = FieldRows[i];
-        const QString caption = QString::fromUtf8(row.caption);
-        QLabel *label = forms::label(c, indexed("Label1", i), caption, row.labelLeft, row.top + 45,
-                                     row.labelWidth, 255, Qt::AlignRight | Qt::AlignTop);
-        m_fields[i] = forms::entryField(c, indexed("txtValeur", i), 2040, row.top, 495, 285,
-                                        withoutColon(row.caption));
+        const DesignedControl &caption = poidslayout::FieldCaptions[i];
+        QLabel *label = forms::label(c, caption, Qt::AlignRight | Qt::AlignTop);
+        m_fields[i] = forms::entryField(c, poidslayout::Fields[i], withoutColon(caption.caption));
         label->setBuddy(m_fields[i]);
     }
 
-    const forms::SexOptions sex = forms::sexGroup(c, 240, 2040, 2295, 855, false, [this] {
+    const forms::SexOptions sex = forms::sexGroup(c, poidslayout::SexFrame, false, [this] {
         m_inputs.Sexe = m_manOption->isChecked();
         recalculate();
     });
@@ -100,20 +75,20 @@ FrmPoids::FrmPoids(ExplanationWindows &explanations, QWidget *parent)
 
     std::array<QLineEdit *, 4> boxes{};
     std::array<QPushButton *, 4> helps{};
+    static_assert(std::size(poidslayout::ResultBoxes) == std::size(ResultHelps));
     for (int r = 0; r < int(boxes.size()); ++r) {
-        const ResultRow &row = ResultRows[r];
-        QLabel *label = forms::label(c, indexed("Label2", r), QString::fromUtf8(row.caption), 3120,
-                                     row.top, 855, 255, Qt::AlignRight | Qt::AlignTop);
+        const DesignedControl &caption = poidslayout::ResultCaptions[r];
+        QLabel *label = forms::label(c, caption, Qt::AlignRight | Qt::AlignTop);
         label->setFont(fonts::msSansSerif(9.75));
         QPalette navy = label->palette();
         navy.setColor(QPalette::WindowText, forms::NavyBlue);
         label->setPalette(navy);
-        boxes[r] = forms::resultBox(c, QString::fromUtf8(row.box), 4200, row.top, 975, 360,
-                                    withoutColon(row.caption));
+        boxes[r] = forms::resultBox(c, poidslayout::ResultBoxes[r], withoutColon(caption.caption));
         label->setBuddy(boxes[r]);
-        helps[r] = forms::helpButton(c, indexed("cmdHelp", r), 5640, row.top,
-                                     QString::fromUtf8(row.explains));
-        const Explanation *explanation = row.explanation;
+        const ResultHelp &help = ResultHelps[r];
+        helps[r] = forms::helpButton(c, poidslayout::HelpButtons[r],
+                                     QString::fromUtf8(help.explains));
+        const Explanation *explanation = help.explanation;
         connect(helps[r], &QPushButton::clicked, this, [this, explanation] {
             m_explanations.write(ExplanationWindows::Window::Info, *explanation);
         });
@@ -135,8 +110,9 @@ FrmPoids::FrmPoids(ExplanationWindows &explanations, QWidget *parent)
     m_inputs.Sexe = false;
     m_explanations.write(ExplanationWindows::Window::Info, PoidsInstructions);
     // A thicker frame than the original's must not eat into the controls.
-    setOuterSizeTwips(6735, 3480, 6555, 3060);
-    moveTwips(180, 1815);
+    setOuterSizeTwips(poidslayout::OuterSize.width(), poidslayout::OuterSize.height(),
+                      poidslayout::ClientSize.width(), poidslayout::ClientSize.height());
+    moveTwips(poidslayout::Place.x(), poidslayout::Place.y());
 }
 
 void FrmPoids::recalculate()
