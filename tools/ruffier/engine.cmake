@@ -1,1 +1,1 @@
-norvane_engine_sources(ruffierindices.cpp ruffierindices.h)
+norvane_engine_sources(ruffierindices.cpp ruffierindices.h wavefile.cpp wavefile.h)

@@ -1,0 +1,239 @@
+#include "shell/programdir.h"
+#include "tools/ruffier/wavefile.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <optional>
+#include <variant>
+
+namespace {
+
+constexpr int Rate = 44100;
+
+void put16(QByteArray &out, quint16 v)
+{
+    out.append(char(v & 0xff)).append(char(v >> 8));
+}
+
+void put32(QByteArray &out, quint32 v)
+{
+    put16(out, quint16(v & 0xffff));
+    put16(out, quint16(v >> 16));
+}
+
+void chunk(QByteArray &out, const char *id, const QByteArray &body, bool pad = true)
+{
+    out.append(id, 4);
+    put32(out, quint32(body.size()));
+    out.append(body);
+    if (pad && body.size() % 2 == 1)
+        out.append('\0');
+}
+
+// The pieces of a wave file that the cases vary; the defaults give the shipped format.
+struct WaveSpec
+{
+    quint16 tag = 1;
+    quint16 channels = 1;
+    quint32 rate = Rate;
+    quint16 bits = 16;
+    std::vector<qint16> samples = {100, -200, 300, -400};
+    bool oddChunkFirst = false; // an odd-sized chunk (with its pad byte) before "fmt "
+    bool dataBeforeFormat = false;
+    int cutData = 0; // bytes of the data chunk lost at the end of the file
+};
+
+QByteArray waveBytes(const WaveSpec &spec)
+{
+    QByteArray format;
+    put16(format, spec.tag);
+    put16(format, spec.channels);
+    put32(format, spec.rate);
+    put32(format, spec.rate * spec.channels * spec.bits / 8);
+    put16(format, quint16(spec.channels * spec.bits / 8));
+    put16(format, spec.bits);
+    QByteArray data;
+    for (const qint16 s : spec.samples)
+        put16(data, quint16(s));
+
+    QByteArray body("WAVE");
+    if (spec.oddChunkFirst)
+        chunk(body, "LIST", QByteArray("INFOabc"));
+    if (spec.dataBeforeFormat)
+        chunk(body, "data", data);
+    chunk(body, "fmt ", format);
+    if (!spec.dataBeforeFormat)
+        chunk(body, "data", data);
+    body.chop(spec.cutData);
+    QByteArray file("RIFF");
+    put32(file, quint32(body.size()));
+    return file + body;
+}
+
+using Result = std::variant<wave::Samples, wave::Problem>;
+
+std::string describe(const Result &result)
+{
+    if (const auto *problem = std::get_if<wave::Problem>(&result))
+        return "problem " + std::to_string(int(*problem));
+    return std::to_string(std::get<wave::Samples>(result).size()) + " samples";
+}
+
+struct AcceptedCase
+{
+    const char *name;
+    WaveSpec spec;
+    std::vector<qint16> expected;
+};
+
+void PrintTo(const AcceptedCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class AcceptedWave : public ::testing::TestWithParam<AcceptedCase>
+{};
+
+TEST_P(AcceptedWave, GivesItsSamples)
+{
+    const Result result = wave::decode(waveBytes(GetParam().spec), Rate);
+    ASSERT_TRUE(std::holds_alternative<wave::Samples>(result)) << describe(result);
+    EXPECT_EQ(std::get<wave::Samples>(result), GetParam().expected);
+}
+
+WaveSpec stereo()
+{
+    WaveSpec spec;
+    spec.channels = 2;
+    spec.samples = {1000, 3000, -32768, -32768, 32767, 32767};
+    return spec;
+}
+
+WaveSpec halfRate()
+{
+    WaveSpec spec;
+    spec.rate = Rate / 2;
+    spec.samples = {0, 1000, -1000};
+    return spec;
+}
+
+WaveSpec oddChunk()
+{
+    WaveSpec spec;
+    spec.oddChunkFirst = true;
+    return spec;
+}
+
+WaveSpec cutShort()
+{
+    WaveSpec spec;
+    spec.cutData = 3; // one sample and a half gone
+    return spec;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Wave, AcceptedWave,
+    ::testing::Values(
+        AcceptedCase{"ShippedFormat", WaveSpec{}, {100, -200, 300, -400}},
+        // The two channels are averaged, full scale included, without overflow.
+        AcceptedCase{"StereoMixedDown", stereo(), {2000, -32768, 32767}},
+        // Each file sample becomes two, the new ones halfway between.
+        AcceptedCase{"HalfRateBroughtToTheStreamRate", halfRate(), {0, 500, 1000, 0, -1000, -1000}},
+        AcceptedCase{"OddChunkBeforeTheFormat", oddChunk(), {100, -200, 300, -400}},
+        AcceptedCase{"DataCutShortKeepsWholeSamples", cutShort(), {100, -200}}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+struct RefusedCase
+{
+    const char *name;
+    QByteArray bytes;
+    wave::Problem problem;
+};
+
+void PrintTo(const RefusedCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class RefusedWave : public ::testing::TestWithParam<RefusedCase>
+{};
+
+TEST_P(RefusedWave, SaysWhy)
+{
+    const Result result = wave::decode(GetParam().bytes, Rate);
+    ASSERT_TRUE(std::holds_alternative<wave::Problem>(result)) << describe(result);
+    EXPECT_EQ(std::get<wave::Problem>(result), GetParam().problem);
+}
+
+QByteArray with(void (*change)(WaveSpec &))
+{
+    WaveSpec spec;
+    change(spec);
+    return waveBytes(spec);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Wave, RefusedWave,
+    ::testing::Values(
+        RefusedCase{"Empty", QByteArray(), wave::Problem::NotWave},
+        RefusedCase{"Text", QByteArray("RIFF is not the start of this text"),
+                    wave::Problem::NotWave},
+        RefusedCase{"HeaderOnly", waveBytes(WaveSpec{}).first(12), wave::Problem::NotWave},
+        RefusedCase{"FormatCutShort", waveBytes(WaveSpec{}).first(30), wave::Problem::NotWave},
+        RefusedCase{"DataBeforeFormat", with([](WaveSpec &s) { s.dataBeforeFormat = true; }),
+                    wave::Problem::NotWave},
+        RefusedCase{"ThirtyTwoBit", with([](WaveSpec &s) { s.bits = 32; }),
+                    wave::Problem::Unsupported},
+        RefusedCase{"EightBit", with([](WaveSpec &s) { s.bits = 8; }), wave::Problem::Unsupported},
+        RefusedCase{"Float", with([](WaveSpec &s) { s.tag = 3; }), wave::Problem::Unsupported},
+        RefusedCase{"Extensible", with([](WaveSpec &s) { s.tag = 0xfffe; }),
+                    wave::Problem::Unsupported},
+        RefusedCase{"SixChannels", with([](WaveSpec &s) { s.channels = 6; }),
+                    wave::Problem::Unsupported},
+        RefusedCase{"RateZero", with([](WaveSpec &s) { s.rate = 0; }), wave::Problem::Unsupported},
+        RefusedCase{"EmptyData", with([](WaveSpec &s) { s.samples.clear(); }),
+                    wave::Problem::NoSound},
+        RefusedCase{"NoDataChunk", waveBytes(WaveSpec{}).first(12 + 8 + 16),
+                    wave::Problem::NoSound}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// The sound files shipped beside the program are in the format the stream plays.
+TEST(WaveFile, ShippedSoundsAreRead)
+{
+    for (const char *name : {"Ding.wav", "bell.wav"}) {
+        const std::optional<QString> path = findProgramFile(QString::fromLatin1(name));
+        ASSERT_TRUE(path) << name;
+        const Result result = wave::readFile(*path, Rate);
+        ASSERT_TRUE(std::holds_alternative<wave::Samples>(result)) << name << describe(result);
+        const wave::Samples &samples = std::get<wave::Samples>(result);
+        EXPECT_GT(samples.size(), std::size_t(Rate / 10)) << name;
+        EXPECT_TRUE(std::any_of(samples.begin(), samples.end(), [](qint16 s) { return s > 1000; }))
+            << name;
+    }
+}
+
+// Only a plain file is read: a folder or a pipe in its place is refused without a wait.
+TEST(WaveFile, OnlyAPlainFileIsRead)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString pipe = folder.filePath(QStringLiteral("pipe.wav"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("folder.wav")));
+    for (const QString &path : {pipe, folder.filePath(QStringLiteral("folder.wav")),
+                                folder.filePath(QStringLiteral("missing.wav"))}) {
+        const Result result = wave::readFile(path, Rate);
+        ASSERT_TRUE(std::holds_alternative<wave::Problem>(result)) << path.toStdString();
+        EXPECT_EQ(std::get<wave::Problem>(result), wave::Problem::Unreadable);
+    }
+}
+
+} // namespace
