@@ -1,0 +1,1 @@
+norvane_engine_sources(filtration.cpp filtration.h)
