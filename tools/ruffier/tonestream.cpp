@@ -16,6 +16,8 @@ constexpr microseconds Headroom = milliseconds(50);
 // Reads this far behind the clock mean the device has played everything it had and waited:
 // the stream no longer plays at the times the mapping says.
 constexpr microseconds Underrun = milliseconds(20);
+// Samples mixed at a time, however much the sink asks for.
+constexpr qint64 MixBlock = 4096;
 
 } // namespace
 
@@ -39,28 +41,42 @@ qint64 ToneStream::positionAt(microseconds time) const
     return samples(time - m_anchor);
 }
 
+qint64 ToneStream::startFor(microseconds time) const
+{
+    qint64 start = m_position;
+    if (m_anchored)
+        start = std::max(start, positionAt(time) + m_lead);
+    return start;
+}
+
 void ToneStream::toneNow(milliseconds length)
 {
     const QMutexLocker lock(&m_mutex);
-    qint64 start = m_position;
-    if (m_anchored)
-        start = std::max(start, positionAt(m_clock()) + m_lead);
-    if (!m_tones.empty())
-        start = std::max(start, m_tones.back().end);
-    m_tones.push_back({start, start + samples(length)});
+    // A beep never cuts into the one before: the speaker sounds one at a time.
+    const qint64 start = std::max(startFor(m_clock()), endOfQueue());
+    m_sounds.push_back({start, start + samples(length), nullptr});
 }
 
 void ToneStream::toneAfter(milliseconds pause, milliseconds length)
 {
     const QMutexLocker lock(&m_mutex);
     const qint64 start = endOfQueue() + samples(pause);
-    m_tones.push_back({start, start + samples(length)});
+    m_sounds.push_back({start, start + samples(length), nullptr});
+}
+
+void ToneStream::recordingIn(milliseconds delay, Recording recording)
+{
+    if (!recording || recording->empty())
+        return;
+    const QMutexLocker lock(&m_mutex);
+    const qint64 start = startFor(m_clock() + delay);
+    m_sounds.push_back({start, start + qint64(recording->size()), std::move(recording)});
 }
 
 void ToneStream::clear()
 {
     const QMutexLocker lock(&m_mutex);
-    m_tones.clear();
+    m_sounds.clear();
 }
 
 qint64 ToneStream::position() const
@@ -77,7 +93,10 @@ qint64 ToneStream::queuedEnd() const
 
 qint64 ToneStream::endOfQueue() const
 {
-    return m_tones.empty() ? m_position : std::max(m_position, m_tones.back().end);
+    qint64 end = m_position;
+    for (const Sound &sound : m_sounds)
+        end = std::max(end, sound.end);
+    return end;
 }
 
 qint64 ToneStream::bytesAvailable() const
@@ -102,24 +121,41 @@ void ToneStream::follow(microseconds now, qint64 chunk)
         m_lead = queued + samples(Headroom);
 }
 
+void ToneStream::mix(const Sound &sound, qint64 from, std::vector<int> &into) const
+{
+    const qint64 to = from + qint64(into.size());
+    const qint64 begin = std::max(from, sound.start);
+    const qint64 end = std::min(to, sound.end);
+    if (sound.recording) {
+        for (qint64 at = begin; at < end; ++at)
+            into[std::size_t(at - from)] += (*sound.recording)[std::size_t(at - sound.start)];
+        return;
+    }
+    const qint64 halfWave = std::max<qint64>(1, m_rate / (2 * Frequency));
+    for (qint64 at = begin; at < end; ++at) {
+        const qint64 phase = (at - sound.start) / halfWave;
+        into[std::size_t(at - from)] += phase % 2 == 0 ? Amplitude : -Amplitude;
+    }
+}
+
 qint64 ToneStream::readData(char *data, qint64 maxSize)
 {
     const QMutexLocker lock(&m_mutex);
     const qint64 count = maxSize / qint64(sizeof(qint16));
-    auto *out = reinterpret_cast<qint16 *>(data);
-    const qint64 halfWave = std::max<qint64>(1, m_rate / (2 * Frequency));
-    for (qint64 i = 0; i < count; ++i) {
-        const qint64 at = m_position + i;
-        while (!m_tones.empty() && m_tones.front().end <= at)
-            m_tones.pop_front();
-        qint16 value = 0;
-        if (!m_tones.empty() && m_tones.front().start <= at) {
-            const qint64 phase = (at - m_tones.front().start) / halfWave;
-            value = phase % 2 == 0 ? Amplitude : qint16(-Amplitude);
+    for (qint64 done = 0; done < count;) {
+        const qint64 block = std::min(count - done, MixBlock);
+        m_mixed.assign(std::size_t(block), 0);
+        for (const Sound &sound : m_sounds)
+            mix(sound, m_position, m_mixed);
+        // Copied sample by sample: the sink's buffer need not be aligned for 16-bit values.
+        for (qint64 i = 0; i < block; ++i) {
+            const auto value = qint16(std::clamp(m_mixed[std::size_t(i)], -32768, 32767));
+            std::memcpy(data + (done + i) * qint64(sizeof(qint16)), &value, sizeof value);
         }
-        out[i] = value;
+        m_position += block;
+        done += block;
+        std::erase_if(m_sounds, [this](const Sound &sound) { return sound.end <= m_position; });
     }
-    m_position += count;
     follow(m_clock(), count);
     return count * qint64(sizeof(qint16));
 }

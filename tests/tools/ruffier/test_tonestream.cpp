@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -163,6 +165,74 @@ TEST(ToneStream, AGrowingQueueDoesNotShiftTheBeats)
     ASSERT_EQ(onsets.size(), 4u);
     for (std::size_t i = 1; i < onsets.size(); ++i)
         EXPECT_NEAR(double(onsets[i] - onsets[i - 1]), double(samples(1500ms)), 2.0) << i;
+}
+
+ToneStream::Recording recording(std::size_t length, qint16 value)
+{
+    return std::make_shared<const std::vector<qint16>>(length, value);
+}
+
+TEST(ToneStream, ARecordingIsHeardSampleForSample)
+{
+    FakeSink sink;
+    sink.start();
+    const std::vector<qint16> sound = {5, -7, 32767, -32768, 1, 2, 3};
+    sink.stream.recordingIn(0ms, std::make_shared<const std::vector<qint16>>(sound));
+    sink.runUntil(sink.now + 300ms);
+    const std::vector<qint64> onsets = sink.onsets();
+    ASSERT_EQ(onsets.size(), 1u);
+    const auto at = sink.heard.begin() + onsets[0];
+    EXPECT_EQ(std::vector<qint16>(at, at + qint64(sound.size())), sound);
+    EXPECT_EQ(std::count(sink.heard.begin(), sink.heard.end(), 0),
+              qint64(sink.heard.size() - sound.size()));
+}
+
+// A beat's recording outlasts a short beat period (the sound file ends in silence): the next
+// beat still starts on its own sample, over the end of the one before, and both are heard.
+TEST(ToneStream, RecordingsKeepTheirTimesAndOverlapsAreMixed)
+{
+    FakeSink sink;
+    sink.start();
+    const std::size_t length = std::size_t(samples(340ms));
+    sink.stream.recordingIn(0ms, recording(length, 20000));
+    sink.stream.recordingIn(300ms, recording(length, 20000));
+    // Something already queued does not hold the sound back either.
+    sink.stream.toneAfter(0ms, 5s);
+    sink.stream.clear();
+    sink.stream.recordingIn(0ms, recording(length, 20000));
+    sink.stream.recordingIn(300ms, recording(length, 20000));
+    sink.stream.recordingIn(300ms, recording(length, -1000));
+    sink.runUntil(sink.now + 1s);
+    const std::vector<qint64> onsets = sink.onsets();
+    ASSERT_EQ(onsets.size(), 1u);
+    const qint64 first = onsets[0];
+    const qint64 second = first + samples(300ms);
+    EXPECT_EQ(sink.heard[std::size_t(second - 1)], 20000);
+    // Three at once: clipped to the loudest sample rather than wrapped round.
+    EXPECT_EQ(sink.heard[std::size_t(second)], 32767);
+    EXPECT_EQ(sink.heard[std::size_t(first + qint64(length))], 19000);
+    EXPECT_EQ(sink.heard[std::size_t(second + qint64(length) - 1)], 19000);
+    EXPECT_EQ(sink.heard[std::size_t(second + qint64(length))], 0);
+}
+
+// Recordings asked for 1.5 s apart, between reads that fall anywhere, are heard 1.5 s apart to
+// the sample.
+TEST(ToneStream, RecordingsFollowTheClockNotTheReads)
+{
+    FakeSink sink;
+    sink.start();
+    const microseconds first = sink.now + 105ms;
+    for (int beat = 0; beat < 5; ++beat) {
+        const microseconds due = first + beat * 1500ms;
+        sink.runUntil(due - 25ms);
+        sink.now = due;
+        sink.stream.recordingIn(0ms, recording(std::size_t(samples(90ms)), 3000));
+    }
+    sink.runUntil(sink.now + 200ms);
+    const std::vector<qint64> onsets = sink.onsets();
+    ASSERT_EQ(onsets.size(), 5u);
+    for (std::size_t i = 1; i < onsets.size(); ++i)
+        EXPECT_NEAR(double(onsets[i] - onsets[i - 1]), double(samples(1500ms)), 1.0) << i;
 }
 
 // When the reads stop for a while (the device ran dry), a beep asked for afterwards is neither
