@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Draws the program's own images (application icon, About box cursor) as PNG files.
+"""Draws the program's own images (application icon, About box cursor) as PNG files, and the
+icon once more as a scalable SVG for the desktop's icon theme.
 
 Run from the repository root: python3 scripts/make-images.py. Needs only Python's standard
 library; the results are committed under resources/.
@@ -54,6 +55,61 @@ def icon(size):
     return rows
 
 
+def smooth_icon(size, samples=4):
+    """The same icon at a size where stairs on the disc would show: each pixel is the mean of
+    samples x samples points of the shapes that the SVG draws (premultiplied, so the clear
+    corners leave no dark fringe)."""
+    ring = size / 16
+    arm = size * 67 / 512
+    reach = size * 161 / 512
+    half = size / 2
+    rows = []
+    for y in range(size):
+        row = []
+        for x in range(size):
+            total = [0.0, 0.0, 0.0, 0.0]
+            for j in range(samples):
+                for i in range(samples):
+                    u = x + (i + 0.5) / samples - half
+                    v = y + (j + 0.5) / samples - half
+                    d = (u * u + v * v) ** 0.5
+                    colour = CLEAR
+                    if d <= half:
+                        colour = NAVY
+                    if d <= half - ring:
+                        colour = WHITE
+                    if (abs(u) <= arm and abs(v) <= reach) or (abs(v) <= arm and abs(u) <= reach):
+                        colour = RED
+                    a = colour[3] / 255
+                    for k in range(3):
+                        total[k] += colour[k] * a
+                    total[3] += a
+            n = samples * samples
+            alpha = total[3] / n
+            if alpha == 0:
+                row.append(CLEAR)
+            else:
+                row.append(tuple(round(total[k] / total[3]) for k in range(3))
+                           + (round(alpha * 255),))
+        rows.append(row)
+    return rows
+
+
+def svg_icon():
+    """The icon as the desktop's scalable version: the disc, its navy ring and the red cross in
+    a 256-unit square, nothing drawn behind them."""
+    def hex_colour(c):
+        return '#%02x%02x%02x' % c[:3]
+    return f'''<?xml version="1.0" encoding="UTF-8"?>
+<svg xmlns="http://www.w3.org/2000/svg" width="256" height="256" viewBox="0 0 256 256">
+  <circle cx="128" cy="128" r="128" fill="{hex_colour(NAVY)}"/>
+  <circle cx="128" cy="128" r="112" fill="{hex_colour(WHITE)}"/>
+  <rect x="94.5" y="47.5" width="67" height="161" fill="{hex_colour(RED)}"/>
+  <rect x="47.5" y="94.5" width="161" height="67" fill="{hex_colour(RED)}"/>
+</svg>
+'''
+
+
 def cursor():
     """A small red heart outlined in black; the hot spot is its centre (16, 16)."""
     size = 32
@@ -81,3 +137,8 @@ if __name__ == '__main__':
     write_png('resources/norvane-32.png', icon(32))
     write_png('resources/norvane-16.png', icon(16))
     write_png('resources/cursor.png', cursor())
+    # The icon theme's other sizes, drawn from the SVG's shapes.
+    for size in (48, 64, 128, 256):
+        write_png(f'resources/icons/norvane-{size}.png', smooth_icon(size))
+    with open('resources/icons/norvane.svg', 'w', encoding='utf-8') as f:
+        f.write(svg_icon())
