@@ -9,6 +9,7 @@
 #include <QItemSelectionModel>
 #include <QListView>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextStream>
 
 #include <benchmark/benchmark.h>
@@ -24,27 +25,32 @@ extern char **environ;
 
 namespace {
 
-// A DOPAGE.TXT of that many pairs, as the users' files are: Windows-1252, CR LF, a preamble.
-QString makeDopingFile(int pairs)
+// How the lines of a benchmark file end: as the users' files do, or with a lone CR, as an old
+// Mac editor saves them.
+enum class LineEnd { CrLf, LoneCr };
+
+// A DOPAGE.TXT of that many pairs, as the users' files are: Windows-1252, a preamble.
+QString makeDopingFile(int pairs, LineEnd lineEnd = LineEnd::CrLf)
 {
-    static std::map<int, std::unique_ptr<QTemporaryDir>> folders;
-    auto &folder = folders[pairs];
+    static std::map<std::pair<int, LineEnd>, std::unique_ptr<QTemporaryDir>> folders;
+    auto &folder = folders[{pairs, lineEnd}];
     if (folder)
         return folder->path();
     folder = std::make_unique<QTemporaryDir>();
     QFile file(folder->filePath(QStringLiteral("DOPAGE.TXT")));
     if (!file.open(QIODevice::WriteOnly))
         qFatal("cannot write the benchmark's data file");
-    QByteArray bytes = "# Liste g\xE9n\xE9r\xE9"
-                       "e\r\nMise \xE0 Jour :  D\xE9"
-                       "cembre 2026\r\n-\r\n";
+    const char *const end = lineEnd == LineEnd::CrLf ? "\r\n" : "\r";
+    QByteArray bytes = QByteArray("# Liste g\xE9n\xE9r\xE9"
+                                  "e")
+                       + end + "Mise \xE0 Jour :  D\xE9" + "cembre 2026" + end + "-" + end;
     char line[128];
     for (int i = 0; i < pairs; ++i) {
         const int n = std::snprintf(line, sizeof line,
                                     "M\xE9"
-                                    "dicament %07d%s\r\n\xE9ph\xE9"
-                                    "drine %d;caf\xE9ine\r\n",
-                                    i, i % 3 == 0 ? " (J)" : "", i);
+                                    "dicament %07d%s%s\xE9ph\xE9"
+                                    "drine %d;caf\xE9ine%s",
+                                    i, i % 3 == 0 ? " (J)" : "", end, i, end);
         bytes.append(line, n);
         if (bytes.size() > (1 << 20)) {
             file.write(bytes);
@@ -150,6 +156,41 @@ void OpenDopage(benchmark::State &state)
     state.counters["bytes"] = double(fileSize(folder));
 }
 
+// The same list with its lines ended by a lone CR opens as fast.
+void OpenDopageLoneCr(benchmark::State &state)
+{
+    const QString folder = makeDopingFile(int(state.range(0)), LineEnd::LoneCr);
+    for (auto _ : state) {
+        FrmDopage *window = program().open(folder);
+        benchmark::DoNotOptimize(window);
+        state.PauseTiming();
+        Program::deleteClosedWindows();
+        state.ResumeTiming();
+    }
+    state.counters["bytes"] = double(fileSize(folder));
+}
+
+// A letter typed in the list looks for the next medicine starting with it, through every
+// name when none does.
+void firstLetterSearch(benchmark::State &state, LineEnd lineEnd)
+{
+    FrmDopage *window = program().open(makeDopingFile(int(state.range(0)), lineEnd));
+    Program::deleteClosedWindows();
+    auto *list = window->findChild<QListView *>(QStringLiteral("List1(0)"));
+    for (auto _ : state)
+        QTest::keyClick(list, Qt::Key_X);
+}
+
+void FirstLetterSearchCrLf(benchmark::State &state)
+{
+    firstLetterSearch(state, LineEnd::CrLf);
+}
+
+void FirstLetterSearchLoneCr(benchmark::State &state)
+{
+    firstLetterSearch(state, LineEnd::LoneCr);
+}
+
 // The largest files the reader accepts open within a second: the list stops at its limit.
 void OpenDopageLargestFile(benchmark::State &state)
 {
@@ -198,7 +239,10 @@ void selectionChange(benchmark::State &state, int pairs)
 }
 
 BENCHMARK(OpenDopage)->Arg(100'000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(OpenDopageLoneCr)->Arg(100'000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(ReadLinesPlainLoop)->Arg(100'000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(FirstLetterSearchCrLf)->Arg(100'000)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(FirstLetterSearchLoneCr)->Arg(100'000)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(OpenDopageLargestFile)
     ->ArgName("kind")
     ->DenseRange(0, 2)
@@ -328,6 +372,8 @@ int main(int argc, char **argv)
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printRatio("OpenDopage", "ReadLinesPlainLoop", 3.0);
+    reporter.printRatio("OpenDopageLoneCr", "OpenDopage", 1.2);
+    reporter.printRatio("FirstLetterSearchLoneCr", "FirstLetterSearchCrLf", 1.2);
     // The same cost whatever the length of the list, measurement noise aside.
     reporter.printRatio("SelectionChangeAmongTheMost", "SelectionChangeAmong100", 1.2);
     benchmark::Shutdown();
