@@ -53,6 +53,11 @@ QByteArray utf16ToUtf8(QByteArrayView bytes, QStringDecoder::Encoding encoding)
     return utf8;
 }
 
+// The longest stretch searched at once for a line end. A line ended by a lone CR is searched for
+// an LF to the end of its stretch, so that much past its end at most; a long line is searched in
+// few steps as the stretches double.
+constexpr qsizetype MaxStretch = 64 * 1024;
+
 // The longest a UTF-8 character gets, in bytes.
 constexpr qsizetype MaxUtf8Bytes = 4;
 
@@ -124,21 +129,26 @@ DataFile::Line DataFile::lineAt(qsizetype position) const
     const char *const begin = m_bytes.constData() + position;
     const qsizetype rest = size - position;
 
-    // Look for the LF first, then for a CR before it only: a file without any CR is not
-    // searched to its end again for every line.
-    const auto *lf = static_cast<const char *>(std::memchr(begin, '\n', size_t(rest)));
-    const qsizetype lfAt = lf ? lf - begin : rest;
-    const auto *cr = static_cast<const char *>(std::memchr(begin, '\r', size_t(lfAt)));
-
+    // The first CR or LF ends the line. Both are looked for in stretches that grow from a
+    // short one: a line is searched little beyond its end, whatever its kind, and a file whose
+    // lines all end with a lone CR is not searched to its end for an LF at every line.
     Line line;
     line.start = position;
-    if (cr) {
-        line.length = cr - begin;
-        const bool crlf = line.length + 1 < rest && begin[line.length + 1] == '\n';
+    line.length = rest;
+    line.next = size;
+    qsizetype stretch = 256;
+    for (qsizetype from = 0; from < rest; from += stretch, stretch = qMin(2 * stretch, MaxStretch)) {
+        const char *const part = begin + from;
+        const qsizetype partSize = qMin(stretch, rest - from);
+        const auto *lf = static_cast<const char *>(std::memchr(part, '\n', size_t(partSize)));
+        const qsizetype lfAt = lf ? lf - part : partSize;
+        const auto *cr = static_cast<const char *>(std::memchr(part, '\r', size_t(lfAt)));
+        if (!cr && !lf)
+            continue;
+        line.length = from + (cr ? cr - part : lfAt);
+        const bool crlf = cr && line.length + 1 < rest && begin[line.length + 1] == '\n';
         line.next = position + line.length + (crlf ? 2 : 1);
-    } else {
-        line.length = lfAt;
-        line.next = lf ? position + lfAt + 1 : size;
+        break;
     }
     return line;
 }

@@ -26,10 +26,12 @@ inline const Saving Savings[] = {
     {"windows1252_cr", Saved::Windows1252, "\r"},
     {"utf8_crlf", Saved::Utf8, "\r\n"},
     {"utf8_lf", Saved::Utf8, "\n"},
+    {"utf8_cr", Saved::Utf8, "\r"},
     {"utf8_bom_lf", Saved::Utf8WithBom, "\n"},
     {"utf8_bom_cr", Saved::Utf8WithBom, "\r"},
     {"utf16le_crlf", Saved::Utf16LittleEndian, "\r\n"},
     {"utf16le_lf", Saved::Utf16LittleEndian, "\n"},
+    {"utf16le_cr", Saved::Utf16LittleEndian, "\r"},
     {"utf16be_crlf", Saved::Utf16BigEndian, "\r\n"},
 };
 

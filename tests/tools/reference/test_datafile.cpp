@@ -10,6 +10,7 @@
 #include <random>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 using reference_test::DataDir;
 using Encoding = DataFile::Encoding;
@@ -191,6 +192,60 @@ TEST(DataFileLines, BinaryGarbageGivesLinesThatCoverTheFile)
         EXPECT_EQ(covered, bytes.size());
     }
 }
+
+// Line ends are searched in stretches that double from 256 bytes on: lines whose ends fall
+// just before, on and after a stretch's edge (a CR LF split across it too), long lines, and
+// each kind of line end alone or in turn.
+struct LineEndsCase
+{
+    const char *name;
+    std::vector<QByteArray> ends; // used in turn
+};
+
+void PrintTo(const LineEndsCase &row, std::ostream *os)
+{
+    *os << row.name;
+}
+
+class LineEndsAtStretchEdges : public ::testing::TestWithParam<LineEndsCase>
+{};
+
+TEST_P(LineEndsAtStretchEdges, EndEveryLineWhereItsEndIs)
+{
+    const std::vector<QByteArray> &ends = GetParam().ends;
+    const qsizetype lengths[] = {0,    1,    254,  255,   256,   257,   766,     767,    768,
+                                 1791, 1792, 3839, 65535, 65536, 65537, 200'000, 300'000};
+    QByteArray bytes;
+    std::vector<qsizetype> expected;
+    for (size_t i = 0; i < std::size(lengths); ++i) {
+        bytes += QByteArray(lengths[i], char('a' + i)) + ends[i % ends.size()];
+        expected.push_back(lengths[i]);
+    }
+    bytes += "zzz"; // the last line needs no end
+    expected.push_back(3);
+
+    const DataFile file = DataFile::fromBytes(bytes);
+    std::vector<qsizetype> found;
+    for (qsizetype position = 0; !file.atEnd(position);) {
+        const DataFile::Line line = file.lineAt(position);
+        const QString text = file.text(line);
+        EXPECT_EQ(text, QString(line.length, text.isEmpty() ? QChar() : text.front()))
+            << "line " << found.size() << " holds one letter";
+        found.push_back(line.length);
+        position = line.next;
+    }
+    EXPECT_EQ(found, expected);
+    EXPECT_EQ(file.lines().back(), "zzz");
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, LineEndsAtStretchEdges,
+                         ::testing::Values(LineEndsCase{"crlf", {"\r\n"}},
+                                           LineEndsCase{"lf", {"\n"}},
+                                           LineEndsCase{"lone_cr", {"\r"}},
+                                           LineEndsCase{"each_in_turn", {"\r", "\n", "\r\n"}}),
+                         [](const ::testing::TestParamInfo<LineEndsCase> &info) {
+                             return std::string(info.param.name);
+                         });
 
 class DataFileOnDisk : public ::testing::Test
 {
