@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/designedcontrol.h"
 #include "shell/mdiform1.h"
 #include "tests/common/guihelpers.h"
 
@@ -9,19 +10,21 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 
 class ChildWindow;
+
+// A layout case's parameter is told by its control's name.
+inline void PrintTo(const DesignedControl &control, std::ostream *os)
+{
+    *os << control.name;
+}
 
 namespace testing_support {
 
 // A control of a window as it was designed: its given name, its caption (label text, button
-// text or frame title) and its place in twips.
-struct ControlRow
-{
-    const char *name;
-    const char *caption;
-    QRect twips;
-};
+// text or frame title) and its place in twips; a window's layout table lists its controls so.
+using ControlRow = DesignedControl;
 
 // Checks that the control is where the design puts it, with its caption; an option button may
 // be wider than designed, to show its whole caption.

@@ -1,9 +1,13 @@
 #include "explain/explanationwindows.h"
 #include "shell/childwindow.h"
+#include "shell/forms.h"
 #include "shell/twips.h"
+#include "tests/common/coreprinters.h"
 #include "tests/common/keytable.h"
+#include "tests/common/listedlayout.h"
 #include "tests/common/listedtexts.h"
 #include "tests/common/toolwindowfixture.h"
+#include "tools/renal/clearlayout.h"
 #include "tools/renal/renaltexts.h"
 
 #include <QApplication>
@@ -109,8 +113,9 @@ protected:
 TEST_F(ClearWindow, OpensAtItsPlaceOnAGreyGroundWithAMan)
 {
     EXPECT_EQ(window->windowTitle(), "Clearance de créatinine");
-    EXPECT_EQ(window->pos(), twipsPoint(795, 1980));
-    EXPECT_EQ(window->client()->size(), twipsSize(5190, 3015));
+    EXPECT_EQ(window->pos(), twipsPoint(clearlayout::Place.x(), clearlayout::Place.y()));
+    EXPECT_EQ(window->client()->size(),
+              twipsSize(clearlayout::ClientSize.width(), clearlayout::ClientSize.height()));
     EXPECT_EQ(window->minimumSize(), window->maximumSize()) << "fixed size";
     EXPECT_EQ(window->client()->palette().color(QPalette::Window), QColor(192, 192, 192));
     for (int i = 0; i < 3; ++i)
@@ -164,7 +169,39 @@ TEST_F(ClearWindow, TabOrderFollowsTheFields)
     EXPECT_EQ(testing_support::focusChain(field(0), expected), expected);
 }
 
+// The controls where the window puts them, in twips inside their parent: the layout table, held
+// to the listing by ClearLayoutTable.
 using testing_support::ControlRow;
+
+std::vector<ControlRow> clearControls()
+{
+    namespace layout = clearlayout;
+    return testing_support::joined(
+        {layout::FieldCaptions, layout::Fields, std::span(&layout::SexFrame, 1),
+         std::span(&forms::ManOption, 1), std::span(&forms::WomanOption, 1),
+         std::span(&layout::ResultTitle, 1), std::span(&layout::ResultUnits, 1),
+         std::span(&layout::ResultBox, 1), std::span(&layout::HelpButton, 1)});
+}
+
+TEST(ClearLayoutTable, HoldsTheListedControlsAndPlaces)
+{
+    testing_support::expectListedLayout(
+        clearControls(), {ControlRow{"LblPoids", "Poids en kg :", {600, 360, 975, 255}},
+                          ControlRow{"TxtValeur(0)", "", {1680, 330, 855, 285}},
+                          ControlRow{"lblAnnées", "Age en années :", {360, 840, 1215, 255}},
+                          ControlRow{"TxtValeur(1)", "", {1680, 840, 855, 285}},
+                          ControlRow{"LblCreat", "Créatinine en mg/l :", {120, 1320, 1455, 255}},
+                          ControlRow{"TxtValeur(2)", "", {1680, 1290, 855, 285}},
+                          ControlRow{"Frame1", "Sexe", {120, 1800, 2415, 855}},
+                          ControlRow{"Option1(0)", "&Homme", {240, 360, 855, 255}},
+                          ControlRow{"Option1(1)", "&Femme", {1320, 360, 855, 255}},
+                          ControlRow{"LblResultClear", "Clearance", {3120, 960, 1935, 375}},
+                          ControlRow{"unites", "en ml / min :", {3120, 1320, 2055, 375}},
+                          ControlRow{"TxtClear", "", {3240, 1920, 1455, 750}},
+                          ControlRow{"cmdHelp(0)", "?", {4560, 240, 375, 375}}});
+    EXPECT_EQ(clearlayout::Place, QPoint(795, 1980));
+    EXPECT_EQ(clearlayout::ClientSize, QSize(5190, 3015));
+}
 
 class ClearLayout : public ClearWindow, public ::testing::WithParamInterface<ControlRow>
 {};
@@ -174,22 +211,8 @@ TEST_P(ClearLayout, ControlHasItsCaptionAndPlace)
     testing_support::expectDesignedControl(window, GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Controls, ClearLayout,
-    ::testing::Values(ControlRow{"LblPoids", "Poids en kg :", {600, 360, 975, 255}},
-                      ControlRow{"TxtValeur(0)", "", {1680, 330, 855, 285}},
-                      ControlRow{"lblAnnées", "Age en années :", {360, 840, 1215, 255}},
-                      ControlRow{"TxtValeur(1)", "", {1680, 840, 855, 285}},
-                      ControlRow{"LblCreat", "Créatinine en mg/l :", {120, 1320, 1455, 255}},
-                      ControlRow{"TxtValeur(2)", "", {1680, 1290, 855, 285}},
-                      ControlRow{"Frame1", "Sexe", {120, 1800, 2415, 855}},
-                      ControlRow{"Option1(0)", "&Homme", {240, 360, 855, 255}},
-                      ControlRow{"Option1(1)", "&Femme", {1320, 360, 855, 255}},
-                      ControlRow{"LblResultClear", "Clearance", {3120, 960, 1935, 375}},
-                      ControlRow{"unites", "en ml / min :", {3120, 1320, 2055, 375}},
-                      ControlRow{"TxtClear", "", {3240, 1920, 1455, 750}},
-                      ControlRow{"cmdHelp(0)", "?", {4560, 240, 375, 375}}),
-    testing_support::controlName);
+INSTANTIATE_TEST_SUITE_P(Controls, ClearLayout, ::testing::ValuesIn(clearControls()),
+                         testing_support::controlName);
 
 TEST_F(ClearWindow, WritesItsInstructionsAndTheButtonItsExplanation)
 {

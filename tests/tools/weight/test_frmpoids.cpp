@@ -1,10 +1,14 @@
 #include "explain/explanationwindows.h"
 #include "shell/childwindow.h"
+#include "shell/forms.h"
 #include "shell/shapes.h"
 #include "shell/twips.h"
+#include "tests/common/coreprinters.h"
 #include "tests/common/keytable.h"
+#include "tests/common/listedlayout.h"
 #include "tests/common/listedtexts.h"
 #include "tests/common/toolwindowfixture.h"
+#include "tools/weight/poidslayout.h"
 #include "tools/weight/weighttexts.h"
 
 #include <QApplication>
@@ -196,10 +200,12 @@ protected:
 TEST_F(PoidsWindow, OpensAtItsPlaceWithEmptyFieldsAndAWoman)
 {
     EXPECT_EQ(window->windowTitle(), "Poids et Obésité");
-    EXPECT_EQ(window->pos(), twipsPoint(180, 1815));
-    EXPECT_EQ(window->size(), twipsSize(6735, 3480)) << "the outer size, frame included";
-    EXPECT_GE(window->client()->width(), twips(6555));
-    EXPECT_GE(window->client()->height(), twips(3060));
+    EXPECT_EQ(window->pos(), twipsPoint(poidslayout::Place.x(), poidslayout::Place.y()));
+    EXPECT_EQ(window->size(),
+              twipsSize(poidslayout::OuterSize.width(), poidslayout::OuterSize.height()))
+        << "the outer size, frame included";
+    EXPECT_GE(window->client()->width(), twips(poidslayout::ClientSize.width()));
+    EXPECT_GE(window->client()->height(), twips(poidslayout::ClientSize.height()));
     EXPECT_EQ(window->minimumSize(), window->maximumSize()) << "fixed size";
     for (int i = 0; i < 5; ++i)
         EXPECT_TRUE(field(i)->text().isEmpty()) << i;
@@ -257,8 +263,52 @@ TEST_F(PoidsWindow, TabOrderFollowsTheColumns)
     EXPECT_EQ(testing_support::focusChain(field(0), expected), expected);
 }
 
-// The controls where the window puts them, in twips inside their parent.
+// The controls where the window puts them, in twips inside their parent: the layout table, held
+// to the listing by PoidsLayoutTable.
 using testing_support::ControlRow;
+
+std::vector<ControlRow> poidsControls()
+{
+    namespace layout = poidslayout;
+    return testing_support::joined(
+        {layout::FieldCaptions, layout::Fields, std::span(&layout::SexFrame, 1),
+         std::span(&forms::ManOption, 1), std::span(&forms::WomanOption, 1), layout::ResultCaptions,
+         layout::ResultBoxes, layout::HelpButtons});
+}
+
+TEST(PoidsLayoutTable, HoldsTheListedControlsAndPlaces)
+{
+    testing_support::expectListedLayout(
+        poidsControls(), {ControlRow{"Label1(0)", "Taille en cm :", {840, 285, 1095, 255}},
+                          ControlRow{"txtValeur(0)", "", {2040, 240, 495, 285}},
+                          ControlRow{"Label1(1)", "Poids en kg :", {840, 645, 1095, 255}},
+                          ControlRow{"txtValeur(1)", "", {2040, 600, 495, 285}},
+                          ControlRow{"Label1(2)", "tour de taille en cm :", {360, 1005, 1575, 255}},
+                          ControlRow{"txtValeur(2)", "", {2040, 960, 495, 285}},
+                          ControlRow{"Label1(3)", "Tour de hanches en cm :", {120, 1365, 1815, 255}},
+                          ControlRow{"txtValeur(3)", "", {2040, 1320, 495, 285}},
+                          ControlRow{"Label1(4)", "Age :", {840, 1725, 1095, 255}},
+                          ControlRow{"txtValeur(4)", "", {2040, 1680, 495, 285}},
+                          ControlRow{"Frame1", "Sexe", {240, 2040, 2295, 855}},
+                          ControlRow{"Option1(0)", "&Homme", {240, 360, 855, 255}},
+                          ControlRow{"Option1(1)", "&Femme", {1320, 360, 855, 255}},
+                          ControlRow{"Label2(0)", "Lorentz :", {3120, 480, 855, 255}},
+                          ControlRow{"txtLorentz", "", {4200, 480, 975, 360}},
+                          ControlRow{"cmdHelp(0)", "?", {5640, 480, 375, 375}},
+                          ControlRow{"Label2(1)", "Creff :", {3120, 1080, 855, 255}},
+                          ControlRow{"txtCreff", "", {4200, 1080, 975, 360}},
+                          ControlRow{"cmdHelp(1)", "?", {5640, 1080, 375, 375}},
+                          ControlRow{"Label2(2)", "BMI :", {3120, 1680, 855, 255}},
+                          ControlRow{"txtBMI", "", {4200, 1680, 975, 360}},
+                          ControlRow{"cmdHelp(2)", "?", {5640, 1680, 375, 375}},
+                          ControlRow{"Label2(3)", "RTH :", {3120, 2280, 855, 255}},
+                          ControlRow{"txtRTH", "", {4200, 2280, 975, 360}},
+                          ControlRow{"cmdHelp(3)", "?", {5640, 2280, 375, 375}}});
+    EXPECT_EQ(poidslayout::ResultPanel, QRect(2880, 240, 3495, 2655)) << "Shape1(0)";
+    EXPECT_EQ(poidslayout::Place, QPoint(180, 1815));
+    EXPECT_EQ(poidslayout::OuterSize, QSize(6735, 3480));
+    EXPECT_EQ(poidslayout::ClientSize, QSize(6555, 3060));
+}
 
 class PoidsLayout : public PoidsWindow, public ::testing::WithParamInterface<ControlRow>
 {};
@@ -268,43 +318,18 @@ TEST_P(PoidsLayout, ControlHasItsCaptionAndPlace)
     testing_support::expectDesignedControl(window, GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Controls, PoidsLayout,
-    ::testing::Values(ControlRow{"Label1(0)", "Taille en cm :", {840, 285, 1095, 255}},
-                      ControlRow{"txtValeur(0)", "", {2040, 240, 495, 285}},
-                      ControlRow{"Label1(1)", "Poids en kg :", {840, 645, 1095, 255}},
-                      ControlRow{"txtValeur(1)", "", {2040, 600, 495, 285}},
-                      ControlRow{"Label1(2)", "tour de taille en cm :", {360, 1005, 1575, 255}},
-                      ControlRow{"txtValeur(2)", "", {2040, 960, 495, 285}},
-                      ControlRow{"Label1(3)", "Tour de hanches en cm :", {120, 1365, 1815, 255}},
-                      ControlRow{"txtValeur(3)", "", {2040, 1320, 495, 285}},
-                      ControlRow{"Label1(4)", "Age :", {840, 1725, 1095, 255}},
-                      ControlRow{"txtValeur(4)", "", {2040, 1680, 495, 285}},
-                      ControlRow{"Frame1", "Sexe", {240, 2040, 2295, 855}},
-                      ControlRow{"Option1(0)", "&Homme", {240, 360, 855, 255}},
-                      ControlRow{"Option1(1)", "&Femme", {1320, 360, 855, 255}},
-                      ControlRow{"Label2(0)", "Lorentz :", {3120, 480, 855, 255}},
-                      ControlRow{"txtLorentz", "", {4200, 480, 975, 360}},
-                      ControlRow{"cmdHelp(0)", "?", {5640, 480, 375, 375}},
-                      ControlRow{"Label2(1)", "Creff :", {3120, 1080, 855, 255}},
-                      ControlRow{"txtCreff", "", {4200, 1080, 975, 360}},
-                      ControlRow{"cmdHelp(1)", "?", {5640, 1080, 375, 375}},
-                      ControlRow{"Label2(2)", "BMI :", {3120, 1680, 855, 255}},
-                      ControlRow{"txtBMI", "", {4200, 1680, 975, 360}},
-                      ControlRow{"cmdHelp(2)", "?", {5640, 1680, 375, 375}},
-                      ControlRow{"Label2(3)", "RTH :", {3120, 2280, 855, 255}},
-                      ControlRow{"txtRTH", "", {4200, 2280, 975, 360}},
-                      ControlRow{"cmdHelp(3)", "?", {5640, 2280, 375, 375}}),
-    testing_support::controlName);
+INSTANTIATE_TEST_SUITE_P(Controls, PoidsLayout, ::testing::ValuesIn(poidsControls()),
+                         testing_support::controlName);
 
 TEST_F(PoidsWindow, ResultPanelIsTwoOffsetOutlines)
 {
     auto *shapes = window->findChild<Shapes *>();
     ASSERT_NE(shapes, nullptr);
     ASSERT_EQ(shapes->items().size(), 2);
-    EXPECT_EQ(shapes->items()[0].rect, twipsRect(2880, 240, 3495, 2655));
+    EXPECT_EQ(shapes->items()[0].rect, twipsRect(poidslayout::ResultPanel));
     EXPECT_EQ(shapes->items()[0].colour, QColor(0, 0, 128));
-    EXPECT_EQ(shapes->items()[1].rect, twipsRect(2895, 255, 3495, 2655));
+    EXPECT_EQ(shapes->items()[1].rect, twipsRect(poidslayout::ResultPanel.translated(15, 15)))
+        << "Shape1(1), 15 twips right of and below Shape1(0)";
     EXPECT_EQ(shapes->items()[1].colour, QColor(192, 255, 255));
     auto *lorentz = window->findChild<QLabel *>("Label2(0)");
     EXPECT_EQ(lorentz->palette().color(QPalette::WindowText), QColor(0, 0, 128));
