@@ -8,6 +8,7 @@
 #include "shell/shapes.h"
 #include "shell/twips.h"
 #include "tools/questionnaires/frmimprime.h"
+#include "tools/questionnaires/mmselayout.h"
 #include "tools/questionnaires/mmsetexts.h"
 #include "tools/questionnaires/outline.h"
 
@@ -24,37 +25,6 @@
 using Window = ExplanationWindows::Window;
 
 namespace {
-
-const mmseitem::Place ItemPlaces[mmse::ItemCount] = {
-    {{-120, 0, 2655, 255}, {2640, 0}},       {{-120, 240, 2655, 255}, {2640, 240}},
-    {{-120, 480, 2655, 255}, {2640, 480}},   {{-120, 720, 2655, 255}, {2640, 720}},
-    {{-120, 960, 2655, 255}, {2640, 960}},   {{-120, 1200, 2655, 255}, {2640, 1200}},
-    {{-120, 1440, 2655, 255}, {2640, 1440}}, {{-120, 1680, 2655, 255}, {2640, 1680}},
-    {{-120, 1920, 2655, 255}, {2640, 1920}}, {{-120, 2160, 2655, 255}, {2640, 2160}},
-    {{720, 3120, 1695, 255}, {2640, 3120}},  {{600, 3360, 1815, 255}, {2640, 3360}},
-    {{600, 3600, 1815, 255}, {2640, 3600}},  {{1680, 4080, 735, 255}, {2640, 4080}},
-    {{1680, 4320, 735, 255}, {2640, 4320}},  {{1680, 4560, 735, 255}, {2640, 4560}},
-    {{1680, 4800, 735, 255}, {2640, 4800}},  {{1680, 5040, 735, 255}, {2640, 5040}},
-    {{480, 6000, 1995, 255}, {2640, 6000}},  {{480, 6240, 1995, 255}, {2640, 6240}},
-    {{480, 6480, 1995, 255}, {2640, 6480}},  {{4440, 240, 2535, 255}, {7080, 240}},
-    {{4440, 720, 2535, 255}, {7080, 720}},   {{4560, 1200, 2415, 255}, {7080, 1200}},
-    {{4800, 1920, 2175, 375}, {7080, 2040}}, {{4920, 2400, 2055, 255}, {7080, 2400}},
-    {{4320, 2640, 2655, 255}, {7080, 2640}}, {{4440, 3360, 2535, 255}, {7080, 3360}},
-    {{4200, 3840, 2775, 495}, {7080, 3960}}, {{4200, 4560, 2775, 255}, {7080, 4560}},
-};
-
-struct InstructionPlace
-{
-    int index;
-    QRect geometry; // twips
-};
-
-const InstructionPlace InstructionPlaces[] = {
-    {0, {120, 2520, 3975, 615}},   {1, {120, 3840, 3975, 495}},   {2, {120, 5280, 4095, 255}},
-    {3, {120, 5520, 4095, 375}},   {4, {4320, 0, 3255, 255}},     {5, {4320, 480, 3255, 255}},
-    {6, {4320, 960, 3255, 255}},   {7, {4320, 1440, 4095, 495}},  {9, {4320, 2880, 4215, 255}},
-    {10, {4320, 3120, 3255, 255}}, {11, {4320, 3600, 3255, 255}}, {12, {4320, 4320, 3255, 255}},
-};
 
 const QString Title = QStringLiteral("Mini Mental Status Evaluation");
 
@@ -105,7 +75,7 @@ void FrmMMSE::buildTest(QWidget *form)
     QList<QWidget *> tabOrder;
     for (int i = 0; i < mmse::ItemCount; ++i) {
         mmseitem::Item &item = m_items[i];
-        item = mmseitem::build(form, i, ItemPlaces[i]);
+        item = mmseitem::build(form, i, mmselayout::ItemPlaces[i]);
         item.box->setAutoFillBackground(true);
         QPalette box = item.box->palette();
         box.setColor(QPalette::Window, LightGrey);
@@ -117,13 +87,15 @@ void FrmMMSE::buildTest(QWidget *form)
             // "Toggle" selects it without a click. The option left behind, unchecked first,
             // changes no count.
             connect(option, &QRadioButton::toggled, this, [this](bool checked) {
-                if (checked && CompterReponses() == mmse::ItemCount)
+                if (checked && CompterReponses() == mmse::ItemCount) {
                     CalculerScore();
+                    emit summaryChanged();
+                }
             });
             tabOrder.append(option);
         }
     }
-    for (const InstructionPlace &p : InstructionPlaces) {
+    for (const mmselayout::InstructionPlace &p : mmselayout::InstructionPlaces) {
         const QRect g = p.geometry;
         QLabel *label = forms::label(form, QStringLiteral("Label2(%1)").arg(p.index),
                                      mmsetexts::Instructions[p.index], g.x(), g.y(), g.width(),
@@ -204,6 +176,10 @@ void FrmMMSE::buildIdentity(QWidget *form)
     date->setBuddy(m_dateField);
 
     FieldNavigation::wrapping({m_surnameField, m_firstNameField, m_dateField}, this);
+    for (QLineEdit *name : {m_surnameField, m_firstNameField})
+        connect(name, &QLineEdit::textChanged, this, &FrmMMSE::summaryChanged);
+    for (QRadioButton *title : {m_monsieurOption, m_madameOption, m_mademoiselleOption})
+        connect(title, &QRadioButton::toggled, this, &FrmMMSE::summaryChanged);
     forms::setTabOrder({m_surnameField, m_firstNameField, m_monsieurOption, m_madameOption,
                         m_mademoiselleOption, m_dateField, m_printButton, m_backButton});
 
@@ -244,6 +220,29 @@ void FrmMMSE::CalculerScore()
         m_scoreBox->setText(texteSigne(std::int64_t(*score)));
         m_identityButton->setEnabled(true);
     }
+}
+
+std::optional<Summary> FrmMMSE::summary() const
+{
+    const std::optional<int> score = mmse::CalculerScore(reponses());
+    if (!score)
+        return std::nullopt;
+    QStringList lines;
+    // The patient is named once the identity step holds a name; the title alone names nobody.
+    const QString name = (m_firstNameField->text().trimmed() + QLatin1Char(' ')
+                          + m_surnameField->text().trimmed())
+                             .trimmed();
+    if (!name.isEmpty()) {
+        QString title;
+        for (const QRadioButton *option : {m_monsieurOption, m_madameOption, m_mademoiselleOption}) {
+            if (option->isChecked())
+                title = option->text().remove(QLatin1Char('&')) + QLatin1Char(' ');
+        }
+        lines.append(summary::line(QStringLiteral("Patient"), title + name));
+    }
+    lines.append(summary::line(QStringLiteral("Score"), texteSigne(std::int64_t(*score)),
+                               QStringLiteral("/ 30")));
+    return Summary{QStringLiteral("Mini Mental Status Evaluation (test de Folstein)"), lines};
 }
 
 void FrmMMSE::AfficherTest(bool visible)

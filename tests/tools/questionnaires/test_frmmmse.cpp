@@ -1,11 +1,13 @@
 #include "explain/explanationwindows.h"
 #include "shell/childwindow.h"
 #include "shell/twips.h"
+#include "tests/common/coreprinters.h"
 #include "tests/common/keytable.h"
 #include "tests/common/listedtexts.h"
 #include "tests/common/toolwindowfixture.h"
 #include "tests/tools/questionnaires/mmse_test_support.h"
 #include "tools/questionnaires/dependtexts.h"
+#include "tools/questionnaires/mmselayout.h"
 #include "tools/questionnaires/mmsetexts.h"
 
 #include <QAction>
@@ -96,7 +98,8 @@ struct InstructionLook
     QRect geometry;
 };
 
-// As listed: caption, caption geometry, box position (twips).
+// As listed: caption, caption geometry, box position (twips). The window's tests take the places
+// from the window's layout table, which MMSELayoutTable holds to these.
 const ItemLook Items[30] = {
     {"1. En quelle année sommes-nous ?", {-120, 0, 2655, 255}, {2640, 0}},
     {"2. Quelle saison ?", {-120, 240, 2655, 255}, {2640, 240}},
@@ -157,6 +160,21 @@ const InstructionLook Instructions[] = {
     {12, "Lui tendre une autre feuille et demander :", {4320, 4320, 3255, 255}},
 };
 
+TEST(MMSELayoutTable, HoldsTheListedPlaces)
+{
+    for (int i = 0; i < mmse::ItemCount; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(mmselayout::ItemPlaces[i].caption, Items[i].geometry);
+        EXPECT_EQ(mmselayout::ItemPlaces[i].box, Items[i].box);
+    }
+    ASSERT_EQ(std::size(mmselayout::InstructionPlaces), std::size(Instructions));
+    for (std::size_t j = 0; j < std::size(Instructions); ++j) {
+        SCOPED_TRACE(Instructions[j].index);
+        EXPECT_EQ(mmselayout::InstructionPlaces[j].index, Instructions[j].index);
+        EXPECT_EQ(mmselayout::InstructionPlaces[j].geometry, Instructions[j].geometry);
+    }
+}
+
 // The texts the window writes, each as it is listed.
 INSTANTIATE_TEST_SUITE_P(Memory, ListedTexts,
                          ::testing::Values(ListedText{"Startup", &mmsetexts::Startup,
@@ -198,22 +216,22 @@ TEST_F(FrmMMSETest, ItemsHaveTheirCaptionsAndTheirOwnPairOfButtons)
 {
     for (int i = 0; i < 30; ++i) {
         SCOPED_TRACE(i);
-        const ItemLook &look = Items[i];
+        const mmseitem::Place &place = mmselayout::ItemPlaces[i];
         auto *caption = window->findChild<QLabel *>(QStringLiteral("Label1(%1)").arg(i));
         ASSERT_NE(caption, nullptr);
-        EXPECT_EQ(caption->text(), look.caption);
+        EXPECT_EQ(caption->text(), Items[i].caption);
         EXPECT_EQ(caption->textFormat(), Qt::PlainText);
         EXPECT_TRUE(caption->alignment() & Qt::AlignRight);
-        EXPECT_EQ(caption->pos(), twipsPoint(look.geometry.x(), look.geometry.y()));
-        EXPECT_EQ(caption->width(), twips(look.geometry.width()));
-        EXPECT_GE(caption->height(), twips(look.geometry.height()));
+        EXPECT_EQ(caption->pos(), twipsPoint(place.caption.x(), place.caption.y()));
+        EXPECT_EQ(caption->width(), twips(place.caption.width()));
+        EXPECT_GE(caption->height(), twips(place.caption.height()));
         // Every word shows: the caption needs no more room than its label has.
         const int shown = caption->geometry().intersected(window->client()->rect()).width();
         EXPECT_LE(caption->heightForWidth(shown), caption->height());
 
         auto *box = window->findChild<QWidget *>(QStringLiteral("Picture1(%1)").arg(i));
         ASSERT_NE(box, nullptr);
-        EXPECT_EQ(box->geometry(), twipsRect(look.box.x(), look.box.y(), 1455, 255));
+        EXPECT_EQ(box->geometry(), twipsRect(place.box.x(), place.box.y(), 1455, 255));
         EXPECT_EQ(box->palette().color(QPalette::Window), QColor(192, 192, 192));
         QRadioButton *v = vrai(window, i);
         QRadioButton *f = faux(window, i);
@@ -231,13 +249,16 @@ TEST_F(FrmMMSETest, ItemsHaveTheirCaptionsAndTheirOwnPairOfButtons)
 
 TEST_F(FrmMMSETest, InstructionsAreDarkBlueAndShowEveryWord)
 {
-    for (const InstructionLook &look : Instructions) {
+    ASSERT_EQ(std::size(mmselayout::InstructionPlaces), std::size(Instructions));
+    for (std::size_t j = 0; j < std::size(Instructions); ++j) {
+        const InstructionLook &look = Instructions[j];
+        const QRect &place = mmselayout::InstructionPlaces[j].geometry;
         SCOPED_TRACE(look.index);
         auto *label = window->findChild<QLabel *>(QStringLiteral("Label2(%1)").arg(look.index));
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->text(), look.caption);
-        EXPECT_EQ(label->pos(), twipsPoint(look.geometry.x(), look.geometry.y()));
-        EXPECT_EQ(label->width(), twips(look.geometry.width()));
+        EXPECT_EQ(label->pos(), twipsPoint(place.x(), place.y()));
+        EXPECT_EQ(label->width(), twips(place.width()));
         EXPECT_LE(label->heightForWidth(label->width()), label->height());
         EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(0, 0, 128));
     }
