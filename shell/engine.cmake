@@ -2,4 +2,5 @@ norvane_engine_sources(
   checkedarithmetic.h
   numbers.cpp numbers.h
   programdir.cpp programdir.h
-  resulttext.cpp resulttext.h)
+  resulttext.cpp resulttext.h
+  summary.cpp summary.h)
