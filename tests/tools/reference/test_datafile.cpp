@@ -284,6 +284,16 @@ TEST_F(DataFileOnDisk, DanglingLinkIsEmpty)
     EXPECT_TRUE(DataFile::read(dir.path(), "Conv.txt").isEmpty());
 }
 
+TEST_F(DataFileOnDisk, LinkToAFileInAnotherFolderIsRead)
+{
+    // The installed program's folder holds links to the copies that users edit under /etc.
+    const DataDir settings;
+    settings.write("DOPAGE.TXT", "a\r\nb\r\n");
+    ASSERT_TRUE(QFile::link(settings.filePath("DOPAGE.TXT"), dir.filePath("DOPAGE.TXT")));
+    for (const char *name : {"DOPAGE.TXT", "dopage.txt"})
+        EXPECT_EQ(DataFile::read(dir.path(), name).lines(), QStringList({"a", "b"})) << name;
+}
+
 TEST_F(DataFileOnDisk, FileThatFailsWhileBeingReadIsEmpty)
 {
     // Reading the start of a process's memory fails (nothing is mapped there), even for root.
