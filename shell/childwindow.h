@@ -1,6 +1,10 @@
 #pragma once
 
+#include "shell/summary.h"
+
 #include <QMdiSubWindow>
+
+#include <optional>
 
 // A fixed-size child window of the main window, laid out in twips. Its objectName is the
 // window's given name ("frmPoids"); its controls are children of client().
@@ -25,8 +29,14 @@ public:
     // before Qt gets round to deleting it.
     bool isClosing() const { return m_closing; }
 
+    // What "Copier le compte rendu" puts on the clipboard: the values the window computed
+    // with and its results, while it has a result to report. A window without results has none.
+    virtual std::optional<Summary> summary() const { return std::nullopt; }
+
 signals:
     void closed();
+    // The window's summary may have come, gone or changed: its inputs or results did.
+    void summaryChanged();
 
 protected:
     // The window's own closing behaviour: runs whenever the window is closed, by the user, by

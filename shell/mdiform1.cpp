@@ -7,11 +7,14 @@
 #include "shell/frmaide.h"
 #include "shell/twips.h"
 
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMimeData>
 
 #include <algorithm>
 
@@ -29,6 +32,7 @@ MDIForm1::MDIForm1(std::vector<ToolDescriptor> tools, QWidget *parent)
     , m_area(new QMdiArea(this))
     , m_explanations(new ExplanationWindows(m_area))
     , m_terminate([] { QCoreApplication::exit(0); })
+    , m_today([] { return QDate::currentDate(); })
 {
     setObjectName(QStringLiteral("MDIForm1"));
     setWindowTitle(QStringLiteral("Norvane pour Windows 3.1"));
@@ -78,6 +82,16 @@ void MDIForm1::buildMenus()
     quit->setObjectName(QStringLiteral("mnuQuiter"));
     connect(quit, &QAction::triggered, this, &MDIForm1::quitWithConfirmation);
 
+    QMenu *edit = menuBar()->addMenu(QStringLiteral("&Edition"));
+    edit->setObjectName(QStringLiteral("mnuEdition"));
+    m_copyAction = edit->addAction(QStringLiteral("&Copier le compte rendu"));
+    m_copyAction->setObjectName(QStringLiteral("mnuCopier"));
+    m_copyAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    m_copyAction->setEnabled(false);
+    connect(m_copyAction, &QAction::triggered, this, &MDIForm1::copySummary);
+    // The command follows whichever window is active and what that window can report.
+    connect(m_area, &QMdiArea::subWindowActivated, this, &MDIForm1::updateCopyAction);
+
     QMenu *what = menuBar()->addMenu(QStringLiteral("&?"));
     what->setObjectName(QStringLiteral("mnuQuoi"));
     QAction *help = what->addAction(QStringLiteral("&Aide"));
@@ -124,9 +138,45 @@ ChildWindow *MDIForm1::openTool(const QString &windowName)
         return nullptr;
     ChildWindow *window = t->descriptor.factory(*m_explanations);
     t->open = window;
+    connect(window, &ChildWindow::summaryChanged, this, &MDIForm1::updateCopyAction);
+    connect(window, &ChildWindow::closed, this, &MDIForm1::updateCopyAction);
     addChild(window);
     m_area->setActiveSubWindow(window);
+    updateCopyAction();
     return window;
+}
+
+std::optional<Summary> MDIForm1::activeSummary() const
+{
+    // The current window stays current while another program has the focus, so that the
+    // command does not grey out in the moment the user comes back to copy.
+    // A window in the middle of its destruction is no longer a ChildWindow here, and has nothing
+    // left to ask.
+    auto *current = qobject_cast<ChildWindow *>(m_area->currentSubWindow());
+    if (!current || !isOpen(current))
+        return std::nullopt;
+    for (const Tool &t : m_tools) {
+        if (t.open == current)
+            return current->summary();
+    }
+    return std::nullopt;
+}
+
+void MDIForm1::updateCopyAction()
+{
+    m_copyAction->setEnabled(activeSummary().has_value());
+}
+
+void MDIForm1::copySummary()
+{
+    const std::optional<Summary> summary = activeSummary();
+    if (!summary)
+        return;
+    const QDate today = m_today();
+    auto *data = new QMimeData;
+    data->setText(summaryText(*summary, today));
+    data->setHtml(summaryHtml(*summary, today));
+    QGuiApplication::clipboard()->setMimeData(data);
 }
 
 void MDIForm1::addChild(ChildWindow *window)

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "shell/summary.h"
 #include "shell/tooldescriptor.h"
 
+#include <QDate>
 #include <QMainWindow>
 #include <QPointer>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class ChildWindow;
@@ -42,11 +45,16 @@ public:
 
     // How a confirmed "Quitter" ends the program. Tests replace it.
     void setTerminate(std::function<void()> terminate) { m_terminate = std::move(terminate); }
+    // The date written on a copied summary; today's unless a test gives its own.
+    void setToday(std::function<QDate()> today) { m_today = std::move(today); }
 
     void showAbout();
     void showHelp();
     // "Quitter": asks, and on OK ends the program at once.
     void quitWithConfirmation();
+    // "Copier le compte rendu": the active tool's summary on the clipboard, as plain text and
+    // as HTML. Nothing happens while the active window has no result to report.
+    void copySummary();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -62,6 +70,9 @@ private:
     void buildMenus();
     void addChild(ChildWindow *window);
     Tool *tool(const QString &windowName);
+    // The summary of the active window, when it is a tool window with a result to report.
+    std::optional<Summary> activeSummary() const;
+    void updateCopyAction();
 
     QMdiArea *m_area;
     ExplanationWindows *m_explanations;
@@ -69,4 +80,6 @@ private:
     QPointer<ChildWindow> m_about;
     QPointer<ChildWindow> m_help;
     std::function<void()> m_terminate;
+    std::function<QDate()> m_today;
+    QAction *m_copyAction = nullptr;
 };

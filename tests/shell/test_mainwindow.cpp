@@ -166,12 +166,14 @@ TEST_F(MainWindowTest, TitleBackgroundAndMaximisedStart)
 
 TEST_F(MainWindowTest, MenusHaveTheirCaptionsInOrderWithoutShortcuts)
 {
+    // "&Edition" between the two has the one command with a shortcut; its own test checks it.
     const QList<QAction *> menus = main->menuBar()->actions();
-    ASSERT_EQ(menus.size(), 2);
+    ASSERT_EQ(menus.size(), 3);
     EXPECT_EQ(menus[0]->text(), "&Choisir");
     EXPECT_EQ(menus[0]->menu()->objectName(), "mnuChoisir");
-    EXPECT_EQ(menus[1]->text(), "&?");
-    EXPECT_EQ(menus[1]->menu()->objectName(), "mnuQuoi");
+    EXPECT_EQ(menus[1]->menu()->objectName(), "mnuEdition");
+    EXPECT_EQ(menus[2]->text(), "&?");
+    EXPECT_EQ(menus[2]->menu()->objectName(), "mnuQuoi");
 
     QStringList choose, names;
     for (QAction *a : menus[0]->menu()->actions()) {
@@ -187,8 +189,10 @@ TEST_F(MainWindowTest, MenusHaveTheirCaptionsInOrderWithoutShortcuts)
     EXPECT_EQ(choose, tools + QStringList({"-", "&Quitter"}));
     EXPECT_EQ(names, toolNames + QStringList({"mnukiki", "mnuQuiter"}));
     QStringList what;
-    for (QAction *a : menus[1]->menu()->actions())
+    for (QAction *a : menus[2]->menu()->actions()) {
         what.append(a->objectName() + QLatin1Char('=') + a->text());
+        EXPECT_TRUE(a->shortcut().isEmpty()) << a->text().toStdString();
+    }
     EXPECT_EQ(what, QStringList({"mnuAide=&Aide", "mnuAbout=A &propos de ..."}));
 }
 

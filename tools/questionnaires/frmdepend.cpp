@@ -155,6 +155,17 @@ void FrmDepend::answer(int k, int points)
 {
     m_test.repondre(k, qint16(points));
     VerifierReponses();
+    emit summaryChanged();
+}
+
+std::optional<Summary> FrmDepend::summary() const
+{
+    const std::optional<int> total = m_test.total();
+    if (!total)
+        return std::nullopt;
+    return Summary{QStringLiteral("Test de dépendance à la nicotine (Fagerström)"),
+                   {summary::line(QStringLiteral("Score"), texteSigne(std::int64_t(*total)),
+                                  QStringLiteral("/ 11"))}};
 }
 
 void FrmDepend::VerifierReponses()

@@ -14,6 +14,8 @@ class FrmDepend : public ChildWindow
 public:
     explicit FrmDepend(ExplanationWindows &explanations, QWidget *parent = nullptr);
 
+    std::optional<Summary> summary() const override;
+
 private:
     void answer(int k, int points);
     void VerifierReponses();

@@ -87,8 +87,10 @@ void FrmMMSE::buildTest(QWidget *form)
             // "Toggle" selects it without a click. The option left behind, unchecked first,
             // changes no count.
             connect(option, &QRadioButton::toggled, this, [this](bool checked) {
-                if (checked && CompterReponses() == mmse::ItemCount)
+                if (checked && CompterReponses() == mmse::ItemCount) {
                     CalculerScore();
+                    emit summaryChanged();
+                }
             });
             tabOrder.append(option);
         }
@@ -174,6 +176,10 @@ void FrmMMSE::buildIdentity(QWidget *form)
     date->setBuddy(m_dateField);
 
     FieldNavigation::wrapping({m_surnameField, m_firstNameField, m_dateField}, this);
+    for (QLineEdit *name : {m_surnameField, m_firstNameField})
+        connect(name, &QLineEdit::textChanged, this, &FrmMMSE::summaryChanged);
+    for (QRadioButton *title : {m_monsieurOption, m_madameOption, m_mademoiselleOption})
+        connect(title, &QRadioButton::toggled, this, &FrmMMSE::summaryChanged);
     forms::setTabOrder({m_surnameField, m_firstNameField, m_monsieurOption, m_madameOption,
                         m_mademoiselleOption, m_dateField, m_printButton, m_backButton});
 
@@ -214,6 +220,29 @@ void FrmMMSE::CalculerScore()
         m_scoreBox->setText(texteSigne(std::int64_t(*score)));
         m_identityButton->setEnabled(true);
     }
+}
+
+std::optional<Summary> FrmMMSE::summary() const
+{
+    const std::optional<int> score = mmse::CalculerScore(reponses());
+    if (!score)
+        return std::nullopt;
+    QStringList lines;
+    // The patient is named once the identity step holds a name; the title alone names nobody.
+    const QString name = (m_firstNameField->text().trimmed() + QLatin1Char(' ')
+                          + m_surnameField->text().trimmed())
+                             .trimmed();
+    if (!name.isEmpty()) {
+        QString title;
+        for (const QRadioButton *option : {m_monsieurOption, m_madameOption, m_mademoiselleOption}) {
+            if (option->isChecked())
+                title = option->text().remove(QLatin1Char('&')) + QLatin1Char(' ');
+        }
+        lines.append(summary::line(QStringLiteral("Patient"), title + name));
+    }
+    lines.append(summary::line(QStringLiteral("Score"), texteSigne(std::int64_t(*score)),
+                               QStringLiteral("/ 30")));
+    return Summary{QStringLiteral("Mini Mental Status Evaluation (test de Folstein)"), lines};
 }
 
 void FrmMMSE::AfficherTest(bool visible)

@@ -30,6 +30,8 @@ public:
     // Where the sheet goes; the system's printer or a PDF file unless told otherwise.
     void setPrintChannel(PrintChannel channel);
 
+    std::optional<Summary> summary() const override;
+
 protected:
     void closing() override;
 

@@ -97,6 +97,8 @@ FrmConv::FrmConv(ExplanationWindows &explanations, const QString &dataDirectory)
 
     connect(m_measurements->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &FrmConv::chooseMeasurement);
+    for (QLineEdit *box : {m_massField, m_molarField})
+        connect(box, &QLineEdit::textChanged, this, &FrmConv::summaryChanged);
     new FieldNavigation(
         {m_massField, m_molarField},
         [this](int index, FieldNavigation::Direction) {
@@ -130,6 +132,7 @@ void FrmConv::chooseMeasurement()
     Facteur = m_list->factor(k);
     m_massField->setEnabled(true);
     m_molarField->setEnabled(true);
+    m_converted.reset();
     m_massField->clear();
     m_molarField->clear();
 }
@@ -147,6 +150,11 @@ void FrmConv::convert(conversion::Direction direction)
         to->clear();
         return;
     }
+    const QModelIndexList selected = m_measurements->selectionModel()->selectedIndexes();
+    m_converted = Converted{selected.isEmpty() ? QString()
+                                               : shownText(m_list->field(selected.first().row(),
+                                                                         ConversionList::Name)),
+                            direction, from->text(), *result};
     to->setText(*result);
     to->setFocus(Qt::OtherFocusReason);
 
@@ -157,6 +165,27 @@ void FrmConv::convert(conversion::Direction direction)
     Sens = toMolar ? 1 : -1;
     AfficherFleche();
     m_timer->start();
+}
+
+std::optional<Summary> FrmConv::summary() const
+{
+    // Reported while both boxes hold what the conversion wrote: a value typed since then has
+    // not been converted.
+    if (!m_converted)
+        return std::nullopt;
+    const bool toMolar = m_converted->direction == conversion::Direction::MassToMolar;
+    const QLineEdit *from = toMolar ? m_massField : m_molarField;
+    const QLineEdit *to = toMolar ? m_molarField : m_massField;
+    if (from->text() != m_converted->typed || to->text() != m_converted->result)
+        return std::nullopt;
+    const std::optional<Decimal> typed = lireDecimalSaisi(m_converted->typed);
+    if (!typed)
+        return std::nullopt;
+    const QString fromUnit = (toMolar ? m_massUnit : m_molarUnit)->text();
+    const QString toUnit = (toMolar ? m_molarUnit : m_massUnit)->text();
+    return Summary{QStringLiteral("Conversion moles <-> grammes"),
+                   {summary::line(m_converted->measurement, plainText(*typed), fromUnit),
+                    summary::line(QStringLiteral("Valeur convertie"), m_converted->result, toUnit)}};
 }
 
 QLabel *FrmConv::frame(int index) const

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 class ExplanationWindows;
 class QLabel;
@@ -27,7 +28,18 @@ public:
     // The data file is looked for in the given folder (the program's own by default).
     explicit FrmConv(ExplanationWindows &explanations, const QString &dataDirectory = {});
 
+    std::optional<Summary> summary() const override;
+
 private:
+    // The last conversion written, while both boxes still show it.
+    struct Converted
+    {
+        QString measurement;
+        conversion::Direction direction;
+        QString typed;
+        QString result;
+    };
+
     void chooseMeasurement();
     void convert(conversion::Direction direction);
     // Shows frame Etape and hides frame Etape - Sens, the one shown before it.
@@ -43,6 +55,7 @@ private:
     QLabel *m_molarUnit = nullptr;
     std::array<QLabel *, FrameCount> m_frames{};
     QTimer *m_timer = nullptr;
+    std::optional<Converted> m_converted;
 
     // The window's own state, under the names it has always had.
     Decimal Facteur;        // molar value = mass value × Facteur

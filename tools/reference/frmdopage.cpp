@@ -114,6 +114,29 @@ void FrmDopage::showSubstances()
     const QString substances = selected.isEmpty() ? QString()
                                                   : m_list->substancesShown(selected.first().row());
     m_substances->setPlainText(shownText(substances));
+    emit summaryChanged();
+}
+
+std::optional<Summary> FrmDopage::summary() const
+{
+    const QModelIndexList selected = m_medicines->selectionModel()->selectedIndexes();
+    if (selected.isEmpty())
+        return std::nullopt;
+    const int row = selected.first().row();
+    // A medicine whose substances line is missing from the file has nothing to report.
+    if (m_list->substancesMissing(row))
+        return std::nullopt;
+    QStringList lines{summary::line(QStringLiteral("Médicament"), shownText(m_list->medicine(row)))};
+    lines.append(QStringLiteral("Substance(s) en cause :"));
+    const QStringList substances = shownText(substancesText(m_list->substances(row)))
+                                       .split(QLatin1Char('\n'));
+    for (const QString &substance : substances) {
+        if (!substance.trimmed().isEmpty())
+            lines.append(substance.trimmed());
+    }
+    if (lines.size() == 2)
+        return std::nullopt;
+    return Summary{QStringLiteral("Médicaments contenant des substances dopantes"), lines};
 }
 
 void FrmDopage::closing()

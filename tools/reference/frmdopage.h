@@ -21,6 +21,8 @@ public:
     // The data file is looked for in the given folder (the program's own by default).
     explicit FrmDopage(ExplanationWindows &explanations, const QString &dataDirectory = {});
 
+    std::optional<Summary> summary() const override;
+
 protected:
     // The justification notes belong to this window and go with it.
     void closing() override;

@@ -92,4 +92,25 @@ void FrmClear::recalculate()
     readClearanceFields(m_inputs, m_fields[0]->text(), m_fields[1]->text(), m_fields[2]->text());
     if (const std::optional<QString> text = Arrondi(computeClearance(m_inputs)))
         m_clearanceBox->setText(*text);
+    emit summaryChanged();
+}
+
+std::optional<Summary> FrmClear::summary() const
+{
+    // Only a clearance of the values now in the window is reported: the box keeps an older one
+    // while a field is empty, and that one belongs to values no longer shown.
+    const std::optional<QString> clearance = Arrondi(computeClearance(m_inputs));
+    if (!clearance)
+        return std::nullopt;
+    const QString patient = summary::sexe(m_inputs.Sexe) + QStringLiteral(", ")
+                            + summary::quantity(plainText(m_inputs.Age), QStringLiteral("ans"))
+                            + QStringLiteral(", ")
+                            + summary::quantity(QString::number(m_inputs.Poids),
+                                                QStringLiteral("kg"))
+                            + QStringLiteral(", créatininémie ")
+                            + summary::quantity(QString::number(m_inputs.Creatinine),
+                                                QStringLiteral("mg/l"));
+    return Summary{QStringLiteral("Clearance de la créatinine (Cockcroft et Gault)"),
+                   {patient, summary::line(QStringLiteral("Clearance"), *clearance,
+                                           QStringLiteral("ml/min"))}};
 }

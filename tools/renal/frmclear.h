@@ -17,6 +17,8 @@ class FrmClear : public ChildWindow
 public:
     explicit FrmClear(ExplanationWindows &explanations, QWidget *parent = nullptr);
 
+    std::optional<Summary> summary() const override;
+
 private:
     void recalculate();
 

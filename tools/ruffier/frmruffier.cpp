@@ -18,6 +18,9 @@
 #include <QRadioButton>
 #include <QShortcut>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 const QString Demarrer = QStringLiteral("Démarrer");
@@ -101,6 +104,7 @@ void FrmRuffier::buildControls()
                                              fieldTops[i], 735, 285, captions[i]);
         label->setBuddy(m_pulseFields[i]);
         connect(m_pulseFields[i], &QLineEdit::textEdited, this, [this] { m_message->clear(); });
+        connect(m_pulseFields[i], &QLineEdit::textChanged, this, &FrmRuffier::summaryChanged);
     }
 
     m_startStopButton = forms::button(c, QStringLiteral("Command1"), Demarrer, 1080, 1440, 975, 495);
@@ -192,6 +196,35 @@ void FrmRuffier::CalculerIndices()
     m_indexBoxes[0]->setText(regionalText(indices.ruffier));
     m_indexBoxes[1]->setText(regionalText(indices.ruffierDickson));
     m_message->clear();
+    m_computedCounts = {counts[0], counts[1], counts[2]};
+    emit summaryChanged();
+}
+
+std::optional<Summary> FrmRuffier::summary() const
+{
+    // The indices in the boxes are reported only while the counts they came from are still
+    // in the fields: counts typed since then have not been computed.
+    const QString counts[3] = {m_pulseFields[0]->text(), m_pulseFields[1]->text(),
+                               m_pulseFields[2]->text()};
+    if (!m_computedCounts || !std::equal(counts, counts + 3, m_computedCounts->begin()))
+        return std::nullopt;
+    const auto result = ruffier::computeIndices({counts[0], counts[1], counts[2]});
+    const auto *indices = std::get_if<ruffier::Indices>(&result);
+    if (!indices)
+        return std::nullopt;
+    // Each count as the computation took it: the whole number of beats in 15 seconds.
+    QString whole[3];
+    for (int i = 0; i < 3; ++i)
+        whole[i] = QString::number(std::floor(lireNombreRegional(counts[i]).value_or(0)), 'f', 0);
+    const QString pulses = QStringLiteral("Pouls sur 15 secondes : %1 au repos, %2 après l'effort, "
+                                          "%3 après une minute de récupération")
+                               .arg(whole[0], whole[1], whole[2]);
+    return Summary{QStringLiteral("Epreuve de Ruffier"),
+                   {pulses,
+                    summary::line(QStringLiteral("Indice de Ruffier"),
+                                  regionalText(indices->ruffier)),
+                    summary::line(QStringLiteral("Indice de Ruffier-Dickson"),
+                                  regionalText(indices->ruffierDickson))}};
 }
 
 Metronome::Output FrmRuffier::selectedOutput() const

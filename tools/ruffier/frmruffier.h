@@ -7,6 +7,7 @@
 #include <array>
 #include <chrono>
 #include <memory>
+#include <optional>
 
 class ExplanationWindows;
 class QLabel;
@@ -39,6 +40,8 @@ public:
     // Reads the three counts and writes both indices, or says why it cannot.
     void CalculerIndices();
 
+    std::optional<Summary> summary() const override;
+
 protected:
     void closing() override;
 
@@ -56,4 +59,6 @@ private:
     QRadioButton *m_speakerOption = nullptr;
     QLabel *m_message = nullptr;
     Metronome *m_metronome = nullptr;
+    // The counts the indices in the boxes were computed from, as typed, while they are.
+    std::optional<std::array<QString, 3>> m_computedCounts;
 };

@@ -124,4 +124,40 @@ void FrmPoids::recalculate()
     writeIfComputed(m_creffBox, results.creff);
     writeIfComputed(m_bmiBox, results.bmi);
     writeIfComputed(m_waistHipBox, results.rth);
+    emit summaryChanged();
+}
+
+std::optional<Summary> FrmPoids::summary() const
+{
+    // The indices of the values the window computes with; a field that cannot be read keeps its
+    // value there, as it keeps its result in the box.
+    const WeightResults results = computeWeightIndices(m_inputs);
+    QStringList lines;
+    const auto add = [&lines](const char *name, std::optional<Decimal> value, const char *unit) {
+        if (const std::optional<QString> text = Arrondi(value))
+            lines.append(summary::line(QString::fromUtf8(name), *text, QString::fromUtf8(unit)));
+    };
+    add("Poids idéal (Lorentz)", results.lorentz, "kg");
+    add("Poids idéal (Creff)", results.creff, "kg");
+    add("Indice de masse corporelle", results.bmi, "kg/m²");
+    add("Rapport taille / hanches", results.rth, "");
+    if (lines.isEmpty())
+        return std::nullopt;
+
+    QStringList values{summary::sexe(m_inputs.Sexe)};
+    const auto value = [&values](const char *name, const QString &number, const char *unit) {
+        values.append(QString::fromUtf8(name) + summary::quantity(number, QString::fromUtf8(unit)));
+    };
+    if (m_inputs.Age != 0)
+        value("", QString::number(m_inputs.Age), "ans");
+    if (m_inputs.Taille != 0)
+        value("taille ", QString::number(m_inputs.Taille), "cm");
+    if (!m_inputs.Poids.isZero())
+        value("", plainText(m_inputs.Poids), "kg");
+    if (m_inputs.TourTaille != 0)
+        value("tour de taille ", QString::number(m_inputs.TourTaille), "cm");
+    if (m_inputs.TourHanches != 0)
+        value("tour de hanches ", QString::number(m_inputs.TourHanches), "cm");
+    lines.prepend(values.join(QStringLiteral(", ")));
+    return Summary{QStringLiteral("Poids et obésité"), lines};
 }

@@ -17,6 +17,8 @@ class FrmPoids : public ChildWindow
 public:
     explicit FrmPoids(ExplanationWindows &explanations, QWidget *parent = nullptr);
 
+    std::optional<Summary> summary() const override;
+
 private:
     void recalculate();
 
