@@ -8,8 +8,7 @@
 #include "shell/shapes.h"
 #include "tools/ruffier/ruffierindices.h"
 #include "tools/ruffier/ruffiertexts.h"
-#include "tools/ruffier/soundcardoutput.h"
-#include "tools/ruffier/speakeroutput.h"
+#include "tools/ruffier/lazysoundoutput.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -42,9 +41,11 @@ FrmRuffier::FrmRuffier(ExplanationWindows &explanations, MetronomeSetup setup)
     buildControls();
 
     if (!setup.soundCard)
-        setup.soundCard = std::make_unique<SoundCardOutput>();
+        setup.soundCard = std::make_unique<LazySoundOutput>(SoundModule::besideProgram(),
+                                                            SoundDevice::SoundCard);
     if (!setup.speaker)
-        setup.speaker = std::make_unique<SpeakerOutput>();
+        setup.speaker = std::make_unique<LazySoundOutput>(SoundModule::besideProgram(),
+                                                          SoundDevice::Speaker);
     m_metronome = new Metronome(
         std::move(setup.soundCard), std::move(setup.speaker), [this] { return selectedOutput(); },
         setup.period, this);

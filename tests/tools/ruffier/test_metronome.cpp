@@ -1,7 +1,7 @@
 #include "tests/common/windowinput.h"
 #include "tests/tools/ruffier/ruffier_fixture.h"
+#include "tools/ruffier/lazysoundoutput.h"
 #include "tools/ruffier/soundcardoutput.h"
-#include "tools/ruffier/speakeroutput.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -242,8 +242,11 @@ TEST_P(RuffierWithoutSound, RunEndsAsUsual)
     }
     main->registerTool(QStringLiteral("frmRuffier"), [&](ExplanationWindows &e) {
         MetronomeSetup setup;
-        setup.soundCard = std::make_unique<SoundCardOutput>(folder.path());
-        setup.speaker = std::make_unique<SpeakerOutput>();
+        // The real outputs, from the sound module built beside the tests.
+        setup.soundCard = std::make_unique<LazySoundOutput>(
+            SoundModule::besideProgram(), SoundDevice::SoundCard, folder.path());
+        setup.speaker = std::make_unique<LazySoundOutput>(SoundModule::besideProgram(),
+                                                          SoundDevice::Speaker);
         setup.period = TestPeriod;
         return new FrmRuffier(e, std::move(setup));
     });

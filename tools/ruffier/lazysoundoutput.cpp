@@ -1,0 +1,47 @@
+#include "tools/ruffier/lazysoundoutput.h"
+
+#include "tools/ruffier/systembeepoutput.h"
+
+LazySoundOutput::LazySoundOutput(SoundModule &module, SoundDevice device, QString soundDirectory)
+    : m_module(module)
+    , m_device(device)
+    , m_soundDirectory(std::move(soundDirectory))
+{}
+
+LazySoundOutput::~LazySoundOutput() = default;
+
+SoundOutput *LazySoundOutput::output()
+{
+    if (!m_made) {
+        m_made = true;
+        m_output = m_module.create(m_device, m_soundDirectory);
+        if (!m_output && m_device == SoundDevice::Speaker)
+            m_output = std::make_unique<SystemBeepOutput>();
+    }
+    return m_output.get();
+}
+
+void LazySoundOutput::prepare()
+{
+    if (SoundOutput *real = output())
+        real->prepare();
+}
+
+void LazySoundOutput::beat()
+{
+    if (SoundOutput *real = output())
+        real->beat();
+}
+
+void LazySoundOutput::endSignal()
+{
+    if (SoundOutput *real = output())
+        real->endSignal();
+}
+
+// Nothing to let go of before the first sound.
+void LazySoundOutput::release()
+{
+    if (m_output)
+        m_output->release();
+}

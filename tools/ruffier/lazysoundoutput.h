@@ -1,0 +1,34 @@
+#pragma once
+
+#include "tools/ruffier/soundmodule.h"
+#include "tools/ruffier/soundoutput.h"
+
+#include <QString>
+
+#include <memory>
+
+// A device's output that opens the sound module only when a sound is first wanted of it (a run
+// is prepared), so that opening the Ruffier window loads nothing. Where the module cannot be
+// opened, the device behaves as on a machine without sound: the sound card is silent and the
+// PC speaker gives the system beep.
+class LazySoundOutput : public SoundOutput
+{
+public:
+    LazySoundOutput(SoundModule &module, SoundDevice device, QString soundDirectory = {});
+    ~LazySoundOutput() override;
+
+    void prepare() override;
+    void beat() override;
+    void endSignal() override;
+    void release() override;
+
+private:
+    // The real output, made on first call; nullptr for a silent sound card.
+    SoundOutput *output();
+
+    SoundModule &m_module;
+    SoundDevice m_device;
+    QString m_soundDirectory;
+    bool m_made = false;
+    std::unique_ptr<SoundOutput> m_output;
+};

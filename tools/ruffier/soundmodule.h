@@ -1,0 +1,49 @@
+#pragma once
+
+#include "tools/ruffier/soundoutput.h"
+
+#include <QLibrary>
+#include <QString>
+
+#include <memory>
+
+// The two real outputs of the metronome.
+enum class SoundDevice { SoundCard = 0, Speaker = 1 };
+
+// The real sound outputs, with the audio libraries they need, live in a module of their own
+// beside the program (norvane_sound), opened the first time a metronome run needs it. Those
+// libraries and the sound server's client behind them are most of what the program would load
+// at start-up otherwise; a program that never starts the metronome never maps them.
+//
+// The module offers one function, found by name: it makes the output of a device and hands it
+// over, to be deleted through SoundOutput. The name carries the version of that contract, so a
+// module from another build is refused rather than called wrongly. The module stays loaded for
+// the life of the process: the outputs it made run its code until the end.
+class SoundModule
+{
+public:
+    // The name of the module's function, and its type.
+    static constexpr const char *FactoryName = "norvaneSoundOutputV1";
+    using Factory = SoundOutput *(*) (SoundDevice device, const QString &soundDirectory);
+
+    // The module of the given file, opened on first use.
+    explicit SoundModule(QString fileName);
+
+    // The module in the program's folder.
+    static SoundModule &besideProgram();
+
+    // The device's real output, its sound files looked up in the given folder (the program's
+    // own when empty); nullptr where the module cannot be opened or is not ours.
+    std::unique_ptr<SoundOutput> create(SoundDevice device, const QString &soundDirectory = {});
+
+    // Why the last opening failed, for the log.
+    QString errorString() const { return m_error; }
+
+private:
+    Factory factory();
+
+    QLibrary m_library;
+    Factory m_factory = nullptr;
+    bool m_tried = false;
+    QString m_error;
+};
