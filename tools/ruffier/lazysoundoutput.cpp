@@ -33,6 +33,12 @@ void LazySoundOutput::beat()
         real->beat();
 }
 
+void LazySoundOutput::beatDue(Clock::time_point due)
+{
+    if (SoundOutput *real = output())
+        real->beatDue(due);
+}
+
 void LazySoundOutput::endSignal()
 {
     if (SoundOutput *real = output())

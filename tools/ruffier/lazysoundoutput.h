@@ -19,6 +19,7 @@ public:
 
     void prepare() override;
     void beat() override;
+    void beatDue(Clock::time_point due) override;
     void endSignal() override;
     void release() override;
 

@@ -34,6 +34,7 @@ void Metronome::start()
     m_soundCard->prepare();
     m_speaker->prepare();
     m_clock.start();
+    m_started = SoundOutput::Clock::now();
     m_scheduleStart = 0;
     m_beatsInSchedule = 0;
     scheduleNext();
@@ -57,13 +58,14 @@ void Metronome::tick()
 {
     const qint64 now = m_clock.elapsed();
     ++m_beatsInSchedule;
-    const qint64 due = m_scheduleStart + m_beatsInSchedule * qint64(m_period.count());
+    qint64 due = m_scheduleStart + m_beatsInSchedule * qint64(m_period.count());
     if (now - due > m_period.count() / 2) {
         m_scheduleStart = now;
         m_beatsInSchedule = 0;
+        due = now;
     }
 
-    output(m_selected()).beat();
+    output(m_selected()).beatDue(m_started + std::chrono::milliseconds(due));
     ++m_compteur;
     emit beatSounded(m_compteur);
     // Whoever heard the beat may have stopped the run.

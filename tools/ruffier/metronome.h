@@ -17,7 +17,8 @@
 // k periods after the start, measured on a monotonic clock, and each wait is computed from
 // that schedule (a precise single-shot timer), so lateness never adds up. A beat that comes
 // more than half a period late (the machine stalled) starts the schedule afresh from itself,
-// instead of firing the missed beats in a burst.
+// instead of firing the missed beats in a burst. Each beat reaches its output with the moment
+// it fell due, so an output with a sample clock does not even hear the timer's lateness.
 class Metronome : public QObject
 {
     Q_OBJECT
@@ -61,7 +62,8 @@ private:
     std::chrono::milliseconds m_period;
     QTimer m_timer;
     QElapsedTimer m_clock;
-    qint64 m_scheduleStart = 0; // ms on m_clock at which the schedule's beat 0 fell
+    SoundOutput::Clock::time_point m_started; // the start, on the clock the outputs keep
+    qint64 m_scheduleStart = 0;               // ms on m_clock at which the schedule's beat 0 fell
     bool m_running = false;
     int m_compteur = 0;
     int m_beatsInSchedule = 0;

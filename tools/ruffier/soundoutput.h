@@ -1,16 +1,28 @@
 #pragma once
 
+#include <chrono>
+
 // Where the metronome's beats and end signal are heard. The calls never wait for a sound to be
 // played: the metronome keeps its own time.
 class SoundOutput
 {
 public:
+    using Clock = std::chrono::steady_clock;
+
     virtual ~SoundOutput() = default;
 
     // A run starts; the first beat follows one period later. Whatever is still sounding from an
     // earlier run's end signal stops.
     virtual void prepare() = 0;
     virtual void beat() = 0;
+    // The beat that fell due at that moment: now, or a little earlier when the metronome's
+    // timer was woken late on a busy machine. An output that lays its sounds on a sample clock
+    // puts the beat at that moment, so the lateness is not heard; the others sound it now.
+    virtual void beatDue(Clock::time_point due)
+    {
+        static_cast<void>(due);
+        beat();
+    }
     // The end signal, heard once the beat that was just sounded has ended.
     virtual void endSignal() = 0;
     // The run is over: what is queued is still heard, then the output may let the device go.

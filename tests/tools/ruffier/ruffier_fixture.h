@@ -10,6 +10,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QLineEdit;
 class QPushButton;
@@ -21,6 +22,8 @@ namespace ruffier_test {
 struct SoundLog
 {
     QStringList events;
+    // The moment each beat fell due, as the metronome passed it.
+    std::vector<SoundOutput::Clock::time_point> dues;
     // Runs inside the output's call, so a test can look at the window at that very moment.
     std::function<void(const QString &event)> onEvent;
 
@@ -37,6 +40,11 @@ public:
 
     void prepare() override { record(QStringLiteral("prepare")); }
     void beat() override { record(QStringLiteral("beat")); }
+    void beatDue(Clock::time_point due) override
+    {
+        m_log->dues.push_back(due);
+        beat();
+    }
     void endSignal() override { record(QStringLiteral("end")); }
     void release() override { record(QStringLiteral("release")); }
 

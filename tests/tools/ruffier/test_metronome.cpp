@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -147,6 +148,51 @@ TEST_F(RuffierMetronome, OutputChosenByAScreenReaderIsTheOneThatSounds)
     EXPECT_EQ(lastRun().filter(" end"), QStringList({"card end"}));
 }
 
+class RuffierLateTimer : public RuffierFixture
+{
+protected:
+    static constexpr std::chrono::milliseconds Period{100};
+    static constexpr std::chrono::milliseconds Stall{40};
+
+    void SetUp() override
+    {
+        RuffierFixture::SetUp();
+        ASSERT_NO_FATAL_FAILURE(openWindow(Period));
+    }
+};
+
+// The event loop is held up across the moment the sixth beat falls due, so its timer fires
+// late; the output is still told the moment it fell due, and the beats reach it exactly one
+// period apart (an output with a sample clock then plays them so).
+TEST_F(RuffierLateTimer, BeatsCarryTheMomentTheyFellDue)
+{
+    using Clock = SoundOutput::Clock;
+    Clock::time_point sixthCalled;
+    log->onEvent = [&](const QString &event) {
+        const int beats = log->count("card beat");
+        if (event != "card beat")
+            return;
+        if (beats == 5) {
+            QTimer::singleShot(Period - Stall / 2, command1(), [] {
+                const Clock::time_point until = Clock::now() + Stall;
+                while (Clock::now() < until) {
+                }
+            });
+        }
+        if (beats == 6)
+            sixthCalled = Clock::now();
+        if (beats == 8)
+            QTest::mouseClick(command1(), Qt::LeftButton);
+    };
+    QTest::mouseClick(command1(), Qt::LeftButton);
+    ASSERT_TRUE(waitForIdle());
+    ASSERT_EQ(log->dues.size(), 8u);
+    // The stall did make the sixth beat late.
+    EXPECT_GE(sixthCalled - log->dues[5], Stall / 2 - 1ms);
+    for (std::size_t i = 1; i < log->dues.size(); ++i)
+        EXPECT_EQ(log->dues[i] - log->dues[i - 1], Period) << "beat " << i + 1;
+}
+
 class RuffierEscape : public RuffierFixture
 {
 protected:
@@ -243,8 +289,8 @@ TEST_P(RuffierWithoutSound, RunEndsAsUsual)
     main->registerTool(QStringLiteral("frmRuffier"), [&](ExplanationWindows &e) {
         MetronomeSetup setup;
         // The real outputs, from the sound module built beside the tests.
-        setup.soundCard = std::make_unique<LazySoundOutput>(
-            SoundModule::besideProgram(), SoundDevice::SoundCard, folder.path());
+        setup.soundCard = std::make_unique<LazySoundOutput>(SoundModule::besideProgram(),
+                                                            SoundDevice::SoundCard, folder.path());
         setup.speaker = std::make_unique<LazySoundOutput>(SoundModule::besideProgram(),
                                                           SoundDevice::Speaker);
         setup.period = TestPeriod;
