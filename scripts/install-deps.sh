@@ -27,6 +27,8 @@ packages=(
   cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils ghostscript
   # asking the print queue whether it takes the page
   libcups2-dev
+  # the Debian package (dpkg-shlibdeps computes its Depends) and scripts/check-package.sh
+  dpkg-dev lintian debootstrap desktop-file-utils appstream
 )
 
 missing=()
