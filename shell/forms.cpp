@@ -31,6 +31,10 @@ QLineEdit *entryField(QWidget *parent, const QString &name, int left, int top, i
 {
     auto *field = new QLineEdit(parent);
     field->setObjectName(name);
+    // The field's sunken frame and its base cover every pixel of it: when its text changes,
+    // nothing beneath (the window's background, its shapes, the child window's frame and title
+    // bar) needs painting again.
+    field->setAttribute(Qt::WA_OpaquePaintEvent);
     field->setGeometry(twipsRect(left, top, width, height));
     field->setAccessibleName(accessibleName);
     return field;

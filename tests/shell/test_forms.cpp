@@ -7,6 +7,7 @@
 
 #include <QFontInfo>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -40,6 +41,32 @@ TEST(Forms, ResultBoxIsReadOnlyDarkBlueAndNamed)
     EXPECT_DOUBLE_EQ(box->font().pointSizeF(), 9.75);
     QTest::keyClicks(box, "12");
     EXPECT_EQ(box->text(), "");
+}
+
+// Fields and result boxes tell Qt that they paint every pixel of their place, so that nothing
+// beneath them is painted again at each keystroke. Any pixel they left out would keep whatever
+// was drawn there before: with the program's style, every one of them must be painted.
+TEST(Forms, FieldsAndResultBoxesPaintEveryPixelOfTheirPlace)
+{
+    QWidget parent;
+    QLineEdit *field = forms::entryField(&parent, "txtValeur(0)", 2040, 240, 495, 285, "Taille");
+    QLineEdit *box = forms::resultBox(&parent, "txtBMI", 4200, 1680, 975, 360, "BMI");
+    field->setText("175");
+    box->setText(" 22.85");
+    box->selectAll();
+    for (QLineEdit *edit : {field, box}) {
+        EXPECT_TRUE(edit->testAttribute(Qt::WA_OpaquePaintEvent))
+            << edit->objectName().toStdString();
+        QImage image(edit->size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        edit->render(&image, {}, {}, QWidget::DrawChildren);
+        int unpainted = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                unpainted += qAlpha(image.pixel(x, y)) != 255;
+        }
+        EXPECT_EQ(unpainted, 0) << edit->objectName().toStdString();
+    }
 }
 
 TEST(Forms, HelpButtonSizeFontAndMeaning)

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -470,6 +471,52 @@ TEST_F(PoidsWindow, ResultThatDoesNotChangeKeepsItsSelection)
     EXPECT_EQ(box("txtRTH")->selectedText(), " 0.8") << "the value can still be copied";
     type(2, "5");
     EXPECT_EQ(box("txtRTH")->text(), " 8.05");
+}
+
+// The widgets that receive a paint event while it lives.
+class PaintedWidgets : public QObject
+{
+public:
+    PaintedWidgets() { qApp->installEventFilter(this); }
+    ~PaintedWidgets() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            const QString name = watched->objectName();
+            m_names.insert(name.isEmpty() ? QString::fromLatin1(watched->metaObject()->className())
+                                          : name);
+        }
+        return false;
+    }
+    QStringList names() const
+    {
+        QStringList sorted(m_names.begin(), m_names.end());
+        sorted.sort();
+        return sorted;
+    }
+
+private:
+    QSet<QString> m_names;
+};
+
+// A keystroke repaints the field typed in and the boxes whose text changed: not the labels, the
+// result panel, the window's frame nor the explanation window, and not a box whose text stays.
+TEST_F(PoidsWindow, KeystrokeRepaintsTheFieldAndTheChangedBoxesOnly)
+{
+    type(1, "70");
+    type(2, "80");
+    type(3, "100");
+    type(4, "40");
+    type(0, "17");
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    QTest::qWait(50); // what the typing so far left to paint
+    const QStringList changed{"txtBMI", "txtCreff", "txtLorentz", "txtValeur(0)"};
+    for (const Qt::Key key : {Qt::Key_5, Qt::Key_Backspace}) {
+        const PaintedWidgets painted;
+        QTest::keyClick(field(0), key);
+        QTest::qWait(50);
+        EXPECT_EQ(painted.names(), changed) << "after " << QTest::keyToAscii(key);
+    }
 }
 
 // --- Regional settings ----------------------------------------------------------------------
