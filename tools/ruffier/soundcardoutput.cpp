@@ -1,10 +1,13 @@
 #include "tools/ruffier/soundcardoutput.h"
 
 #include "shell/programdir.h"
+#include "tools/ruffier/wavefile.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QSoundEffect>
+
+#include <variant>
 
 namespace {
 
@@ -21,6 +24,17 @@ QUrl soundFile(const QString &directory, const char *name)
     if (!path || !QFileInfo(*path).isFile())
         return {};
     return QUrl::fromLocalFile(*path);
+}
+
+// The decoded sound for the stream; none for a file that gives no sound.
+ToneStream::Recording recording(const QUrl &source)
+{
+    if (source.isEmpty())
+        return {};
+    auto samples = wave::readFile(source.toLocalFile(), AudioChannel::SampleRate);
+    if (auto *decoded = std::get_if<wave::Samples>(&samples))
+        return std::make_shared<const wave::Samples>(std::move(*decoded));
+    return {};
 }
 
 // An effect that holds the decoded sound for the effects that play it.
@@ -47,7 +61,7 @@ SoundCardOutput::SoundCardOutput(QString directory, QObject *parent)
         if (QSoundEffect *bell = play(m_end))
             m_bells.append(bell);
     });
-    // Every sound goes while the event loop still runs (see SpeakerOutput).
+    // Every effect goes while the event loop still runs (see AudioChannel).
     connect(qApp, &QCoreApplication::aboutToQuit, this, &SoundCardOutput::silence);
 }
 
@@ -67,6 +81,15 @@ void SoundCardOutput::prepare()
     // The files are looked up at every start: a sound put in place meanwhile is heard.
     m_beat = soundFile(m_directory, BeatFile);
     m_end = soundFile(m_directory, EndFile);
+    // Both ways are made ready: the stream may fail to open now and open later in the run, or
+    // the device may go away during it.
+    m_beatSound = recording(m_beat);
+    m_endSound = recording(m_end);
+    if (ToneStream *stream = m_channel.open()) {
+        stream->clear();
+        silence();
+        return;
+    }
     keepReady(m_beatReady, m_beat, this);
     keepReady(m_endReady, m_end, this);
 }
@@ -97,12 +120,26 @@ void SoundCardOutput::stopBells()
 
 void SoundCardOutput::beat()
 {
-    play(m_beat);
+    beatDue(Clock::now());
+}
+
+void SoundCardOutput::beatDue(Clock::time_point due)
+{
+    if (ToneStream *stream = m_channel.open())
+        stream->recordingAt(AudioChannel::streamTime(due), m_beatSound);
+    else
+        play(m_beat);
 }
 
 void SoundCardOutput::endSignal()
 {
-    m_bellTimer.start();
+    if (ToneStream *stream = m_channel.stream())
+        stream->recordingIn(BellAfterBeat, m_endSound);
+    else
+        m_bellTimer.start();
 }
 
-void SoundCardOutput::release() {}
+void SoundCardOutput::release()
+{
+    m_channel.closeWhenHeard();
+}

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "tools/ruffier/audiochannel.h"
 #include "tools/ruffier/soundoutput.h"
+#include "tools/ruffier/tonestream.h"
 
 #include <QList>
 #include <QObject>
@@ -14,14 +16,14 @@
 class QSoundEffect;
 
 // The sound card: "Ding.wav" for a beat and "bell.wav" for the end signal, found in the
-// program's folder whatever the case of their names. A file that is missing or is not a plain
-// file (a folder, a pipe, a device), or a machine without sound, gives silence and nothing
-// else.
+// program's folder whatever the case of their names. A file that is missing, is not a plain
+// file (a folder, a pipe, a device) or is not a 16-bit PCM wave file, or a machine without
+// sound, gives silence and nothing else.
 //
-// Every sound is played by a QSoundEffect of its own: one effect played again while its last
-// sound is still fading out (it reports itself playing for some 1.7 s) drops the new sound or
-// replays stale data. One long-lived effect per file keeps the decoded sound ready, so a new
-// effect starts at once.
+// While a run lasts the sounds go into one stream held open on the default output, each on
+// the sample that plays at the moment it is asked for, as the speaker's beeps do: a player
+// opened per sound starts whenever its own stream gets going, tens of milliseconds either way.
+// Only where no stream can be opened is each sound played by a QSoundEffect of its own.
 class SoundCardOutput : public QObject, public SoundOutput
 {
     Q_OBJECT
@@ -37,16 +39,24 @@ public:
 
     void prepare() override;
     void beat() override;
+    void beatDue(Clock::time_point due) override;
     void endSignal() override;
     void release() override;
 
 private:
+    // Without a stream: one effect played again while its last sound is still fading out (it
+    // reports itself playing for some 1.7 s) drops the new sound or replays stale data, so
+    // every sound gets an effect of its own; one long-lived effect per file keeps the decoded
+    // sound ready, so a new effect starts at once.
     QSoundEffect *play(const QUrl &source);
-    // Stops and drops every sound, the ones kept ready included.
+    // Stops and drops every effect, the ones kept ready included.
     void silence();
     void stopBells();
 
     QString m_directory;
+    AudioChannel m_channel;
+    ToneStream::Recording m_beatSound;
+    ToneStream::Recording m_endSound;
     QUrl m_beat;
     QUrl m_end;
     QPointer<QSoundEffect> m_beatReady;

@@ -1,15 +1,12 @@
 #pragma once
 
+#include "tools/ruffier/audiochannel.h"
 #include "tools/ruffier/soundoutput.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QTimer>
 
 #include <chrono>
-
-class QAudioSink;
-class ToneStream;
 
 // The "PC speaker": a short square-wave beep per beat, rendered through the default audio
 // output, since the system beep is silent on most of today's desktops. Only where there is no
@@ -33,19 +30,14 @@ public:
 
     void prepare() override;
     void beat() override;
+    void beatDue(Clock::time_point due) override;
     void endSignal() override;
     void release() override;
 
 private:
-    // False when no audio output exists or it cannot be opened.
-    bool openStream();
-    void closeStream();
-    bool streamOpen() const;
     void systemBeep();
 
-    QPointer<QAudioSink> m_sink;
-    QPointer<ToneStream> m_stream;
-    QTimer m_closeTimer;  // lets the stream go once a finished run has been heard
+    AudioChannel m_channel;
     QTimer m_systemBeeps; // the end signal when only the system beep is there
     int m_systemBeepsLeft = 0;
 };

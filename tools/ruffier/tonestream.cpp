@@ -51,9 +51,14 @@ qint64 ToneStream::startFor(microseconds time) const
 
 void ToneStream::toneNow(milliseconds length)
 {
+    toneAt(m_clock(), length);
+}
+
+void ToneStream::toneAt(microseconds time, milliseconds length)
+{
     const QMutexLocker lock(&m_mutex);
     // A beep never cuts into the one before: the speaker sounds one at a time.
-    const qint64 start = std::max(startFor(m_clock()), endOfQueue());
+    const qint64 start = std::max(startFor(time), endOfQueue());
     m_sounds.push_back({start, start + samples(length), nullptr});
 }
 
@@ -66,10 +71,15 @@ void ToneStream::toneAfter(milliseconds pause, milliseconds length)
 
 void ToneStream::recordingIn(milliseconds delay, Recording recording)
 {
+    recordingAt(m_clock() + delay, std::move(recording));
+}
+
+void ToneStream::recordingAt(microseconds time, Recording recording)
+{
     if (!recording || recording->empty())
         return;
     const QMutexLocker lock(&m_mutex);
-    const qint64 start = startFor(m_clock() + delay);
+    const qint64 start = startFor(time);
     m_sounds.push_back({start, start + qint64(recording->size()), std::move(recording)});
 }
 

@@ -38,11 +38,17 @@ public:
 
     // A tone that starts as soon after this moment as the stream allows.
     void toneNow(std::chrono::milliseconds length);
+    // The same for a tone due at a moment of the clock, a little in the past when a timer was
+    // woken late: it keeps the same delay after that moment as every sound, so the lateness
+    // is not heard (as long as the stream has not given out that sample yet).
+    void toneAt(std::chrono::microseconds time, std::chrono::milliseconds length);
     // A tone after the last queued one, separated from it by a pause.
     void toneAfter(std::chrono::milliseconds pause, std::chrono::milliseconds length);
-    // A recorded sound that starts the given time after this moment, on the sample that plays
-    // then, whatever else is still sounding (a beat's sound may outlast a short period).
+    // A recorded sound that starts the given time after this moment (and the fixed delay),
+    // whatever else is still sounding: a beat's sound may outlast a short period.
     void recordingIn(std::chrono::milliseconds delay, Recording recording);
+    // The same at a moment of the clock.
+    void recordingAt(std::chrono::microseconds time, Recording recording);
     // Drops every sound not yet fully given to the sink.
     void clear();
     // The stream position at which the last queued sound has ended (the current position when

@@ -235,6 +235,52 @@ TEST(ToneStream, RecordingsFollowTheClockNotTheReads)
         EXPECT_NEAR(double(onsets[i] - onsets[i - 1]), double(samples(1500ms)), 1.0) << i;
 }
 
+// A sound asked for its due moment by a timer woken late keeps its place: what is heard is as
+// even as the due moments, not as the calls.
+struct LateCallCase
+{
+    const char *name;
+    void (*place)(ToneStream &stream, microseconds due);
+};
+
+void PrintTo(const LateCallCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class LateCall : public ::testing::TestWithParam<LateCallCase>
+{};
+
+TEST_P(LateCall, KeepsTheDueMomentsSpacing)
+{
+    FakeSink sink;
+    sink.start();
+    const microseconds first = sink.now + 105ms;
+    const milliseconds lateness[] = {0ms, 12ms, 3ms, 25ms, 7ms};
+    for (int beat = 0; beat < 5; ++beat) {
+        const microseconds due = first + beat * 1500ms;
+        sink.runUntil(due - 25ms);
+        sink.now = due + lateness[beat];
+        GetParam().place(sink.stream, due);
+    }
+    sink.runUntil(sink.now + 200ms);
+    const std::vector<qint64> onsets = sink.onsets();
+    ASSERT_EQ(onsets.size(), 5u);
+    for (std::size_t i = 1; i < onsets.size(); ++i)
+        EXPECT_NEAR(double(onsets[i] - onsets[i - 1]), double(samples(1500ms)), 1.0) << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ToneStream, LateCall,
+    ::testing::Values(LateCallCase{"Tone", [](ToneStream &stream,
+                                              microseconds due) { stream.toneAt(due, 80ms); }},
+                      LateCallCase{"Recording",
+                                   [](ToneStream &stream, microseconds due) {
+                                       stream.recordingAt(due, recording(std::size_t(samples(90ms)),
+                                                                         3000));
+                                   }}),
+    [](const auto &info) { return std::string(info.param.name); });
+
 // When the reads stop for a while (the device ran dry), a beep asked for afterwards is neither
 // lost in the past of the stream nor put off beyond the usual delay (the 140 ms the sink takes
 // ahead, and some room).
