@@ -3,7 +3,7 @@
 # Records one full metronome run at the real 1.5 s period through each output and prints how
 # evenly the 30 beats were heard: the mean beat period, the largest deviation of one period
 # from 1.5 s, and the largest distance of a beat from an even 1.5 s grid laid over the run.
-# Goal: mean within 5 ms of 1.500 s, no beat more than 20 ms off.
+# Goal: no beat period more than 5 ms off 1.5 s, on either output.
 set -euo pipefail
 driver=$1
 here=$(cd "$(dirname "$0")" && pwd)
@@ -40,11 +40,11 @@ mean = (beats[-1] - beats[0]) / 29
 offset = sum(t - k * 1.5 for k, t in enumerate(beats)) / 30
 grid = max(abs(t - k * 1.5 - offset) for k, t in enumerate(beats))
 worst = max(abs(p - 1.5) for p in periods)
-met = abs(mean - 1.5) <= 0.005 and grid <= 0.020
+met = worst <= 0.005
 name = {'carte': 'sound card (Ding.wav)', 'hp': 'PC speaker (beep)'}[output]
-print('%-22s mean beat period %.4f s, largest period deviation %.1f ms, '
-      'largest beat deviation %.1f ms: goal %s'
-      % (name, mean, worst * 1000, grid * 1000, 'met' if met else 'NOT MET'))
+print('%-22s mean beat period %.4f s, largest period deviation %.2f ms (goal 5 ms: %s), '
+      'largest beat deviation from an even grid %.2f ms'
+      % (name, mean, worst * 1000, 'met' if met else 'NOT MET', grid * 1000))
 PY
 done
 exit $status

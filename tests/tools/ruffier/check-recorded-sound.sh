@@ -2,8 +2,8 @@
 # check-recorded-sound.sh DRIVER carte|hp PERIOD_MS
 # Records one full metronome run of the Ruffier window through a private sound server and
 # counts what was heard: 30 beats, then the end signal (one long bell on the sound card, 20
-# short beeps on the PC speaker). Sounds are counted and told apart by their length; their
-# timing is left to the benchmark.
+# short beeps on the PC speaker). Sounds are counted and told apart by their length, and the
+# beats must come one period apart, each period within 5 ms of PERIOD_MS.
 set -euo pipefail
 driver=$1 output=$2 period=$3
 here=$(cd "$(dirname "$0")" && pwd)
@@ -18,9 +18,9 @@ export RECORD_GAP_MS=40
 }
 cat "$work/heard.txt"
 
-python3 - "$output" "$work/heard.txt" <<'PY'
-import sys
-output, path = sys.argv[1], sys.argv[2]
+python3 - "$output" "$work/heard.txt" "$work/run.wav" "$period" <<'PY'
+import sys, wave, struct
+output, path, recording, period = sys.argv[1], sys.argv[2], sys.argv[3], int(sys.argv[4]) / 1000
 lines = open(path).read().split('\n')
 lengths = [float(l.split()[3]) for l in lines if l.startswith('onset ')]
 said = dict(l.split(' ', 1) for l in lines if l.startswith(('beats ', 'caption ', 'focus ')))
@@ -39,8 +39,30 @@ else:
     if len(lengths) != 50: problems.append('%d sounds heard, not 30 beats and 20 end beeps' % len(lengths))
     elif not all(0.06 <= l <= 0.12 for l in beats): problems.append('a beat of odd length')
     elif not all(0.03 <= l <= 0.07 for l in end): problems.append('an end beep of odd length')
+
+# The beats' onsets to the sample: the first sample above the level after at least half a
+# period of silence (each beat sounds for less than a third of the period).
+w = wave.open(recording); rate = w.getframerate(); n = w.getnframes()
+data = struct.unpack('<%dh' % n, w.readframes(n))
+threshold, gap = 0.02 * 32768, int(period / 2 * rate)
+onsets, last = [], -gap
+for i, v in enumerate(data):
+    if v >= threshold or -v >= threshold:
+        if i - last >= gap:
+            onsets.append(i / rate)
+        last = i
+beats = onsets[:30]
+if len(beats) == 30:
+    periods = [b - a for a, b in zip(beats, beats[1:])]
+    worst = max(periods, key=lambda p: abs(p - period))
+    print('beat periods %.4f to %.4f s' % (min(periods), max(periods)))
+    if abs(worst - period) > 0.005:
+        problems.append('a beat period of %.4f s, not %.3f s within 5 ms' % (worst, period))
+else:
+    problems.append('%d beat onsets found' % len(beats))
+
 if problems:
     print('FAILED: ' + '; '.join(problems))
     sys.exit(1)
-print('heard: 30 beats and the end signal')
+print('heard: 30 beats one period apart and the end signal')
 PY
