@@ -23,6 +23,25 @@ arrière ; ce que cela fait dans chaque outil est dit plus bas. Entrée sur un b
 comme la barre d'espace. Tab entre dans un groupe d'options sur l'option choisie ; les flèches
 y changent le choix.</p>
 
+<h4>Copier le compte rendu</h4>
+<p>Dans le menu <b>Edition</b>, « Copier le compte rendu » (Ctrl+Maj+C) met le résultat de
+l'outil actif dans le presse-papiers, prêt à coller dans le dossier du patient : sur la première
+ligne le nom de l'outil et la date du jour, puis les valeurs saisies avec leurs unités, puis
+chaque résultat avec son unité ou son échelle, écrit comme la fenêtre l'affiche. Les valeurs
+sont celles que l'outil a lues pour son calcul : la clearance, par exemple, arrondit le poids et
+la créatinine à l'entier. Le texte se colle tel quel dans un éditeur de texte, et mis en forme,
+la première ligne en gras, dans un traitement de texte.</p>
+<p>Le Mini Mental Status Evaluation nomme le patient quand l'état civil porte son nom ; Médicaments
+et dopage donne le médicament choisi et ses substances, une par ligne ; les conversions donnent
+le dosage, la valeur tapée et la valeur convertie, chacune avec son unité.</p>
+<p>La commande est grisée tant que l'outil n'a pas de résultat, et quand la fenêtre active n'est
+pas un outil (une explication, l'aide, « A propos de ... ») : un clic dans l'outil la rend. Un
+résultat resté affiché qui ne vient plus des valeurs saisies n'est pas copié : une clearance
+dont un champ a été effacé, des indices de Ruffier dont un pouls a été retapé sans nouveau
+calcul, une conversion dont une case a été retapée sans Entrée. Dans l'outil Poids, un champ
+effacé ou illisible garde la dernière valeur lue : les résultats affichés en viennent, et le
+compte rendu la donne avec eux.</p>
+
 <h4>Poids</h4>
 <p>Poids idéal selon Lorentz et selon Creff, indice de masse corporelle (BMI) et rapport
 taille / hanches (RTH). Saisissez la taille en cm, le poids en kg, le tour de taille et le tour

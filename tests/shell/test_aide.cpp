@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QMdiArea>
+#include <QMenu>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
@@ -195,6 +196,19 @@ TEST_F(HelpWindow, ChosenAgainItComesToTheFrontAndKeepsItsPlace)
     EXPECT_EQ(text(help)->verticalScrollBar()->value(), 40);
     // The keys go to the text at once.
     EXPECT_TRUE(waitForFocus(text(help)));
+}
+
+// The help names the copy command, its menu and its keys as the menu shows them.
+TEST_F(HelpWindow, NamesTheCopyCommandAsTheMenuShowsIt)
+{
+    auto *copy = main->findChild<QAction *>("mnuCopier");
+    auto *edition = main->findChild<QMenu *>("mnuEdition");
+    ASSERT_TRUE(copy && edition);
+    const QString section = sections()["Copier le compte rendu"];
+    const QString command = QString(copy->text()).remove('&');
+    EXPECT_TRUE(section.contains(command)) << section.toStdString();
+    EXPECT_TRUE(section.contains(QString(edition->title()).remove('&')));
+    EXPECT_TRUE(section.contains(copy->shortcut().toString(QKeySequence::NativeText)));
 }
 
 } // namespace
