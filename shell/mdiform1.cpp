@@ -57,7 +57,16 @@ MDIForm1::MDIForm1(std::vector<ToolDescriptor> tools, QWidget *parent)
     setWindowState(Qt::WindowMaximized);
 }
 
-MDIForm1::~MDIForm1() = default;
+MDIForm1::~MDIForm1()
+{
+    // The child windows go after this window's own members, and the area reports each going:
+    // nothing of it may reach a window that is half destroyed.
+    m_area->disconnect(this);
+    for (const Tool &t : m_tools) {
+        if (t.open)
+            t.open->disconnect(this);
+    }
+}
 
 void MDIForm1::buildMenus()
 {
