@@ -131,6 +131,23 @@ décimal de ces paramètres (la virgule en France).</p>
 manquent, ou si ce ne sont pas des fichiers ordinaires, la carte son reste muette et l'épreuve
 se déroule de même.</p>
 
+<h4>Débit de filtration glomérulaire</h4>
+<p>Débit de filtration glomérulaire estimé par les équations CKD-EPI 2009 (sans le facteur
+ethnique) et CKD-EPI 2021, en ml/min/1,73 m², chacun avec le stade de la maladie rénale chronique
+(G1 à G5). Saisissez l'âge en années et la créatininémie, dont l'unité est « µmol/l » à
+l'ouverture ou « mg/l » ; le sexe est « Femme » à l'ouverture. Les deux estimations sont
+recalculées à chaque frappe et à chaque changement d'option ; le bouton ? donne les formules, les
+stades et les références.</p>
+<p>Les deux champs prennent un point ou une virgule décimale ; l'âge compte en années révolues
+(50,5 compte pour 50). Chaque estimation s'écrit en nombre entier, arrondi au plus proche, et son
+stade est celui de ce nombre. Les équations valent de 18 à 120 ans, pour une créatininémie de 20
+à 2000 µmol/l ou de 2,3 à 226 mg/l : hors de ces limites, une ligne en rouge dit pourquoi rien
+n'est estimé. Tant qu'un champ est vide, les cases le restent ; effacer un champ les vide.</p>
+<p>Entrée ou flèche bas passe au champ suivant, flèche haut revient au champ précédent ; depuis
+la créatininémie, Entrée et flèche bas reviennent à l'âge, et depuis l'âge, flèche haut va à la
+créatininémie. Tab mène de la créatininémie au groupe Unité, puis au groupe Sexe, chacun sur
+l'option choisie.</p>
+
 <h4>Les fichiers de données</h4>
 <p>Deux fichiers texte à côté du programme, DOPAGE.TXT et Conv.txt (leur nom peut s'écrire en
 majuscules ou en minuscules), se modifient avec n'importe quel éditeur de texte, le Bloc-notes

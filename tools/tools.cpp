@@ -10,9 +10,10 @@ ToolDescriptor nicotineTool();
 ToolDescriptor dopingTool();
 ToolDescriptor mmseTool();
 ToolDescriptor ruffierTool();
+ToolDescriptor filtrationTool();
 
 std::vector<ToolDescriptor> programTools()
 {
     return {weightTool(), conversionTool(), clearanceTool(), nicotineTool(),
-            dopingTool(), mmseTool(),       ruffierTool()};
+            dopingTool(), mmseTool(),       ruffierTool(),   filtrationTool()};
 }

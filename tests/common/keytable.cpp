@@ -137,6 +137,34 @@ const std::vector<KeyRow> Stated = {
      WritesNothing, nullptr, "Mini Mental Status Evaluation",
      "Échap, comme « Cancel », revient au test tel qu'il a été laissé"},
 
+    // Filtration rate.
+    {"EnterGoesForward", "frmDFG", Nothing, "txtValeur(0)", Qt::Key_Return, Plain, "txtValeur(1)",
+     WritesNothing, "txtCKD2009", "Débit de filtration glomérulaire", Forward},
+    {"DownGoesForward", "frmDFG", Nothing, "txtValeur(0)", Qt::Key_Down, Plain, "txtValeur(1)",
+     WritesNothing, "txtCKD2009", "Débit de filtration glomérulaire", Forward},
+    {"UpGoesBack", "frmDFG", Nothing, "txtValeur(1)", Qt::Key_Up, Plain, "txtValeur(0)",
+     WritesNothing, "txtCKD2009", "Débit de filtration glomérulaire", Back},
+    {"EnterInTheCreatinineWrapsToTheAge", "frmDFG", Nothing, "txtValeur(1)", Qt::Key_Return, Plain,
+     "txtValeur(0)", WritesNothing, "txtCKD2009", "Débit de filtration glomérulaire",
+     "depuis la créatininémie, Entrée et flèche bas reviennent à l'âge"},
+    {"DownInTheCreatinineWrapsToTheAge", "frmDFG", Nothing, "txtValeur(1)", Qt::Key_Down, Plain,
+     "txtValeur(0)", WritesNothing, "txtCKD2009", "Débit de filtration glomérulaire",
+     "depuis la créatininémie, Entrée et flèche bas reviennent à l'âge"},
+    {"UpInTheAgeWrapsToTheCreatinine", "frmDFG", Nothing, "txtValeur(0)", Qt::Key_Up, Plain,
+     "txtValeur(1)", WritesNothing, "txtCKD2009", "Débit de filtration glomérulaire",
+     "depuis l'âge, flèche haut va à la créatininémie"},
+    {"TabFromTheCreatinineEntersTheUnitAtMicromoles", "frmDFG", Nothing, "txtValeur(1)",
+     Qt::Key_Tab, Plain, "Option2(0)", Chooses, nullptr, "Débit de filtration glomérulaire",
+     "Tab mène de la créatininémie au groupe Unité, puis au groupe Sexe, chacun sur l'option "
+     "choisie"},
+    {"TabFromTheUnitEntersTheSexAtWoman", "frmDFG", Nothing, "Option2(0)", Qt::Key_Tab, Plain,
+     "Option1(1)", Chooses, nullptr, "Débit de filtration glomérulaire",
+     "Tab mène de la créatininémie au groupe Unité, puis au groupe Sexe, chacun sur l'option "
+     "choisie"},
+    {"EachKeyRecomputes", "frmDFG", AgeDigit, "txtValeur(0)", Qt::Key_0, Plain, "txtValeur(0)",
+     Writes, "txtCKD2021", "Débit de filtration glomérulaire",
+     "Les deux estimations sont recalculées à chaque frappe"},
+
     // Ruffier test.
     {"EnterAtRestStarts", "frmRuffier", Nothing, "Text1(0)", Qt::Key_Return, Plain, "Command1",
      MetronomeRuns, nullptr, "Epreuve de Ruffier",
@@ -218,6 +246,10 @@ void prepare(QWidget *window, const KeyRow &row)
         QTest::keyClicks(control(window, row.from), QStringLiteral("1"));
         break;
     }
+    case AgeDigit:
+        QTest::keyClicks(control(window, "txtValeur(0)"), QStringLiteral("5"));
+        QTest::keyClicks(control(window, "txtValeur(1)"), QStringLiteral("80"));
+        break;
     case Identity: {
         for (int i = 0; i < 30; ++i) {
             auto *vrai = window->findChild<QRadioButton *>(QStringLiteral("Option1(%1)").arg(i));

@@ -29,7 +29,7 @@ const char *menuOf(const char *window)
     static const std::map<std::string, const char *> menus = {
         {"frmPoids", "mnuPoids"},       {"frmConv", "mnuConversions"}, {"frmClear", "MnuClearance"},
         {"frmDepend", "mnuDépendance"}, {"frmDopage", "mnuDopage"},    {"frmMMSE", "mnuMMS"},
-        {"frmRuffier", "mnuRuffier"},
+        {"frmRuffier", "mnuRuffier"},   {"frmDFG", "mnuDFG"},
     };
     const auto found = menus.find(window);
     return found == menus.end() ? "" : found->second;
@@ -113,7 +113,7 @@ void PrintTo(const StartRow &row, std::ostream *os)
 class HelpStart : public HelpWindow, public ::testing::WithParamInterface<StartRow>
 {};
 
-TEST_P(HelpStart, SaysWhichSexIsChosenAtFirst)
+TEST_P(HelpStart, SaysWhichOptionIsChosenAtFirst)
 {
     const StartRow &row = GetParam();
     ChildWindow *window = openTool(row.window);
@@ -126,12 +126,20 @@ TEST_P(HelpStart, SaysWhichSexIsChosenAtFirst)
     EXPECT_TRUE(sections()[QString::fromUtf8(row.section)].contains(said(row.says)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Sex, HelpStart,
-                         ::testing::Values(StartRow{"frmPoids", "Poids", "Option1(1)",
-                                                    "le sexe est « Femme » à l'ouverture"},
-                                           StartRow{"frmClear", "Clearance de créatinine",
-                                                    "Option1(0)",
-                                                    "Le sexe est « Homme » à l'ouverture"}),
+INSTANTIATE_TEST_SUITE_P(
+    Sex, HelpStart,
+    ::testing::Values(StartRow{"frmPoids", "Poids", "Option1(1)",
+                               "le sexe est « Femme » à l'ouverture"},
+                      StartRow{"frmClear", "Clearance de créatinine", "Option1(0)",
+                               "Le sexe est « Homme » à l'ouverture"},
+                      StartRow{"frmDFG", "Débit de filtration glomérulaire", "Option1(1)",
+                               "le sexe est « Femme » à l'ouverture"}),
+    [](const auto &info) { return std::string(info.param.window); });
+
+INSTANTIATE_TEST_SUITE_P(Unit, HelpStart,
+                         ::testing::Values(StartRow{"frmDFG", "Débit de filtration glomérulaire",
+                                                    "Option2(0)",
+                                                    "dont l'unité est « µmol/l » à l'ouverture"}),
                          [](const auto &info) { return std::string(info.param.window); });
 
 // --- A window to read in --------------------------------------------------------------------

@@ -242,11 +242,12 @@ TEST(ProgramTools, MenuAndClosingOrderAreThoseTheUsersKnow)
                   {"mnuPoids=&Poids", "mnuConversions=&Conversions",
                    "MnuClearance=C&learance de créatinine",
                    "mnuDépendance=&Dépendance à la nicotine", "mnuDopage=&Médicaments et dopage",
-                   "mnuMMS=Mini Mental &Status Evaluation", "mnuRuffier=Epreuve de &Ruffier"}));
+                   "mnuMMS=Mini Mental &Status Evaluation", "mnuRuffier=Epreuve de &Ruffier",
+                   "mnuDFG=Débit de &filtration glomérulaire"}));
     EXPECT_EQ(ToolWindows, QStringList({"frmPoids", "frmConv", "frmClear", "frmDepend", "frmDopage",
-                                        "frmMMSE", "frmRuffier"}));
+                                        "frmMMSE", "frmRuffier", "frmDFG"}));
     EXPECT_EQ(closingOrder(), QStringList({"frmDepend", "frmClear", "frmConv", "frmDopage",
-                                           "frmMMSE", "frmPoids", "frmRuffier"}));
+                                           "frmMMSE", "frmPoids", "frmRuffier", "frmDFG"}));
 }
 
 // Each command opens the window its tool makes, under the name the registry gives it.

@@ -1,5 +1,6 @@
 #include "shell/childwindow.h"
 #include "shell/mdiform1.h"
+#include "shell/optionbutton.h"
 #include "tests/common/mainwindowfixture.h"
 #include "tests/common/windowinput.h"
 #include "tools/questionnaires/frmmmse.h"
@@ -59,6 +60,7 @@ const WindowRow Windows[] = {
     {"TestDeMemoireRepondu", "mnuMMS", "frmMMSE", Reach::AllItemsAnswered},
     {"EtatCivil", "mnuMMS", "frmMMSE", Reach::Identity, "Frame1"},
     {"Ruffier", "mnuRuffier", "frmRuffier", Reach::Menu},
+    {"DFG", "mnuDFG", "frmDFG", Reach::Menu},
     {"Explication", "mnuPoids", "frmInfo", Reach::Menu},
     {"Explication2", "mnuMMS", "frmInfo2", Reach::Menu},
     {"JustificationTherapeutique", "mnuDopage", "InfoJ", Reach::Justification},
@@ -243,6 +245,7 @@ const WindowRow WindowsWithButtons[] = {
     {"TestDeMemoireRepondu", "mnuMMS", "frmMMSE", Reach::AllItemsAnswered},
     {"EtatCivil", "mnuMMS", "frmMMSE", Reach::Identity, "Frame1"},
     {"Ruffier", "mnuRuffier", "frmRuffier", Reach::Menu},
+    {"DFG", "mnuDFG", "frmDFG", Reach::Menu},
     {"APropos", "mnuAbout", "frmAbout", Reach::Menu},
 };
 
@@ -305,6 +308,7 @@ const WindowRow Nicotine{"Nicotine", "mnuDépendance", "frmDepend", Reach::Menu}
 const WindowRow Memoire{"TestDeMemoire", "mnuMMS", "frmMMSE", Reach::Menu};
 const WindowRow EtatCivil{"EtatCivil", "mnuMMS", "frmMMSE", Reach::Identity};
 const WindowRow Ruffier{"Ruffier", "mnuRuffier", "frmRuffier", Reach::Menu};
+const WindowRow DFG{"DFG", "mnuDFG", "frmDFG", Reach::Menu};
 
 const GroupRow Groups[] = {
     {"PoidsSexeFemme", Poids, "Frame1", 1},
@@ -323,6 +327,10 @@ const GroupRow Groups[] = {
     {"MemoireDernierItem", Memoire, "Picture1(29)", 1},
     {"EtatCivilMadame", EtatCivil, "Frame1", 1},
     {"RuffierHautParleur", Ruffier, "frmRuffier_client", 0},
+    {"DFGUniteMicromoles", DFG, "Frame2", 0},
+    {"DFGUniteMilligrammes", DFG, "Frame2", 1},
+    {"DFGSexeFemme", DFG, "Frame1", 1},
+    {"DFGSexeHomme", DFG, "Frame1", 0},
 };
 
 class TabIntoGroups : public RealInputTest, public ::testing::WithParamInterface<GroupRow>
@@ -340,7 +348,8 @@ protected:
     }
 
     // The control of the window met first along the tab order after the group's last option
-    // (or before its first one) that is no option of the group.
+    // (or before its first one) that is no option of the group; when that is another group,
+    // its chosen option, where Tab enters it.
     static QWidget *stopBeside(ChildWindow *window, const QList<QRadioButton *> &options, bool after)
     {
         QWidget *w = after ? static_cast<QWidget *>(options.last()) : options.first();
@@ -348,8 +357,13 @@ protected:
             w = after ? w->nextInFocusChain() : w->previousInFocusChain();
             const bool stop = (w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled()
                               && w != window && window->isAncestorOf(w);
-            if (stop && !options.contains(qobject_cast<QRadioButton *>(w)))
+            if (stop && !options.contains(qobject_cast<QRadioButton *>(w))) {
+                for (QAbstractButton *other : OptionButton::groupOf(w)) {
+                    if (other->isChecked())
+                        return other;
+                }
                 return w;
+            }
         }
         return nullptr;
     }
@@ -481,6 +495,7 @@ const WindowRow Tools[] = {
     {"Dopage", "mnuDopage", "frmDopage", Reach::Menu},
     {"TestDeMemoire", "mnuMMS", "frmMMSE", Reach::Menu},
     {"Ruffier", "mnuRuffier", "frmRuffier", Reach::Menu},
+    {"DFG", "mnuDFG", "frmDFG", Reach::Menu},
 };
 
 TEST_P(RestoredFrame, HoldsTheToolWhole)

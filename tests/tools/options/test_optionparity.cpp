@@ -83,6 +83,13 @@ const ParityRow Rows[] = {
      memoryItems(),
      {"txtResultat", "Command1"},
      {" 14", "enabled"}},
+    {"FiltrationRate",
+     "mnuDFG",
+     "frmDFG",
+     {{"txtValeur(0)", "50"}, {"txtValeur(1)", "80"}},
+     {"Option1(0)", "Option2(1)", "Option1(1)", "Option2(0)"},
+     {"txtCKD2009", "txtStade2009", "txtCKD2021", "txtStade2021"},
+     {"74 ml/min/1,73 m²", "G2", "77 ml/min/1,73 m²", "G2"}},
 };
 
 class OptionParity : public testing_support::MainWindowFixture,

@@ -1,0 +1,148 @@
+#include "tools/gfr/frmdfg.h"
+
+#include "explain/explanationwindows.h"
+#include "shell/fieldnavigation.h"
+#include "shell/fonts.h"
+#include "shell/forms.h"
+#include "shell/resulttext.h"
+#include "shell/shapes.h"
+#include "shell/twips.h"
+#include "tools/gfr/dfglayout.h"
+#include "tools/gfr/dfgtexts.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+const QString RateUnit = QStringLiteral(" ml/min/1,73 m²");
+
+QString withoutColon(const char *caption)
+{
+    QString text = QString::fromUtf8(caption);
+    if (text.endsWith(QLatin1String(" :")))
+        text.chop(2);
+    return text;
+}
+
+// A box whose text does not change is left alone, so that a keystroke that changes nothing
+// shown repaints nothing and keeps a selection made to copy the value.
+void writeText(QLineEdit *box, const QString &text)
+{
+    if (box->text() != text)
+        box->setText(text);
+}
+
+QRadioButton *designedOption(QWidget *parent, const DesignedControl &design)
+{
+    const QRect &t = design.twips;
+    QRadioButton *option = forms::option(parent, QString::fromUtf8(design.name),
+                                         QString::fromUtf8(design.caption), t.x(), t.y(), t.width(),
+                                         t.height());
+    // As in the sex group: a caption the substituted font makes wider is shown whole.
+    option->resize(qMax(option->width(), option->sizeHint().width()), option->height());
+    return option;
+}
+
+} // namespace
+
+FrmDFG::FrmDFG(ExplanationWindows &explanations, QWidget *parent)
+    : ChildWindow(QStringLiteral("frmDFG"), QStringLiteral("Débit de filtration glomérulaire"),
+                  parent)
+    , m_explanations(explanations)
+{
+    setClientSizeTwips(dfglayout::ClientSize.width(), dfglayout::ClientSize.height());
+    QWidget *c = client();
+    auto *shapes = new Shapes(c);
+    shapes->addResultPanel(dfglayout::ResultPanel, forms::NavyBlue, QColor(192, 255, 255));
+
+    static_assert(std::size(dfglayout::Fields) == std::tuple_size_v<decltype(m_fields)>);
+    for (int i = 0; i < int(m_fields.size()); ++i) {
+        const DesignedControl &caption = dfglayout::FieldCaptions[i];
+        QLabel *label = forms::label(c, caption, Qt::AlignRight | Qt::AlignTop);
+        m_fields[i] = forms::entryField(c, dfglayout::Fields[i], withoutColon(caption.caption));
+        label->setBuddy(m_fields[i]);
+    }
+
+    const auto recompute = [this] { recalculate(); };
+    auto *unitFrame = new QGroupBox(QString::fromUtf8(dfglayout::UnitFrame.caption), c);
+    unitFrame->setObjectName(QString::fromUtf8(dfglayout::UnitFrame.name));
+    unitFrame->setGeometry(twipsRect(dfglayout::UnitFrame.twips));
+    m_micromolesOption = designedOption(unitFrame, dfglayout::UnitOptions[0]);
+    QRadioButton *milligrams = designedOption(unitFrame, dfglayout::UnitOptions[1]);
+    // French laboratories report the creatinine in µmol/l.
+    m_micromolesOption->setChecked(true);
+    for (QRadioButton *option : {m_micromolesOption, milligrams})
+        option->setAccessibleName(QStringLiteral("Créatininémie en ") + option->text());
+    forms::optionGroup(c, {m_micromolesOption, milligrams}, recompute);
+
+    const forms::SexOptions sex = forms::sexGroup(c, dfglayout::SexFrame, false, recompute);
+    m_manOption = sex.man;
+
+    QPushButton *help = forms::helpButton(c, dfglayout::HelpButton,
+                                          QStringLiteral("débit de filtration glomérulaire"));
+    connect(help, &QPushButton::clicked, this,
+            [this] { m_explanations.write(ExplanationWindows::Window::Info, DfgExplanation); });
+
+    for (int r = 0; r < int(m_rateBoxes.size()); ++r) {
+        const DesignedControl &caption = dfglayout::ResultCaptions[r];
+        QLabel *label = forms::label(c, caption, Qt::AlignRight | Qt::AlignTop);
+        label->setFont(fonts::msSansSerif(9.75));
+        QPalette navy = label->palette();
+        navy.setColor(QPalette::WindowText, forms::NavyBlue);
+        label->setPalette(navy);
+        const QString equation = withoutColon(caption.caption);
+        m_rateBoxes[r] = forms::resultBox(c, dfglayout::RateBoxes[r], equation);
+        m_stageBoxes[r] = forms::resultBox(c, dfglayout::StageBoxes[r],
+                                           QStringLiteral("Stade selon ") + equation);
+        label->setBuddy(m_rateBoxes[r]);
+    }
+
+    m_message = forms::label(c, dfglayout::Message);
+    QPalette darkRed = m_message->palette();
+    darkRed.setColor(QPalette::WindowText, forms::DarkRed);
+    m_message->setPalette(darkRed);
+
+    forms::setTabOrder({m_fields[0], m_fields[1], m_micromolesOption, milligrams, m_manOption,
+                        sex.woman, m_rateBoxes[0], m_stageBoxes[0], m_rateBoxes[1], m_stageBoxes[1],
+                        help});
+    FieldNavigation::wrapping({m_fields.begin(), m_fields.end()}, this);
+    for (QLineEdit *field : m_fields)
+        connect(field, &QLineEdit::textChanged, this, &FrmDFG::recalculate);
+    m_fields[0]->setFocus();
+
+    m_explanations.write(ExplanationWindows::Window::Info, DfgInstructions);
+    moveTwips(dfglayout::Place.x(), dfglayout::Place.y());
+}
+
+gfr::CreatinineUnit FrmDFG::unit() const
+{
+    return m_micromolesOption->isChecked() ? gfr::CreatinineUnit::MicromolesPerLitre
+                                           : gfr::CreatinineUnit::MilligramsPerLitre;
+}
+
+void FrmDFG::recalculate()
+{
+    const gfr::Sex sex = m_manOption->isChecked() ? gfr::Sex::Man : gfr::Sex::Woman;
+    const auto result = gfr::estimate(m_fields[0]->text(), m_fields[1]->text(), unit(), sex);
+    if (const auto *why = std::get_if<gfr::NoEstimate>(&result)) {
+        // Unlike the older tools', these results are never left from values no longer typed.
+        m_estimates.reset();
+        for (QLineEdit *box : m_rateBoxes)
+            writeText(box, QString());
+        for (QLineEdit *box : m_stageBoxes)
+            writeText(box, QString());
+        m_message->setText(gfr::noEstimateText(*why, unit()));
+        return;
+    }
+    m_estimates = std::get<gfr::Estimates>(result);
+    const gfr::Estimate shown[] = {m_estimates->ckdEpi2009, m_estimates->ckdEpi2021};
+    for (int r = 0; r < 2; ++r) {
+        writeText(m_rateBoxes[r], plainText(Decimal::fromInt(shown[r].rate).value()) + RateUnit);
+        writeText(m_stageBoxes[r], gfr::stageName(shown[r].stage));
+    }
+    m_message->clear();
+}
