@@ -122,10 +122,12 @@ void checkTools(QMainWindow *window)
     report(menu && area, QStringLiteral("menu « Choisir » et cadre des fenêtres"));
     if (!menu || !area)
         return;
+    int entries = 0;
     int opened = 0;
     for (QAction *action : menu->actions()) {
         if (action->isSeparator())
             break; // "&Quitter" follows the tools
+        ++entries;
         action->trigger();
         settle();
         const QStringList names = openToolNames(area);
@@ -145,7 +147,8 @@ void checkTools(QMainWindow *window)
                    QStringLiteral("%1 montre %2 lignes lues").arg(names.first()).arg(rows));
         }
     }
-    report(opened >= 8, QStringLiteral("%1 outils ouverts").arg(opened));
+    report(opened > 0 && opened == entries,
+           QStringLiteral("%1 outils ouverts sur %2 du menu").arg(opened).arg(entries));
 }
 
 void run()
