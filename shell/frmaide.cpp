@@ -33,7 +33,8 @@ la créatinine à l'entier. Le texte se colle tel quel dans un éditeur de texte
 la première ligne en gras, dans un traitement de texte.</p>
 <p>Le Mini Mental Status Evaluation nomme le patient quand l'état civil porte son nom ; Médicaments
 et dopage donne le médicament choisi et ses substances, une par ligne ; les conversions donnent
-le dosage, la valeur tapée et la valeur convertie, chacune avec son unité.</p>
+le dosage, la valeur tapée et la valeur convertie, chacune avec son unité ; le débit de
+filtration glomérulaire donne ses deux estimations, chacune avec son stade.</p>
 <p>La commande est grisée tant que l'outil n'a pas de résultat, et quand la fenêtre active n'est
 pas un outil (une explication, l'aide, « A propos de ... ») : un clic dans l'outil la rend. Un
 résultat resté affiché qui ne vient plus des valeurs saisies n'est pas copié : une clearance

@@ -171,6 +171,21 @@ void fillRuffier(ChildWindow *w)
     enterIn(w, "Text1(2)");
 }
 
+void fillFiltration(ChildWindow *w)
+{
+    type(w, "txtValeur(0)", "50");
+    type(w, "txtValeur(1)", "80");
+}
+
+// The age in completed years, the creatinine in mg/l for a man.
+void fillFiltrationMilligrams(ChildWindow *w)
+{
+    type(w, "txtValeur(0)", "70,9");
+    type(w, "txtValeur(1)", "12");
+    choose(w, "Option2(1)");
+    choose(w, "Option1(0)");
+}
+
 struct SummaryRow
 {
     const char *name;
@@ -257,6 +272,22 @@ const SummaryRow SummaryRows[] = {
       "Pouls sur 15 secondes : 18 au repos, 30 après l'effort, 22 après une minute de "
       "récupération",
       "Indice de Ruffier : 8", "Indice de Ruffier-Dickson : 8,2"}},
+    // 74.08 and 77.39 by the published equations, 80 µmol/l being 0.9048 mg/dl.
+    {"filtration",
+     "mnuDFG",
+     "frmDFG",
+     fillFiltration,
+     {"Débit de filtration glomérulaire (CKD-EPI) — 23/12/2026",
+      "Femme, 50 ans, créatininémie 80 µmol/l", "CKD-EPI 2009 : 74 ml/min/1,73 m², stade G2",
+      "CKD-EPI 2021 : 77 ml/min/1,73 m², stade G2"}},
+    // 60.90 and 65.06.
+    {"filtration_milligrams",
+     "mnuDFG",
+     "frmDFG",
+     fillFiltrationMilligrams,
+     {"Débit de filtration glomérulaire (CKD-EPI) — 23/12/2026",
+      "Homme, 70 ans, créatininémie 12 mg/l", "CKD-EPI 2009 : 61 ml/min/1,73 m², stade G2",
+      "CKD-EPI 2021 : 65 ml/min/1,73 m², stade G2"}},
 };
 
 class CopySummaryFixture : public testing_support::MainWindowFixture
@@ -364,6 +395,8 @@ const StaleRow StaleRows[] = {
      [](ChildWindow *w) { type(w, "Text1(1)", "2"); }},
     {"conversion_value_retyped", "mnuConversions", "frmConv", fillConversion,
      [](ChildWindow *w) { type(w, "Text2", "1"); }},
+    {"filtration_age_out_of_range", "mnuDFG", "frmDFG", fillFiltration,
+     [](ChildWindow *w) { type(w, "txtValeur(0)", "0"); }},
 };
 
 class StaleResult : public CopySummaryFixture, public ::testing::WithParamInterface<StaleRow>

@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <cmath>
+
 namespace {
 
 const QString RateUnit = QStringLiteral(" ml/min/1,73 m²");
@@ -136,6 +138,7 @@ void FrmDFG::recalculate()
         for (QLineEdit *box : m_stageBoxes)
             writeText(box, QString());
         m_message->setText(gfr::noEstimateText(*why, unit()));
+        emit summaryChanged();
         return;
     }
     m_estimates = std::get<gfr::Estimates>(result);
@@ -145,4 +148,31 @@ void FrmDFG::recalculate()
         writeText(m_stageBoxes[r], gfr::stageName(shown[r].stage));
     }
     m_message->clear();
+    emit summaryChanged();
+}
+
+std::optional<Summary> FrmDFG::summary() const
+{
+    if (!m_estimates)
+        return std::nullopt;
+    // The values as the equations took them: the age in completed years.
+    const std::optional<double> age = lireNombreSaisi(m_fields[0]->text());
+    const std::optional<Decimal> creatinine = lireDecimalSaisi(m_fields[1]->text());
+    if (!age || !creatinine)
+        return std::nullopt;
+    const bool micromoles = unit() == gfr::CreatinineUnit::MicromolesPerLitre;
+    const QString patient = summary::sexe(m_manOption->isChecked()) + QStringLiteral(", ")
+                            + summary::quantity(QString::number(std::floor(*age), 'f', 0),
+                                                QStringLiteral("ans"))
+                            + QStringLiteral(", créatininémie ")
+                            + summary::quantity(plainText(*creatinine),
+                                                micromoles ? QStringLiteral("µmol/l")
+                                                           : QStringLiteral("mg/l"));
+    const auto rate = [this](const char *equation, int r, const gfr::Estimate &estimate) {
+        return summary::line(QString::fromUtf8(equation), m_rateBoxes[r]->text())
+               + QStringLiteral(", stade ") + gfr::stageName(estimate.stage);
+    };
+    return Summary{QStringLiteral("Débit de filtration glomérulaire (CKD-EPI)"),
+                   {patient, rate("CKD-EPI 2009", 0, m_estimates->ckdEpi2009),
+                    rate("CKD-EPI 2021", 1, m_estimates->ckdEpi2021)}};
 }

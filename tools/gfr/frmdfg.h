@@ -22,6 +22,8 @@ public:
     // The estimates the window shows; none while it shows none.
     const std::optional<gfr::Estimates> &estimates() const { return m_estimates; }
 
+    std::optional<Summary> summary() const override;
+
 private:
     void recalculate();
     gfr::CreatinineUnit unit() const;
