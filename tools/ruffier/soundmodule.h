@@ -1,8 +1,8 @@
 #pragma once
 
+#include "shell/programmodule.h"
 #include "tools/ruffier/soundoutput.h"
 
-#include <QLibrary>
 #include <QString>
 
 #include <memory>
@@ -15,14 +15,12 @@ enum class SoundDevice { SoundCard = 0, Speaker = 1 };
 // libraries and the sound server's client behind them are most of what the program would load
 // at start-up otherwise; a program that never starts the metronome never maps them.
 //
-// The module offers one function, found by name: it makes the output of a device and hands it
-// over, to be deleted through SoundOutput. The name carries the version of that contract, so a
-// module from another build is refused rather than called wrongly. The module stays loaded for
-// the life of the process: the outputs it made run its code until the end.
+// The module's entry point makes the output of a device and hands it over, to be deleted
+// through SoundOutput.
 class SoundModule
 {
 public:
-    // The name of the module's function, and its type.
+    // The name of the module's entry point, and its type.
     static constexpr const char *FactoryName = "norvaneSoundOutputV1";
     using Factory = SoundOutput *(*) (SoundDevice device, const QString &soundDirectory);
 
@@ -36,14 +34,9 @@ public:
     // own when empty); nullptr where the module cannot be opened or is not ours.
     std::unique_ptr<SoundOutput> create(SoundDevice device, const QString &soundDirectory = {});
 
-    // Why the last opening failed, for the log.
-    QString errorString() const { return m_error; }
+    // Why the module could not serve, for the log.
+    QString errorString() const { return m_module.errorString(); }
 
 private:
-    Factory factory();
-
-    QLibrary m_library;
-    Factory m_factory = nullptr;
-    bool m_tried = false;
-    QString m_error;
+    ProgramModule m_module;
 };
