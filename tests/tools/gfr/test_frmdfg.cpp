@@ -214,6 +214,23 @@ TEST_F(DfgWindow, QuestionMarkExplainsBothEquationsTheStagesAndTheReferences)
     EXPECT_EQ(explanationText(), DfgExplanation.text()) << "the results never go there";
 }
 
+// The explanation window keeps its size and does not scroll: a line beyond its bottom would
+// never be read.
+TEST_F(DfgWindow, EachTextIsReadWholeInTheExplanationWindow)
+{
+    for (const Explanation *text : {&DfgInstructions, &DfgExplanation}) {
+        main->explanations().write(Window::Info, *text);
+        ChildWindow *info = explanationWindow();
+        auto *label = info->findChild<QLabel *>("lblInfo");
+        ASSERT_NE(label, nullptr);
+        EXPECT_LE(label->geometry().bottom(), info->client()->rect().bottom())
+            << text->title.toStdString();
+        for (const QString &line : text->lines)
+            EXPECT_LE(label->fontMetrics().horizontalAdvance(line), label->width())
+                << "wraps: " << line.toStdString();
+    }
+}
+
 TEST_F(DfgWindow, InstructionsSayHowToUseIt)
 {
     const QString text = explanationText().simplified();
