@@ -95,6 +95,12 @@ shot frmMMSE-identity
 menu r
 shot frmRuffier
 
+menu f
+xdotool type --delay 60 '50'
+keys Return
+xdotool type --delay 60 '80'
+shot frmDFG
+
 keys alt+question p
 shot frmAbout
 
