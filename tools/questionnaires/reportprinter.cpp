@@ -1,7 +1,7 @@
 #include "tools/questionnaires/reportprinter.h"
 
 #include "shell/twips.h"
-#include "tools/questionnaires/printqueue.h"
+#include "tools/questionnaires/printqueuemodule.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -218,8 +218,10 @@ PrintChannel PrintChannel::system()
             return QFileDialog::getSaveFileName(parent, caption, proposedPath,
                                                 QStringLiteral("Document PDF (*.pdf)"));
         },
-        &printqueue::refusal,
-        &printqueue::watch,
+        [](const QString &printer) { return PrintQueueModule::besideProgram().refusal(printer); },
+        [](const QString &printer, const QString &title) {
+            return PrintQueueModule::besideProgram().watch(printer, title);
+        },
         {},
     };
 }

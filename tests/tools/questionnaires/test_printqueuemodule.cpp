@@ -1,0 +1,61 @@
+#include "tests/common/mainwindowfixture.h"
+#include "tools/questionnaires/printqueuemodule.h"
+#include "tools/questionnaires/reportprinter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Whether the process has a file whose name starts so mapped, as its own map says.
+bool mapped(const QString &fileNameStart)
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    const QList<QByteArray> lines = maps.readAll().split('\n');
+    for (const QByteArray &line : lines) {
+        const qsizetype slash = line.lastIndexOf('/');
+        if (slash >= 0 && QString::fromUtf8(line.mid(slash + 1)).startsWith(fileNameStart))
+            return true;
+    }
+    return false;
+}
+
+const QString Cups = QStringLiteral("libcups");
+const QString Module = QStringLiteral(NORVANE_PRINTQUEUE_MODULE_FILE);
+
+using PrintQueueOnFirstPrint = testing_support::MainWindowFixture;
+
+// In one case, in this order: whatever loaded the module before would hide the first half.
+TEST_F(PrintQueueOnFirstPrint, PrintSystemClientIsLoadedByTheFirstQuestionNotAtStartUp)
+{
+    for (const QString &library : {Cups, Module})
+        EXPECT_FALSE(mapped(library)) << "at start-up: " << library.toStdString();
+
+    // No print server listens there: the question is asked, whatever the answer.
+    qputenv("CUPS_SERVER", QDir::temp().filePath(QStringLiteral("norvane-no-cups.sock")).toUtf8());
+    PrintChannel::system().queueRefusal(QStringLiteral("norvane-no-such-queue"));
+    for (const QString &library : {Cups, Module})
+        EXPECT_TRUE(mapped(library)) << "asked: " << library.toStdString();
+}
+
+// Where the module cannot be opened the print system does not answer, which is no refusal.
+TEST(PrintQueueModuleMissing, RefusesNothingAndWatchesNothing)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    PrintQueueModule module(folder.filePath(Module));
+    EXPECT_EQ(module.refusal(QStringLiteral("pdf")), QString());
+    const std::function<QString()> outcome = module.watch(QStringLiteral("pdf"),
+                                                          QStringLiteral("Test MMSE"));
+    ASSERT_TRUE(outcome);
+    EXPECT_EQ(outcome(), QString());
+    EXPECT_FALSE(module.errorString().isEmpty());
+    EXPECT_FALSE(mapped(Cups));
+}
+
+} // namespace

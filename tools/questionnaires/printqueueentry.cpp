@@ -1,0 +1,14 @@
+// The print queue module's one entry point (see PrintQueueModule): everything else in it stays
+// hidden.
+
+#include "tools/questionnaires/printqueue.h"
+#include "tools/questionnaires/printqueuemodule.h"
+
+extern "C" Q_DECL_EXPORT const PrintQueueModule::Calls *norvanePrintQueueV1()
+{
+    static constexpr PrintQueueModule::Calls calls{&printqueue::refusal, &printqueue::watch};
+    return &calls;
+}
+
+// Checked here, where both sides meet: the function above is what the program calls.
+static_assert(std::is_same_v<decltype(&norvanePrintQueueV1), PrintQueueModule::Entry>);

@@ -1,0 +1,37 @@
+#include "tools/questionnaires/printqueuemodule.h"
+
+PrintQueueModule::PrintQueueModule(QString fileName)
+    : m_module(std::move(fileName))
+{}
+
+PrintQueueModule &PrintQueueModule::besideProgram()
+{
+    // The build names the module's file; it is installed and built beside the program.
+    static PrintQueueModule module(
+        ProgramModule::besideProgram(QStringLiteral(NORVANE_PRINTQUEUE_MODULE_FILE)));
+    return module;
+}
+
+const PrintQueueModule::Calls *PrintQueueModule::calls()
+{
+    if (!m_tried) {
+        m_tried = true;
+        if (const auto entry = reinterpret_cast<Entry>(m_module.entry(EntryName)))
+            m_calls = entry();
+    }
+    return m_calls;
+}
+
+QString PrintQueueModule::refusal(const QString &printer)
+{
+    const Calls *queue = calls();
+    return queue ? queue->refusal(printer) : QString();
+}
+
+std::function<QString()> PrintQueueModule::watch(const QString &printer, const QString &title)
+{
+    const Calls *queue = calls();
+    if (!queue)
+        return [] { return QString(); };
+    return queue->watch(printer, title);
+}
