@@ -6,9 +6,9 @@
 #include "shell/forms.h"
 #include "shell/resulttext.h"
 #include "shell/shapes.h"
+#include "tools/ruffier/lazysoundoutput.h"
 #include "tools/ruffier/ruffierindices.h"
 #include "tools/ruffier/ruffiertexts.h"
-#include "tools/ruffier/lazysoundoutput.h"
 
 #include <QApplication>
 #include <QLabel>
