@@ -7,7 +7,10 @@
 // medians are compared. The offscreen platform is always measured, an X server as well when
 // DISPLAY names one (the "bench" target runs this under xvfb-run when it is installed).
 //
-//   bench_startup [--rounds N]
+//   bench_startup [--rounds N] [--floor-env NAME=VALUE]...
+//
+// --floor-env adds to the floor's environment alone: LD_PRELOAD=<library> prices what loading
+// that library would cost the program.
 
 #include <algorithm>
 #include <chrono>
@@ -53,8 +56,9 @@ std::string ownDirectory()
     return self.substr(0, self.rfind('/'));
 }
 
-// The environment of this process with the given platform.
-std::vector<std::string> childEnvironment(const std::string &platform)
+// The environment of this process with the given platform and additions.
+std::vector<std::string> childEnvironment(const std::string &platform,
+                                          const std::vector<std::string> &additions = {})
 {
     std::vector<std::string> result;
     for (char **e = environ; *e; ++e) {
@@ -62,6 +66,7 @@ std::vector<std::string> childEnvironment(const std::string &platform)
             result.emplace_back(*e);
     }
     result.push_back("QT_QPA_PLATFORM=" + platform);
+    result.insert(result.end(), additions.begin(), additions.end());
     return result;
 }
 
@@ -128,11 +133,12 @@ void printRatio(const char *what, double measured, double floor)
 
 // Both executables in turn on one platform; false when a child failed.
 bool measure(const std::string &platform, const std::string &floorExe,
-             const std::string &programExe, int rounds)
+             const std::string &programExe, int rounds, const std::vector<std::string> &floorEnv)
 {
     const std::vector<std::string> env = childEnvironment(platform);
+    const std::vector<std::string> floorEnvironment = childEnvironment(platform, floorEnv);
     for (int i = 0; i < WarmUpRuns; ++i) {
-        if (!runOnce(floorExe, env) || !runOnce(programExe, env)) {
+        if (!runOnce(floorExe, floorEnvironment) || !runOnce(programExe, env)) {
             std::fprintf(stderr, "%s: a child did not start and paint (run it by hand)\n",
                          platform.c_str());
             return false;
@@ -143,7 +149,8 @@ bool measure(const std::string &platform, const std::string &floorExe,
         const bool floorFirst = round % 2 == 0;
         for (int turn = 0; turn < 2; ++turn) {
             const bool isFloor = (turn == 0) == floorFirst;
-            const std::optional<Run> run = runOnce(isFloor ? floorExe : programExe, env);
+            const std::optional<Run> run = isFloor ? runOnce(floorExe, floorEnvironment)
+                                                   : runOnce(programExe, env);
             if (!run) {
                 std::fprintf(stderr, "%s: a child did not start and paint (run it by hand)\n",
                              platform.c_str());
@@ -187,17 +194,26 @@ void pinToOneProcessor()
 int main(int argc, char **argv)
 {
     int rounds = 31;
-    if (argc == 3 && std::strcmp(argv[1], "--rounds") == 0)
-        rounds = std::max(1, std::atoi(argv[2]));
+    std::vector<std::string> floorEnv;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        if (std::strcmp(argv[i], "--rounds") == 0) {
+            rounds = std::max(1, std::atoi(argv[i + 1]));
+        } else if (std::strcmp(argv[i], "--floor-env") == 0) {
+            floorEnv.emplace_back(argv[i + 1]);
+        } else {
+            std::fprintf(stderr, "usage: bench_startup [--rounds N] [--floor-env NAME=VALUE]...\n");
+            return 2;
+        }
+    }
     const std::string dir = ownDirectory();
     const std::string floorExe = dir + "/bench_startup_floor";
     const std::string programExe = dir + "/bench_startup_program";
     pinToOneProcessor();
 
-    bool ok = measure("offscreen", floorExe, programExe, rounds);
+    bool ok = measure("offscreen", floorExe, programExe, rounds, floorEnv);
     const char *display = std::getenv("DISPLAY");
     if (display && *display)
-        ok = measure("xcb", floorExe, programExe, rounds) && ok;
+        ok = measure("xcb", floorExe, programExe, rounds, floorEnv) && ok;
     else
         std::printf("xcb: not measured, no DISPLAY (run under xvfb-run -a)\n");
     return ok ? 0 : 1;
