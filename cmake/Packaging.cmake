@@ -98,7 +98,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS usr/${NORVANE_APP_DIR})
 # ... and what Qt loads only at run time: the French text of its dialogs and the fonts standing
 # in for the old ones. The rest comes with the linked libraries: Debian 12 ships Qt's media
 # back-end plug-ins in libqt6multimedia6 itself (which the sound module links), the CUPS
-# plug-in in libqt6printsupport6 and the X11 platform plug-in in libqt6gui6.
+# plug-in in libqt6printsupport6 (which the print module links) and the X11 platform plug-in in
+# libqt6gui6.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n, fonts-liberation")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${NORVANE_PACKAGING_DIR}/conffiles)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)

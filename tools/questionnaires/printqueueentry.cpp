@@ -1,14 +1,17 @@
-// The print queue module's one entry point (see PrintQueueModule): everything else in it stays
+// The print module's one entry point (see PrintQueueModule): everything else in it stays
 // hidden.
 
+#include "tools/questionnaires/defaultprinter.h"
 #include "tools/questionnaires/printqueue.h"
 #include "tools/questionnaires/printqueuemodule.h"
 
-extern "C" Q_DECL_EXPORT const PrintQueueModule::Calls *norvanePrintQueueV1()
+extern "C" Q_DECL_EXPORT const PrintQueueModule::Calls *norvanePrintQueueV2()
 {
-    static constexpr PrintQueueModule::Calls calls{&printqueue::refusal, &printqueue::watch};
+    static constexpr PrintQueueModule::Calls calls{&printqueue::refusal, &printqueue::watch,
+                                                   &defaultprinter::exists, &defaultprinter::paper,
+                                                   &defaultprinter::print};
     return &calls;
 }
 
 // Checked here, where both sides meet: the function above is what the program calls.
-static_assert(std::is_same_v<decltype(&norvanePrintQueueV1), PrintQueueModule::Entry>);
+static_assert(std::is_same_v<decltype(&norvanePrintQueueV2), PrintQueueModule::Entry>);

@@ -35,3 +35,27 @@ std::function<QString()> PrintQueueModule::watch(const QString &printer, const Q
         return [] { return QString(); };
     return queue->watch(printer, title);
 }
+
+bool PrintQueueModule::hasDefaultPrinter()
+{
+    const Calls *module = calls();
+    return module && module->hasDefaultPrinter();
+}
+
+std::optional<PrintQueueModule::Paper> PrintQueueModule::paper()
+{
+    const Calls *module = calls();
+    if (!module)
+        return std::nullopt;
+    return module->paper();
+}
+
+PrintQueueModule::HandOver PrintQueueModule::print(const QPicture &page, const QSize &pageSize,
+                                                   const QString &documentName,
+                                                   const QueueQuestions &questions)
+{
+    const Calls *module = calls();
+    if (!module)
+        return {HandOver::Failed, {}, {}};
+    return module->print(page, pageSize, documentName, questions);
+}

@@ -2,27 +2,56 @@
 
 #include "shell/programmodule.h"
 
+#include <QPageLayout>
 #include <QString>
 
 #include <functional>
+#include <optional>
 
-// The questions to the print system (see printqueue.h) live in a module of their own beside
-// the program (norvane_printqueue), opened the first time a page is printed: the print system's
-// client library brings a dozen more (encryption, Kerberos, service discovery) that would
-// otherwise be loaded, and set up, at every start.
+class QPicture;
+class QSize;
+
+// The printers and the questions to the print system (see printqueue.h and defaultprinter.h)
+// live in a module of their own beside the program (norvane_printqueue), opened the first time
+// a page is printed: Qt's print support and the print system's client library bring a dozen
+// more (encryption, Kerberos, service discovery) that would otherwise be loaded, and set up, at
+// every start.
 //
-// Where the module cannot be opened, the print system is taken not to answer, which is no
-// refusal: the hand-over to the queue then tells how it went.
+// Where the module cannot be opened, there is no printer (the page can still be saved as PDF)
+// and the print system is taken not to answer, which is no refusal.
 class PrintQueueModule
 {
 public:
-    // What the module's entry point gives: the functions of printqueue.h.
+    struct Paper
+    {
+        QPageLayout layout;
+        int resolution = 0;
+    };
+    // What became of a page sent to the default printer.
+    struct HandOver
+    {
+        enum Result { Printed, Refused, Failed } result;
+        QString printer; // the default printer's name, empty when there is none
+        QString refusal; // why the queue did not take the page (Refused)
+    };
+    // Asked of the queue around the hand-over; each may be empty (see PrintChannel).
+    struct QueueQuestions
+    {
+        std::function<QString(const QString &printer)> refusal;
+        std::function<std::function<QString()>(const QString &printer, const QString &title)> watch;
+    };
+
+    // What the module's entry point gives: the functions of printqueue.h and defaultprinter.h.
     struct Calls
     {
         QString (*refusal)(const QString &printer);
         std::function<QString()> (*watch)(const QString &printer, const QString &title);
+        bool (*hasDefaultPrinter)();
+        Paper (*paper)();
+        HandOver (*print)(const QPicture &page, const QSize &pageSize, const QString &documentName,
+                          const QueueQuestions &questions);
     };
-    static constexpr const char *EntryName = "norvanePrintQueueV1";
+    static constexpr const char *EntryName = "norvanePrintQueueV2";
     using Entry = const Calls *(*) ();
 
     // The module of the given file, opened on first use.
@@ -33,6 +62,11 @@ public:
 
     QString refusal(const QString &printer);
     std::function<QString()> watch(const QString &printer, const QString &title);
+    bool hasDefaultPrinter();
+    // None where the module cannot be opened.
+    std::optional<Paper> paper();
+    HandOver print(const QPicture &page, const QSize &pageSize, const QString &documentName,
+                   const QueueQuestions &questions);
 
     // Why the module could not serve, for the log.
     QString errorString() const { return m_module.errorString(); }

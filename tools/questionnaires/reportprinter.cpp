@@ -1,6 +1,6 @@
 #include "tools/questionnaires/reportprinter.h"
 
-#include "shell/twips.h"
+#include "tools/questionnaires/pagepainting.h"
 #include "tools/questionnaires/printqueuemodule.h"
 
 #include <QBuffer>
@@ -8,21 +8,15 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QPainter>
 #include <QPdfWriter>
 #include <QPicture>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QStandardPaths>
 
-#include <algorithm>
+#include <optional>
 
 namespace {
-
-// Pixels per inch of every window's layout (1440 twips to the inch, 15 twips a pixel).
-constexpr qreal LayoutDpi = 1440.0 / TwipsPerPixel;
 
 const QString BoxTitle = QStringLiteral("Impression du test");
 const QString Kept = QStringLiteral("les réponses sont conservées.");
@@ -47,36 +41,16 @@ void tellFailure(QWidget *parent, const QString &text)
     tell(parent, QMessageBox::Warning, QStringLiteral("printFailure"), text);
 }
 
-// False when the painter could not start on the device.
-bool paint(QPaintDevice &device, const QRectF &printable, const QPicture &page,
-           const QSize &pageSize)
-{
-    QPainter painter;
-    if (!painter.begin(&device))
-        return false;
-    // drawPicture() already maps the picture's own dots per inch (the screen's) onto the
-    // device's; what is left is the step from the screen's dots per inch to the layout's.
-    const qreal toLayoutX = page.logicalDpiX() / LayoutDpi;
-    const qreal toLayoutY = page.logicalDpiY() / LayoutDpi;
-    const qreal needX = pageSize.width() * device.logicalDpiX() / LayoutDpi;
-    const qreal needY = pageSize.height() * device.logicalDpiY() / LayoutDpi;
-    const qreal fit = std::min({1.0, printable.width() / needX, printable.height() / needY});
-    painter.scale(toLayoutX * fit, toLayoutY * fit);
-    painter.drawPicture(0, 0, page);
-    return painter.end();
-}
-
-QString printerFailure(const QPrinter &printer)
+QString printerFailure(const QString &printer)
 {
     const QString retry = QStringLiteral("Vérifiez l'imprimante, puis cliquez de nouveau sur "
                                          "Imprime : ")
                           + Kept;
-    if (printer.printerName().isEmpty())
+    if (printer.isEmpty())
         return QStringLiteral("Le test n'a pas pu être imprimé : aucune imprimante n'est "
                               "disponible.\n")
                + retry;
-    return QStringLiteral("Le test n'a pas pu être imprimé sur l'imprimante « %1 ».\n")
-               .arg(printer.printerName())
+    return QStringLiteral("Le test n'a pas pu être imprimé sur l'imprimante « %1 ».\n").arg(printer)
            + retry;
 }
 
@@ -142,16 +116,18 @@ QString proposedPdfPath(const PrintJob &job)
 // The whole document in memory, laid out as on the default printer's paper.
 QByteArray pdfDocument(const QPicture &page, const QSize &pageSize, const PrintJob &job)
 {
-    QPrinter paper;
-    paper.setOutputFormat(QPrinter::PdfFormat);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter writer(&buffer);
-    writer.setPageLayout(paper.pageLayout());
-    writer.setResolution(paper.resolution());
+    // Without the printer module the writer's own paper stays: A4, as in France.
+    if (const std::optional<PrintQueueModule::Paper> paper = PrintQueueModule::besideProgram()
+                                                                 .paper()) {
+        writer.setPageLayout(paper->layout);
+        writer.setResolution(paper->resolution);
+    }
     writer.setTitle(job.documentName);
-    if (!paint(writer, writer.pageLayout().paintRectPixels(writer.resolution()), page, pageSize))
+    if (!paintPage(writer, writer.pageLayout().paintRectPixels(writer.resolution()), page, pageSize))
         return {};
     return bytes;
 }
@@ -209,9 +185,9 @@ PrintOutcome saveAsPdf(const QPicture &page, const QSize &pageSize, const PrintJ
 PrintChannel PrintChannel::system()
 {
     return {
-        [] { return !QPrinterInfo::defaultPrinter().isNull(); },
+        [] { return PrintQueueModule::besideProgram().hasDefaultPrinter(); },
         [](QWidget *parent, const QString &proposedPath) {
-            const QString caption = QPrinterInfo::defaultPrinter().isNull()
+            const QString caption = !PrintQueueModule::besideProgram().hasDefaultPrinter()
                                         ? QStringLiteral("Aucune imprimante : enregistrer le "
                                                          "test en PDF")
                                         : QStringLiteral("Enregistrer le test en PDF");
@@ -232,29 +208,16 @@ PrintOutcome printPage(const QPicture &page, const QSize &pageSize, const PrintJ
     if (!channel.hasDefaultPrinter())
         return saveAsPdf(page, pageSize, job, channel, parent);
 
-    QPrinter printer; // the default printer, with its current settings
-    printer.setDocName(job.documentName);
-    if (!printer.isValid()) {
-        tellFailure(parent, printerFailure(printer));
+    const PrintQueueModule::HandOver sent = PrintQueueModule::besideProgram()
+                                                .print(page, pageSize, job.documentName,
+                                                       {channel.queueRefusal, channel.watchJob});
+    if (sent.result == PrintQueueModule::HandOver::Printed)
+        return PrintOutcome::Printed;
+    if (sent.result == PrintQueueModule::HandOver::Failed) {
+        tellFailure(parent, printerFailure(sent.printer));
         return PrintOutcome::Failed;
     }
-    const QString name = printer.printerName();
-    QString refusal = channel.queueRefusal ? channel.queueRefusal(name) : QString();
-    if (refusal.isEmpty()) {
-        const std::function<QString()> handedOver = channel.watchJob
-                                                        ? channel.watchJob(name, job.documentName)
-                                                        : std::function<QString()>();
-        if (!paint(printer, printer.pageRect(QPrinter::DevicePixel), page, pageSize)
-            || printer.printerState() == QPrinter::Error) {
-            tellFailure(parent, printerFailure(printer));
-            return PrintOutcome::Failed;
-        }
-        if (handedOver)
-            refusal = handedOver();
-        if (refusal.isEmpty())
-            return PrintOutcome::Printed;
-    }
-    if (!offerPdf(parent, name, refusal))
+    if (!offerPdf(parent, sent.printer, sent.refusal))
         return PrintOutcome::Refused;
     return saveAsPdf(page, pageSize, job, channel, parent);
 }

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPicture>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -26,25 +27,41 @@ bool mapped(const QString &fileNameStart)
 }
 
 const QString Cups = QStringLiteral("libcups");
+const QString PrintSupport = QStringLiteral("libQt6PrintSupport");
 const QString Module = QStringLiteral(NORVANE_PRINTQUEUE_MODULE_FILE);
 
 using PrintQueueOnFirstPrint = testing_support::MainWindowFixture;
 
 // In one case, in this order: whatever loaded the module before would hide the first half.
-TEST_F(PrintQueueOnFirstPrint, PrintSystemClientIsLoadedByTheFirstQuestionNotAtStartUp)
+TEST_F(PrintQueueOnFirstPrint, PrintLibrariesAreLoadedByTheFirstPrintNotAtStartUp)
 {
-    for (const QString &library : {Cups, Module})
+    for (const QString &library : {Cups, PrintSupport, Module})
         EXPECT_FALSE(mapped(library)) << "at start-up: " << library.toStdString();
+    // The window that prints does not need them before its first page.
+    ASSERT_NE(openFromMenu(QStringLiteral("mnuMMS"), QStringLiteral("frmMMSE")), nullptr);
+    for (const QString &library : {Cups, PrintSupport, Module})
+        EXPECT_FALSE(mapped(library)) << "window open: " << library.toStdString();
 
-    // No print server listens there: the question is asked, whatever the answer.
+    // No print server listens there: no printer, so the page would go to a PDF file, which the
+    // user declines; the printer was looked for all the same.
     qputenv("CUPS_SERVER", QDir::temp().filePath(QStringLiteral("norvane-no-cups.sock")).toUtf8());
-    PrintChannel::system().queueRefusal(QStringLiteral("norvane-no-such-queue"));
-    for (const QString &library : {Cups, Module})
+    PrintChannel channel = PrintChannel::system();
+    channel.askPdfPath = [](QWidget *, const QString &) { return QString(); };
+    EXPECT_EQ(printPage(QPicture(), QSize(100, 100),
+                        {QStringLiteral("Test MMSE"), QStringLiteral("MMSE.pdf")}, channel, nullptr),
+              PrintOutcome::Cancelled);
+    for (const QString &library : {PrintSupport, Module})
+        EXPECT_TRUE(mapped(library)) << "printed: " << library.toStdString();
+
+    // The question is asked, whatever the answer.
+    channel.queueRefusal(QStringLiteral("norvane-no-such-queue"));
+    for (const QString &library : {Cups, PrintSupport, Module})
         EXPECT_TRUE(mapped(library)) << "asked: " << library.toStdString();
 }
 
-// Where the module cannot be opened the print system does not answer, which is no refusal.
-TEST(PrintQueueModuleMissing, RefusesNothingAndWatchesNothing)
+// Where the module cannot be opened there is no printer, and the print system does not answer,
+// which is no refusal.
+TEST(PrintQueueModuleMissing, FindsNoPrinterRefusesNothingAndWatchesNothing)
 {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
@@ -54,8 +71,13 @@ TEST(PrintQueueModuleMissing, RefusesNothingAndWatchesNothing)
                                                           QStringLiteral("Test MMSE"));
     ASSERT_TRUE(outcome);
     EXPECT_EQ(outcome(), QString());
+    EXPECT_FALSE(module.hasDefaultPrinter());
+    EXPECT_FALSE(module.paper().has_value());
+    EXPECT_EQ(module.print(QPicture(), QSize(100, 100), QStringLiteral("Test MMSE"), {}).result,
+              PrintQueueModule::HandOver::Failed);
     EXPECT_FALSE(module.errorString().isEmpty());
     EXPECT_FALSE(mapped(Cups));
+    EXPECT_FALSE(mapped(PrintSupport));
 }
 
 } // namespace
