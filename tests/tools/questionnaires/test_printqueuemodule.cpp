@@ -1,4 +1,5 @@
 #include "tests/common/mainwindowfixture.h"
+#include "tests/common/processmap.h"
 #include "tools/questionnaires/printqueuemodule.h"
 #include "tools/questionnaires/reportprinter.h"
 
@@ -11,20 +12,7 @@
 
 namespace {
 
-// Whether the process has a file whose name starts so mapped, as its own map says.
-bool mapped(const QString &fileNameStart)
-{
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    if (!maps.open(QIODevice::ReadOnly | QIODevice::Text))
-        return false;
-    const QList<QByteArray> lines = maps.readAll().split('\n');
-    for (const QByteArray &line : lines) {
-        const qsizetype slash = line.lastIndexOf('/');
-        if (slash >= 0 && QString::fromUtf8(line.mid(slash + 1)).startsWith(fileNameStart))
-            return true;
-    }
-    return false;
-}
+using testing_support::mapped;
 
 const QString Cups = QStringLiteral("libcups");
 const QString PrintSupport = QStringLiteral("libQt6PrintSupport");

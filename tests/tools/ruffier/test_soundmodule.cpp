@@ -1,4 +1,5 @@
 #include "tests/common/mainwindowfixture.h"
+#include "tests/common/processmap.h"
 #include "tests/common/windowinput.h"
 #include "tools/ruffier/frmruffier.h"
 #include "tools/ruffier/lazysoundoutput.h"
@@ -20,21 +21,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// Whether the process has a file of that name (or of a name that starts so) mapped, as its own
-// map says.
-bool mapped(const QString &fileNameStart)
-{
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    if (!maps.open(QIODevice::ReadOnly | QIODevice::Text))
-        return false;
-    const QList<QByteArray> lines = maps.readAll().split('\n');
-    for (const QByteArray &line : lines) {
-        const qsizetype slash = line.lastIndexOf('/');
-        if (slash >= 0 && QString::fromUtf8(line.mid(slash + 1)).startsWith(fileNameStart))
-            return true;
-    }
-    return false;
-}
+using testing_support::mapped;
 
 const QString Multimedia = QStringLiteral("libQt6Multimedia");
 const QString Pulse = QStringLiteral("libpulse");

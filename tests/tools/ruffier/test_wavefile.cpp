@@ -51,28 +51,28 @@ struct WaveSpec
     int cutData = 0; // bytes of the data chunk lost at the end of the file
 };
 
-QByteArray waveBytes(const WaveSpec &spec)
+QByteArray waveBytes(const WaveSpec &shape)
 {
     QByteArray format;
-    put16(format, spec.tag);
-    put16(format, spec.channels);
-    put32(format, spec.rate);
-    put32(format, spec.rate * spec.channels * spec.bits / 8);
-    put16(format, quint16(spec.channels * spec.bits / 8));
-    put16(format, spec.bits);
+    put16(format, shape.tag);
+    put16(format, shape.channels);
+    put32(format, shape.rate);
+    put32(format, shape.rate * shape.channels * shape.bits / 8);
+    put16(format, quint16(shape.channels * shape.bits / 8));
+    put16(format, shape.bits);
     QByteArray data;
-    for (const qint16 s : spec.samples)
+    for (const qint16 s : shape.samples)
         put16(data, quint16(s));
 
     QByteArray body("WAVE");
-    if (spec.oddChunkFirst)
+    if (shape.oddChunkFirst)
         chunk(body, "LIST", QByteArray("INFOabc"));
-    if (spec.dataBeforeFormat)
+    if (shape.dataBeforeFormat)
         chunk(body, "data", data);
     chunk(body, "fmt ", format);
-    if (!spec.dataBeforeFormat)
+    if (!shape.dataBeforeFormat)
         chunk(body, "data", data);
-    body.chop(spec.cutData);
+    body.chop(shape.cutData);
     QByteArray file("RIFF");
     put32(file, quint32(body.size()));
     return file + body;
@@ -90,7 +90,7 @@ std::string describe(const Result &result)
 struct AcceptedCase
 {
     const char *name;
-    WaveSpec spec;
+    WaveSpec shape;
     std::vector<qint16> expected;
 };
 
@@ -104,39 +104,39 @@ class AcceptedWave : public ::testing::TestWithParam<AcceptedCase>
 
 TEST_P(AcceptedWave, GivesItsSamples)
 {
-    const Result result = wave::decode(waveBytes(GetParam().spec), Rate);
+    const Result result = wave::decode(waveBytes(GetParam().shape), Rate);
     ASSERT_TRUE(std::holds_alternative<wave::Samples>(result)) << describe(result);
     EXPECT_EQ(std::get<wave::Samples>(result), GetParam().expected);
 }
 
 WaveSpec stereo()
 {
-    WaveSpec spec;
-    spec.channels = 2;
-    spec.samples = {1000, 3000, -32768, -32768, 32767, 32767};
-    return spec;
+    WaveSpec shape;
+    shape.channels = 2;
+    shape.samples = {1000, 3000, -32768, -32768, 32767, 32767};
+    return shape;
 }
 
 WaveSpec halfRate()
 {
-    WaveSpec spec;
-    spec.rate = Rate / 2;
-    spec.samples = {0, 1000, -1000};
-    return spec;
+    WaveSpec shape;
+    shape.rate = Rate / 2;
+    shape.samples = {0, 1000, -1000};
+    return shape;
 }
 
 WaveSpec oddChunk()
 {
-    WaveSpec spec;
-    spec.oddChunkFirst = true;
-    return spec;
+    WaveSpec shape;
+    shape.oddChunkFirst = true;
+    return shape;
 }
 
 WaveSpec cutShort()
 {
-    WaveSpec spec;
-    spec.cutData = 3; // one sample and a half gone
-    return spec;
+    WaveSpec shape;
+    shape.cutData = 3; // one sample and a half gone
+    return shape;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -175,9 +175,9 @@ TEST_P(RefusedWave, SaysWhy)
 
 QByteArray with(void (*change)(WaveSpec &))
 {
-    WaveSpec spec;
-    change(spec);
-    return waveBytes(spec);
+    WaveSpec shape;
+    change(shape);
+    return waveBytes(shape);
 }
 
 INSTANTIATE_TEST_SUITE_P(
