@@ -5,7 +5,10 @@
 #include <QSize>
 #include <QString>
 
+#include <gtest/gtest.h>
+
 #include <ostream>
+#include <string>
 
 // Readable failure messages for the Qt Core types the tests compare.
 inline void PrintTo(const QString &s, std::ostream *os)
@@ -27,3 +30,28 @@ inline void PrintTo(const QRect &r, std::ostream *os)
 {
     *os << "(" << r.x() << ", " << r.y() << " " << r.width() << "x" << r.height() << ")";
 }
+
+namespace testing_support {
+
+// Names the cases of a parameter table after the `name` of their row.
+template<typename Row>
+std::string rowName(const ::testing::TestParamInfo<Row> &info)
+{
+    return info.param.name;
+}
+
+// A failing row is reported by its name rather than as a byte dump (bring it in with
+// `using testing_support::PrintTo;` beside the rows).
+template<typename Row>
+concept NamedRow = requires(const Row &row)
+{
+    row.name;
+};
+
+template<NamedRow Row>
+void PrintTo(const Row &row, std::ostream *os)
+{
+    *os << row.name;
+}
+
+} // namespace testing_support

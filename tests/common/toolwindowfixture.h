@@ -2,6 +2,7 @@
 
 #include "explain/explanation.h"
 #include "explain/explanationwindows.h"
+#include "tests/common/coreprinters.h"
 #include "tests/common/mainwindowfixture.h"
 
 #include <QString>
@@ -14,13 +15,6 @@ class ChildWindow;
 class QLineEdit;
 
 namespace testing_support {
-
-// Names the cases of a parameter table after the `name` of their row.
-template<typename Row>
-std::string rowName(const ::testing::TestParamInfo<Row> &info)
-{
-    return info.param.name;
-}
 
 // Names a layout case after its control, in the letters a test name takes: "txtValeur(0)" gives
 // "txtValeur_0", "lblAnnées" gives "lblAnnees".

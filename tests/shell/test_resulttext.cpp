@@ -20,24 +20,8 @@ using testing_support::LocaleGuard;
 constexpr std::int64_t Int64Max = std::numeric_limits<std::int64_t>::max();
 constexpr std::int64_t Int64Min = std::numeric_limits<std::int64_t>::min();
 
-template<typename Row>
-std::string rowName(const ::testing::TestParamInfo<Row> &info)
-{
-    return info.param.name;
-}
-
-// A failing row is reported by its name rather than as a byte dump.
-template<typename Row>
-concept NamedRow = requires(const Row &row)
-{
-    row.name;
-};
-
-template<NamedRow Row>
-void PrintTo(const Row &row, std::ostream *os)
-{
-    *os << row.name;
-}
+using testing_support::PrintTo;
+using testing_support::rowName;
 
 Decimal dec(double value)
 {

@@ -10,11 +10,7 @@
 
 namespace {
 
-template<typename Row>
-std::string rowName(const ::testing::TestParamInfo<Row> &info)
-{
-    return info.param.name;
-}
+using testing_support::rowName;
 
 // --- Nearest whole number -------------------------------------------------------------------
 
