@@ -7,7 +7,7 @@
 # AppStream description.
 #
 # Usage: scripts/check-package.sh [build-dir]   (default: build). Needs root (chroot, mounts)
-# and the packages of scripts/install-deps.sh. Long: not part of ./test.sh. The minimal system
+# and the packages of scripts/install-deps.sh --tests. Long: not part of ./test.sh. The minimal system
 # is kept as a tarball under <build-dir>/package-check/, so that a second run skips debootstrap.
 #
 # How the program is driven: a small library (packaging/check/driver.cpp), built here against
@@ -27,7 +27,7 @@ if [ "$(id -u)" -ne 0 ]; then
   echo "check-package.sh : il faut être root (chroot, montages)." >&2
   exit 1
 fi
-./scripts/install-deps.sh
+./scripts/install-deps.sh --tests
 
 step() { printf '\n== %s\n' "$*"; }
 

@@ -1,4 +1,5 @@
 #include "shell/application.h"
+#include "tests/common/privateenvironment.h"
 
 #include <QApplication>
 
@@ -10,6 +11,7 @@ int main(int argc, char **argv)
     // Listing the cases needs no display; everything else runs inside a real application.
     if (GTEST_FLAG_GET(list_tests))
         return RUN_ALL_TESTS();
+    testing_support::usePrivateEnvironment();
     QApplication app(argc, argv);
     setupApplication(app);
     return RUN_ALL_TESTS();

@@ -4,11 +4,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcessEnvironment>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
 
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -28,6 +26,9 @@ bool write(const QString &path, const QString &text)
 
 PrivatePrintServer::PrivatePrintServer()
     : m_dir(QDir::temp().filePath(QStringLiteral("norvane-cups-XXXXXX")))
+    , m_deviceName(QFileInfo(m_dir.path()).fileName())
+    , m_backendSettings(
+          QStringLiteral("/etc/cups/cups-pdf-%1.conf").arg(QFileInfo(m_dir.path()).fileName()))
 {}
 
 PrivatePrintServer::~PrivatePrintServer()
@@ -38,6 +39,7 @@ PrivatePrintServer::~PrivatePrintServer()
             m_cupsd.kill();
         m_cupsd.waitForFinished(5000);
     }
+    QFile::remove(m_backendSettings);
 }
 
 QString PrivatePrintServer::unavailableReason()
@@ -61,24 +63,38 @@ QString PrivatePrintServer::errorLog() const
     return log.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(log.readAll()) : QString();
 }
 
-QString PrivatePrintServer::outputFolder()
+QString PrivatePrintServer::outputFolder() const
 {
-    const passwd *user = getpwuid(geteuid());
-    if (!user)
-        return {};
-    // cups-pdf reads its settings from the system's folder only.
-    QString out = QStringLiteral("/var/spool/cups-pdf/${USER}");
-    QFile conf(QStringLiteral("/etc/cups/cups-pdf.conf"));
-    if (conf.open(QIODevice::ReadOnly)) {
-        static const QRegularExpression line(QStringLiteral("^\\s*Out\\s+(\\S.*)$"),
-                                             QRegularExpression::MultilineOption);
-        const QRegularExpressionMatch m = line.match(QString::fromLocal8Bit(conf.readAll()));
-        if (m.hasMatch())
-            out = m.captured(1).trimmed();
+    return m_dir.filePath(QStringLiteral("out"));
+}
+
+QString PrivatePrintServer::backendLog() const
+{
+    QString all;
+    const QDir logs(m_dir.filePath(QStringLiteral("log")));
+    for (const QString &name : logs.entryList({QStringLiteral("cups-pdf*")}, QDir::Files)) {
+        QFile log(logs.filePath(name));
+        if (log.open(QIODevice::ReadOnly))
+            all += name + QStringLiteral(":\n") + QString::fromLocal8Bit(log.readAll());
     }
-    out.replace(QStringLiteral("${HOME}"), QString::fromLocal8Bit(user->pw_dir));
-    out.replace(QStringLiteral("${USER}"), QString::fromLocal8Bit(user->pw_name));
-    return QDir::cleanPath(out);
+    return all;
+}
+
+QString PrivatePrintServer::describe() const
+{
+    QString jobs;
+    const QString asked = run(QStringLiteral("lpstat"),
+                              {QStringLiteral("-W"), QStringLiteral("all"), QStringLiteral("-l"),
+                               QStringLiteral("-o")},
+                              &jobs);
+    QString queue;
+    run(QStringLiteral("lpstat"), {QStringLiteral("-l"), QStringLiteral("-p")}, &queue);
+    const QStringList files = QDir(outputFolder()).entryList(QDir::Files | QDir::Hidden);
+    return QStringLiteral("queue:\n%1\njobs (every state):\n%2%3\nfiles in %4: %5\n"
+                          "server's log:\n%6\nbackend's log:\n%7")
+        .arg(queue, jobs, asked, outputFolder(),
+             files.isEmpty() ? QStringLiteral("none") : files.join(QStringLiteral(", ")),
+             errorLog(), backendLog());
 }
 
 QString PrivatePrintServer::run(const QString &program, const QStringList &arguments,
@@ -136,12 +152,11 @@ QString PrivatePrintServer::start()
     // temporary folder itself is open to walk through.
     if (chmod(QFile::encodeName(dir.path()).constData(), 0755) != 0)
         return QStringLiteral("cannot open the temporary folder");
-    for (const char *sub : {"spool", "cache", "state", "tmp", "log", "ppd"}) {
+    for (const char *sub : {"spool", "cache", "state", "tmp", "log", "ppd", "out", "pdfspool"}) {
         const QString path = dir.filePath(QString::fromLatin1(sub));
         if (!dir.mkpath(path))
             return QStringLiteral("cannot make ") + path;
-        const bool shared = QByteArrayView(sub) == "spool" || QByteArrayView(sub) == "cache"
-                            || QByteArrayView(sub) == "tmp";
+        const bool shared = QByteArrayView(sub) != "state" && QByteArrayView(sub) != "ppd";
         if (shared && chmod(QFile::encodeName(path).constData(), 01777) != 0)
             return QStringLiteral("cannot open ") + path;
     }
@@ -167,9 +182,22 @@ QString PrivatePrintServer::start()
                                          "PageLog %1/log/page_log\n"
                                          "SystemGroup root\n")
                               .arg(dir.path());
+    // The pages, the backend's spool files and its log stay in this folder: Out without ${USER}
+    // or ${HOME}, so that no two servers ever write into, make or remove the same folder.
+    const QString backend = QStringLiteral("Out %1\n"
+                                           "Spool %2\n"
+                                           "Log %3\n"
+                                           "AnonDirName %1\n"
+                                           "Grp root\n"
+                                           "LogType 7\n")
+                                .arg(dir.filePath(QStringLiteral("out")),
+                                     dir.filePath(QStringLiteral("pdfspool")),
+                                     dir.filePath(QStringLiteral("log")));
     if (!write(dir.filePath(QStringLiteral("cupsd.conf")), conf)
         || !write(dir.filePath(QStringLiteral("cups-files.conf")), files))
         return QStringLiteral("cannot write the configuration");
+    if (!write(m_backendSettings, backend))
+        return QStringLiteral("cannot write ") + m_backendSettings;
 
     QString cupsd = QStandardPaths::findExecutable(QStringLiteral("cupsd"));
     if (cupsd.isEmpty())
@@ -186,7 +214,7 @@ QString PrivatePrintServer::start()
                + errorLog();
 
     if (QString e = lpadmin({QStringLiteral("-p"), QStringLiteral("pdf"), QStringLiteral("-E"),
-                             QStringLiteral("-v"), QStringLiteral("cups-pdf:/"),
+                             QStringLiteral("-v"), QStringLiteral("cups-pdf:/") + m_deviceName,
                              QStringLiteral("-P"), Ppd});
         !e.isEmpty())
         return e;

@@ -6,7 +6,9 @@
 
 // A print server of the test's own, as on a physician's machine but in a temporary folder: cupsd
 // on a private configuration, listening only on a socket in that folder, with a cups-pdf queue
-// "pdf" as its default printer. Programs reach it through CUPS_SERVER.
+// "pdf" as its default printer. Programs reach it through CUPS_SERVER. The queue writes its pages,
+// its spool files and its log into the same folder, so that servers of tests run side by side
+// share nothing.
 class PrivatePrintServer
 {
 public:
@@ -22,9 +24,12 @@ public:
     QString start();
 
     QString socketPath() const;
-    // Where the cups-pdf queue puts the printed pages for the user running the tests.
-    static QString outputFolder();
+    // Where the cups-pdf queue puts the printed pages.
+    QString outputFolder() const;
     QString errorLog() const;
+    // What a test that waited in vain needs to know: the queue's jobs with their states, the
+    // files in the output folder, the server's and the backend's logs.
+    QString describe() const;
 
     // Runs one of the print system's commands (cupsreject, cupsdisable, lpstat...) on this
     // server; empty when it did what it was asked, otherwise what went wrong.
@@ -35,7 +40,13 @@ public:
 
 private:
     QString lpadmin(const QStringList &arguments);
+    QString backendLog() const;
 
     QTemporaryDir m_dir;
+    // cups-pdf reads its settings only from the system's folder, but a device named
+    // cups-pdf:/NAME reads /etc/cups/cups-pdf-NAME.conf: each server writes a file of its own
+    // there, under a name no other server uses, and removes it when it stops.
+    QString m_deviceName;
+    QString m_backendSettings;
     QProcess m_cupsd;
 };

@@ -99,33 +99,19 @@ protected:
         // The print library keeps the first server it was told of; the tests of one run each
         // start their own.
         cupsSetServer(nullptr);
-        output = PrivatePrintServer::outputFolder();
-        ASSERT_FALSE(output.isEmpty());
-        outputExisted = QFileInfo::exists(output);
-        before = pdfFiles(output);
+        output = server.outputFolder();
         MainWindowFixture::SetUp();
-    }
-
-    void TearDown() override
-    {
-        MainWindowFixture::TearDown();
-        // Only the page of this test: other runs may print into the same folder meanwhile.
-        if (!printed.isEmpty())
-            QFile::remove(printed);
-        if (!outputExisted)
-            QDir().rmdir(output);
     }
 
     FrmMMSE *openTest() { return qobject_cast<FrmMMSE *>(openFromMenu("mnuMMS", "frmMMSE")); }
 
     PrivatePrintServer server;
+    // The server's own: only this test's pages come out there.
     QString output;
-    bool outputExisted = false;
-    QSet<QString> before;
     QString printed;
     MessageAnswerer messages;
-    // The patient's surname carries the number of this process, so that its printed page is
-    // known among the pages of other runs.
+    // The patient's surname carries the number of this process, so that its page is known by its
+    // name.
     const QString surname = QStringLiteral("Durand%1").arg(QCoreApplication::applicationPid());
 };
 
@@ -155,7 +141,7 @@ TEST_F(MmsePrintQueueTest, TheSheetComesOutOfTheDefaultQueueAsOnePageLikeItsOwnP
 
     const bool arrived = QTest::qWaitFor(
         [&] {
-            for (const QString &name : pdfFiles(output) - before) {
+            for (const QString &name : pdfFiles(output)) {
                 if (name.contains(surname))
                     printed = QDir(output).filePath(name);
             }
@@ -163,8 +149,9 @@ TEST_F(MmsePrintQueueTest, TheSheetComesOutOfTheDefaultQueueAsOnePageLikeItsOwnP
             return !printed.isEmpty() && pdfpage::pageCount(printed) > 0;
         },
         120000);
-    ASSERT_TRUE(arrived) << "nothing in " << output.toStdString() << "\n"
-                         << server.errorLog().toStdString();
+    ASSERT_TRUE(arrived) << "waited 120 s for a PDF of one page named for " << surname.toStdString()
+                         << " in " << output.toStdString() << "; saw:\n"
+                         << server.describe().toStdString();
 
     EXPECT_EQ(pdfpage::pageCount(printed), 1);
     const QImage queuePage = pdfpage::image(printed, Dpi);

@@ -32,7 +32,8 @@ TEST_F(PrintQueueOnFirstPrint, PrintLibrariesAreLoadedByTheFirstPrintNotAtStartU
 
     // No print server listens there: no printer, so the page would go to a PDF file, which the
     // user declines; the printer was looked for all the same.
-    qputenv("CUPS_SERVER", QDir::temp().filePath(QStringLiteral("norvane-no-cups.sock")).toUtf8());
+    const QTemporaryDir nowhere;
+    qputenv("CUPS_SERVER", QFile::encodeName(nowhere.filePath(QStringLiteral("no-cups.sock"))));
     PrintChannel channel = PrintChannel::system();
     channel.askPdfPath = [](QWidget *, const QString &) { return QString(); };
     EXPECT_EQ(printPage(QPicture(), QSize(100, 100),

@@ -5,7 +5,7 @@
 #   onset <seconds> length <seconds> peak <0..1>   (one line per event)
 #   events <N> duration <seconds>                  (last line)
 # Exits with COMMAND's status (2 when a tool is missing).
-# Needs: pulseaudio, pulseaudio-utils, sox, python3 (scripts/install-deps.sh installs them).
+# Needs: pulseaudio, pulseaudio-utils, sox, python3 (scripts/install-deps.sh --tests installs them).
 # Settings: RECORD_GAP_MS (silence that separates two events, default 60),
 #           RECORD_THRESHOLD (level that counts as sound, 0..1, default 0.02).
 set -u
@@ -29,7 +29,7 @@ cleanup() {
   rm -rf "$dir"
 }
 trap cleanup EXIT
-export XDG_RUNTIME_DIR=$dir PULSE_RUNTIME_PATH=$dir/pulse HOME=${HOME:-$dir}
+export XDG_RUNTIME_DIR=$dir PULSE_RUNTIME_PATH=$dir/pulse HOME=$dir
 sock=$dir/native
 pulseaudio --daemonize=no -n --exit-idle-time=-1 --disable-shm=yes \
   --load="module-native-protocol-unix socket=$sock auth-anonymous=1" \
