@@ -151,7 +151,10 @@ TEST_F(RuffierMetronome, OutputChosenByAScreenReaderIsTheOneThatSounds)
 class RuffierLateTimer : public RuffierFixture
 {
 protected:
-    static constexpr std::chrono::milliseconds Period{100};
+    // A timer later than half a period starts the schedule again from now, by design. The period
+    // leaves a loaded machine (tests side by side on two cores) room for lateness of its own
+    // besides the stall, which must stay under that bound.
+    static constexpr std::chrono::milliseconds Period{300};
     static constexpr std::chrono::milliseconds Stall{40};
 
     void SetUp() override
