@@ -1,12 +1,12 @@
 #include "shell/summary.h"
 
-#include <QLocale>
+#include "shell/resulttext.h"
 
 namespace {
 
 QString firstLine(const Summary &summary, const QDate &date)
 {
-    return summary.title + QStringLiteral(" — ") + QLocale().toString(date, QLocale::ShortFormat);
+    return summary.title + QStringLiteral(" — ") + date.toString(QStringLiteral("dd/MM/yyyy"));
 }
 
 } // namespace
@@ -30,9 +30,32 @@ QString summaryHtml(const Summary &summary, const QDate &date)
 
 namespace summary {
 
+QString typography(QString text)
+{
+    for (qsizetype i = 1; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        const bool before = c == u':' || c == u';' || c == u'?' || c == u'!' || c == u'»';
+        if (before && text.at(i - 1) == u' ')
+            text[i - 1] = Space;
+        if (text.at(i - 1) == u'«' && c == u' ')
+            text[i] = Space;
+    }
+    return text;
+}
+
 QString sexe(bool homme)
 {
     return homme ? QStringLiteral("Homme") : QStringLiteral("Femme");
+}
+
+QString number(Decimal value)
+{
+    return plainText(value, QLatin1Char(','));
+}
+
+QString number(const QString &shown)
+{
+    return shown.trimmed().replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
 QString quantity(const QString &value, const QString &unit)
@@ -43,7 +66,15 @@ QString quantity(const QString &value, const QString &unit)
 
 QString line(const QString &name, const QString &value, const QString &unit)
 {
-    return name + QStringLiteral(" : ") + quantity(value, unit);
+    return name + Space + QStringLiteral(": ") + quantity(value, unit);
+}
+
+QString readAs(Decimal used, Decimal typed, const QString &how)
+{
+    if (used == typed)
+        return QString();
+    return QStringLiteral(" (") + number(typed) + QStringLiteral(" saisi, ") + how
+           + QLatin1Char(')');
 }
 
 } // namespace summary

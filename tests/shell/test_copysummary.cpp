@@ -2,6 +2,7 @@
 #include "shell/childwindow.h"
 #include "shell/mdiform1.h"
 #include "tests/common/mainwindowfixture.h"
+#include "tests/common/typography.h"
 #include "tests/common/windowinput.h"
 #include "tools/reference/frmconv.h"
 #include "tools/reference/frmdopage.h"
@@ -26,6 +27,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <initializer_list>
 #include <ostream>
 
 // "Edition" / "Copier le compte rendu": each tool's summary put on the clipboard from the menu,
@@ -36,6 +39,7 @@ namespace {
 using testing_support::clickOption;
 using testing_support::clickThroughWindow;
 using testing_support::frenchLocale;
+using testing_support::frenchTypographyFaults;
 using testing_support::LocaleGuard;
 using testing_support::strikeKey;
 using testing_support::toggleByScreenReader;
@@ -48,6 +52,8 @@ const QDate Today(2026, 12, 23);
 const QByteArray ConvFile = "Glucose <sang>\r\ng/l\r\nmmol/l\r\n5.55\r\n"
                             "Acide urique\r\nmg/l\r\n\xc2\xb5mol/l\r\n5.948\r\n";
 const QByteArray DopageFile = "# Fichier d'essai\r\n"
+                              "Mise \xc3\xa0 Jour :  D\xc3\xa9"
+                              "cembre 2026\r\n\r\n"
                               "Amiloride + HCTZ (J)\r\n"
                               "amiloride (diur\xc3\xa9tique); hydrochlorothiazide <diur.>\r\n"
                               "Heptaminol & co\r\nheptaminol (stimulant)\r\n";
@@ -99,6 +105,17 @@ void fillWeightHeightOnly(ChildWindow *w)
 {
     choose(w, "Option1(0)");
     type(w, "txtValeur(0)", "180");
+    type(w, "txtValeur(1)", "72,5");
+}
+
+void fillWeightAgeRetyped(ChildWindow *w)
+{
+    type(w, "txtValeur(0)", "165");
+    type(w, "txtValeur(4)", "40");
+    QLineEdit *age = field(w, "txtValeur(4)");
+    ASSERT_NE(age, nullptr);
+    age->selectAll();
+    typeText(age, "quarante");
 }
 
 void fillClearance(ChildWindow *w)
@@ -124,13 +141,37 @@ void fillNicotine(ChildWindow *w)
         choose(w, QStringLiteral("Option%1(1)").arg(k).toUtf8().constData());
 }
 
-void answerMemoryTest(ChildWindow *w)
+// Two points for the cigarettes, none for the rest.
+void fillNicotineLow(ChildWindow *w)
 {
-    // Twenty-seven true, the last three false.
+    choose(w, "Option1(2)");
+    for (int k = 2; k <= 8; ++k)
+        choose(w, QStringLiteral("Option%1(0)").arg(k).toUtf8().constData());
+}
+
+// Every item true but those given (1 to 30).
+void answerMemoryTestFailing(ChildWindow *w, std::initializer_list<int> failed)
+{
     for (int i = 0; i < 30; ++i) {
-        const QString option = QString(i < 27 ? "Option1(%1)" : "Option2(%1)").arg(i);
+        const bool fails = std::find(failed.begin(), failed.end(), i + 1) != failed.end();
+        const QString option = QString(fails ? "Option2(%1)" : "Option1(%1)").arg(i);
         choose(w, option.toUtf8().constData());
     }
+}
+
+void answerMemoryTest(ChildWindow *w)
+{
+    answerMemoryTestFailing(w, {28, 29, 30});
+}
+
+void answerMemoryTestFailingRecall(ChildWindow *w)
+{
+    answerMemoryTestFailing(w, {14, 20, 22});
+}
+
+void answerMemoryTestAllRight(ChildWindow *w)
+{
+    answerMemoryTestFailing(w, {});
 }
 
 void fillMemoryTestWithIdentity(ChildWindow *w)
@@ -147,6 +188,11 @@ void fillMemoryTestWithIdentity(ChildWindow *w)
 void fillDoping(ChildWindow *w)
 {
     pickRow(w, "List1(0)", 0);
+}
+
+void fillDopingSecond(ChildWindow *w)
+{
+    pickRow(w, "List1(0)", 1);
 }
 
 void fillConversion(ChildWindow *w)
@@ -200,94 +246,164 @@ void PrintTo(const SummaryRow &row, std::ostream *os)
     *os << row.name;
 }
 
+// The lines as a French record writes them, whatever the regional settings: the decimal comma,
+// the date as dd/MM/yyyy, every value named, and "\u00a0" (a space no line breaks at) before
+// each colon.
 const SummaryRow SummaryRows[] = {
     {"clearance",
      "MnuClearance",
      "frmClear",
      fillClearance,
      {"Clearance de la créatinine (Cockcroft et Gault) — 23/12/2026",
-      "Femme, 75 ans, 60 kg, créatininémie 12 mg/l", "Clearance : 36.93 ml/min"}},
+      "Femme, âge 75 ans, poids 60 kg, créatininémie 12 mg/l", "Clearance\u00a0: 36,93 ml/min"}},
     // 82.4 kg is taken as 82, the age keeps its half year: (140 - 47.5) × 82 / (7.2 × 9).
     {"clearance_commas",
      "MnuClearance",
      "frmClear",
      fillClearanceWithCommas,
      {"Clearance de la créatinine (Cockcroft et Gault) — 23/12/2026",
-      "Homme, 47.5 ans, 82 kg, créatininémie 9 mg/l", "Clearance : 117.05 ml/min"}},
+      "Homme, âge 47,5 ans, poids 82 kg (82,4 saisi, arrondi à l'entier), créatininémie 9 mg/l",
+      "Clearance\u00a0: 117,05 ml/min"}},
     {"weight",
      "mnuPoids",
      "frmPoids",
      fillWeight,
      {"Poids et obésité — 23/12/2026",
-      "Femme, 40 ans, taille 165 cm, 60 kg, tour de taille 70 cm, tour de hanches 95 cm",
-      "Poids idéal (Lorentz) : 57.5 kg", "Poids idéal (Creff) : 55.89 kg",
-      "Indice de masse corporelle : 22.03 kg/m²", "Rapport taille / hanches : 0.73"}},
-    // Only the results that the values typed give.
+      "Femme, âge 40 ans, taille 165 cm, poids 60 kg, tour de taille 70 cm, tour de hanches 95 cm",
+      "Poids idéal (Lorentz)\u00a0: 57,5 kg", "Poids idéal (Creff)\u00a0: 55,89 kg",
+      "Indice de masse corporelle\u00a0: 22,03 kg/m²", "Rapport taille / hanches\u00a0: 0,73"}},
+    // Only the results that the values typed give; the weight with its decimal.
     {"weight_height_only",
      "mnuPoids",
      "frmPoids",
      fillWeightHeightOnly,
-     {"Poids et obésité — 23/12/2026", "Homme, taille 180 cm", "Poids idéal (Lorentz) : 72.5 kg"}},
+     {"Poids et obésité — 23/12/2026", "Homme, taille 180 cm, poids 72,5 kg",
+      "Poids idéal (Lorentz)\u00a0: 72,5 kg", "Indice de masse corporelle\u00a0: 22,37 kg/m²"}},
+    // An age retyped into a text the whole numbers do not read keeps the one read before.
+    {"weight_age_retyped",
+     "mnuPoids",
+     "frmPoids",
+     fillWeightAgeRetyped,
+     {"Poids et obésité — 23/12/2026",
+      "Femme, âge 40 ans (dernière valeur lue, «\u00a0quarante\u00a0» n'est pas lu), taille "
+      "165 cm",
+      "Poids idéal (Lorentz)\u00a0: 57,5 kg", "Poids idéal (Creff)\u00a0: 55,89 kg"}},
     {"nicotine",
      "mnuDépendance",
      "frmDepend",
      fillNicotine,
-     {"Test de dépendance à la nicotine (Fagerström) — 23/12/2026", "Score : 8 / 11"}},
+     {"Test de dépendance à la nicotine (Fagerström) — 23/12/2026", "Score\u00a0: 8 / 11",
+      "Lecture\u00a0: fortement dépendant (7 ou 8)",
+      "Réponses\u00a0:", "1. Nombre de cigarettes\u00a0: de 15 à 25 (1 point)",
+      "2. Taux de nicotine en mg\u00a0: de 0,8 à 1,5 mg (1 point)",
+      "3. Avalez-vous la fumée\u00a0? parfois (1 point)",
+      "4. Fumez-vous le matin\u00a0? oui (1 point)",
+      "5. Fumez-vous dans la demi-heure qui suit le lever\u00a0? oui (1 point)",
+      "6. Laquelle est la meilleure\u00a0? la première (1 point)",
+      "7. Malade, fumez-vous au lit\u00a0? oui (1 point)",
+      "8. Est-ce difficile de ne pas fumer si c'est interdit\u00a0? oui (1 point)"}},
+    {"nicotine_low",
+     "mnuDépendance",
+     "frmDepend",
+     fillNicotineLow,
+     {"Test de dépendance à la nicotine (Fagerström) — 23/12/2026", "Score\u00a0: 2 / 11",
+      "Lecture\u00a0: non ou peu dépendant (de 0 à 4)",
+      "Réponses\u00a0:", "1. Nombre de cigarettes\u00a0: plus de 25 (2 points)",
+      "2. Taux de nicotine en mg\u00a0: - de 0,8 mg (0 point)",
+      "3. Avalez-vous la fumée\u00a0? jamais (0 point)",
+      "4. Fumez-vous le matin\u00a0? non (0 point)",
+      "5. Fumez-vous dans la demi-heure qui suit le lever\u00a0? non (0 point)",
+      "6. Laquelle est la meilleure\u00a0? une autre (0 point)",
+      "7. Malade, fumez-vous au lit\u00a0? non (0 point)",
+      "8. Est-ce difficile de ne pas fumer si c'est interdit\u00a0? non (0 point)"}},
     {"memory",
      "mnuMMS",
      "frmMMSE",
      answerMemoryTest,
-     {"Mini Mental Status Evaluation (test de Folstein) — 23/12/2026", "Score : 27 / 30"}},
+     {"Mini Mental Status Evaluation (test de Folstein) — 23/12/2026", "Score\u00a0: 27 / 30",
+      "Items échoués\u00a0: 3", "28. Faites ce qui est écrit.",
+      "29. Ecrivez une phrase, ce que vous voulez, mais une phrase entière.",
+      "30. Voulez-vous recopier ce dessin\u00a0?"}},
     {"memory_identity",
      "mnuMMS",
      "frmMMSE",
      fillMemoryTestWithIdentity,
      {"Mini Mental Status Evaluation (test de Folstein) — 23/12/2026",
-      "Patient : Madame Anne-Marie <Dupont> & fils", "Score : 27 / 30"}},
+      "Patient\u00a0: Madame Anne-Marie <Dupont> & fils", "Score\u00a0: 27 / 30",
+      "Items échoués\u00a0: 3", "28. Faites ce qui est écrit.",
+      "29. Ecrivez une phrase, ce que vous voulez, mais une phrase entière.",
+      "30. Voulez-vous recopier ce dessin\u00a0?"}},
+    // Items whose caption alone does not say what was asked.
+    {"memory_recall_and_calculation",
+     "mnuMMS",
+     "frmMMSE",
+     answerMemoryTestFailingRecall,
+     {"Mini Mental Status Evaluation (test de Folstein) — 23/12/2026", "Score\u00a0: 27 / 30",
+      "Items échoués\u00a0: 3", "14. = 93 (compter à partir de 100 en retirant 7)",
+      "20. FLEUR ou clé (rappel des 3 mots)",
+      "22. Quel est le nom de cet objet\u00a0? (un crayon)"}},
+    {"memory_all_right",
+     "mnuMMS",
+     "frmMMSE",
+     answerMemoryTestAllRight,
+     {"Mini Mental Status Evaluation (test de Folstein) — 23/12/2026", "Score\u00a0: 30 / 30",
+      "Items échoués\u00a0: aucun"}},
     {"doping",
      "mnuDopage",
      "frmDopage",
      fillDoping,
      {"Médicaments contenant des substances dopantes — 23/12/2026",
-      "Médicament : Amiloride + HCTZ (J)", "Substance(s) en cause :", "amiloride (diurétique)",
-      "hydrochlorothiazide <diur.>"}},
+      "Médicament\u00a0: Amiloride + HCTZ (J)",
+      "Substance(s) en cause\u00a0:", "amiloride (diurétique)", "hydrochlorothiazide <diur.>",
+      "(J)\u00a0: interdit, mais peut faire l'objet d'une justification thérapeutique",
+      "Liste mise à jour\u00a0: Décembre 2026"}},
+    // No (J): no word of it.
+    {"doping_without_justification",
+     "mnuDopage",
+     "frmDopage",
+     fillDopingSecond,
+     {"Médicaments contenant des substances dopantes — 23/12/2026",
+      "Médicament\u00a0: Heptaminol & co", "Substance(s) en cause\u00a0:", "heptaminol (stimulant)",
+      "Liste mise à jour\u00a0: Décembre 2026"}},
     {"conversion",
      "mnuConversions",
      "frmConv",
      fillConversion,
-     {"Conversion moles <-> grammes — 23/12/2026", "Glucose <sang> : 1.8 g/l",
-      "Valeur convertie : 9.99 mmol/l"}},
+     {"Conversion moles <-> grammes — 23/12/2026", "Dosage\u00a0: Glucose <sang>",
+      "Valeur saisie\u00a0: 1,8 g/l", "Valeur convertie\u00a0: 9,99 mmol/l"}},
     // 300 µmol/l ÷ 5.948 = 50.437…
     {"conversion_backwards",
      "mnuConversions",
      "frmConv",
      fillConversionBackwards,
-     {"Conversion moles <-> grammes — 23/12/2026", "Acide urique : 300 µmol/l",
-      "Valeur convertie : 50.43 mg/l"}},
+     {"Conversion moles <-> grammes — 23/12/2026", "Dosage\u00a0: Acide urique",
+      "Valeur saisie\u00a0: 300 µmol/l", "Valeur convertie\u00a0: 50,43 mg/l"}},
     {"ruffier",
      "mnuRuffier",
      "frmRuffier",
      fillRuffier,
      {"Epreuve de Ruffier — 23/12/2026",
-      "Pouls sur 15 secondes : 18 au repos, 30 après l'effort, 22 après une minute de "
+      "Pouls sur 15 secondes\u00a0: 18 au repos, 30 après l'effort, 22 après une minute de "
       "récupération",
-      "Indice de Ruffier : 8", "Indice de Ruffier-Dickson : 8,2"}},
+      "Indice de Ruffier\u00a0: 8", "Indice de Ruffier-Dickson\u00a0: 8,2"}},
     // 74.08 and 77.39 by the published equations, 80 µmol/l being 0.9048 mg/dl.
     {"filtration",
      "mnuDFG",
      "frmDFG",
      fillFiltration,
      {"Débit de filtration glomérulaire (CKD-EPI) — 23/12/2026",
-      "Femme, 50 ans, créatininémie 80 µmol/l", "CKD-EPI 2009 : 74 ml/min/1,73 m², stade G2",
-      "CKD-EPI 2021 : 77 ml/min/1,73 m², stade G2"}},
+      "Femme, âge 50 ans, créatininémie 80 µmol/l",
+      "CKD-EPI 2009\u00a0: 74 ml/min/1,73 m², stade G2",
+      "CKD-EPI 2021\u00a0: 77 ml/min/1,73 m², stade G2"}},
     // 60.90 and 65.06.
     {"filtration_milligrams",
      "mnuDFG",
      "frmDFG",
      fillFiltrationMilligrams,
      {"Débit de filtration glomérulaire (CKD-EPI) — 23/12/2026",
-      "Homme, 70 ans, créatininémie 12 mg/l", "CKD-EPI 2009 : 61 ml/min/1,73 m², stade G2",
-      "CKD-EPI 2021 : 65 ml/min/1,73 m², stade G2"}},
+      "Homme, âge 70 ans (70,9 saisi, en années révolues), créatininémie 12 mg/l",
+      "CKD-EPI 2009\u00a0: 61 ml/min/1,73 m², stade G2",
+      "CKD-EPI 2021\u00a0: 65 ml/min/1,73 m², stade G2"}},
 };
 
 class CopySummaryFixture : public testing_support::MainWindowFixture
@@ -342,27 +458,37 @@ private:
 class CopySummary : public CopySummaryFixture, public ::testing::WithParamInterface<SummaryRow>
 {};
 
+// The same French text under French regional settings and under the C locale a desktop with
+// no regional settings gives.
 TEST_P(CopySummary, OfTheFilledWindowReachesTheClipboardAsTextAndHtml)
 {
     const SummaryRow &row = GetParam();
-    ChildWindow *window = open(row);
-    ASSERT_NE(window, nullptr);
-    EXPECT_FALSE(copy->isEnabled()) << "no result yet";
+    const std::pair<const char *, QLocale> locales[] = {{"fr_FR", frenchLocale()},
+                                                        {"C", QLocale::c()}};
+    for (const auto &[localeName, locale] : locales) {
+        SCOPED_TRACE(localeName);
+        LocaleGuard regional(locale);
+        QGuiApplication::clipboard()->setText(QStringLiteral("avant"));
+        ChildWindow *window = open(row);
+        ASSERT_NE(window, nullptr);
+        EXPECT_FALSE(copy->isEnabled()) << "no result yet";
 
-    ASSERT_NO_FATAL_FAILURE(row.fill(window));
-    ASSERT_TRUE(copy->isEnabled());
-    copy->trigger();
+        ASSERT_NO_FATAL_FAILURE(row.fill(window));
+        ASSERT_TRUE(copy->isEnabled());
+        copy->trigger();
 
-    const QString expected = row.text.join('\n');
-    EXPECT_EQ(clipboardText(), expected);
-    // The HTML reads as the same lines, the names typed or read from a file included: markup
-    // in them would be lost or taken for formatting if it were not escaped.
-    QTextDocument html;
-    html.setHtml(clipboardHtml());
-    EXPECT_EQ(html.toPlainText().replace(QChar::LineSeparator, '\n'), expected);
-    QTextCursor title(html.begin());
-    title.movePosition(QTextCursor::NextCharacter);
-    EXPECT_EQ(title.charFormat().fontWeight(), QFont::Bold) << "the first line is the title";
+        const QString expected = row.text.join('\n');
+        EXPECT_EQ(clipboardText(), expected);
+        EXPECT_EQ(frenchTypographyFaults(clipboardText()), QStringList());
+        // The HTML reads as the same lines, the names typed or read from a file included:
+        // markup in them would be lost or taken for formatting if it were not escaped.
+        QTextDocument html;
+        html.setHtml(clipboardHtml());
+        EXPECT_EQ(html.toRawText().replace(QChar::LineSeparator, '\n'), expected);
+        QTextCursor title(html.begin());
+        title.movePosition(QTextCursor::NextCharacter);
+        EXPECT_EQ(title.charFormat().fontWeight(), QFont::Bold) << "the first line is the title";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryTool, CopySummary, ::testing::ValuesIn(SummaryRows),

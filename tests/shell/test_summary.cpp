@@ -6,8 +6,8 @@
 
 #include <ostream>
 
-// The text a tool's summary is copied as: its date in the regional short format, its lines
-// plain, and the same lines as HTML that shows names as they were typed.
+// The text a tool's summary is copied as: its date as a French record writes it whatever the
+// regional settings, its lines plain, and the same lines as HTML that shows names as typed.
 
 namespace {
 
@@ -17,7 +17,7 @@ using testing_support::LocaleGuard;
 
 const Summary Clearance{QStringLiteral("Clearance de la créatinine (Cockcroft et Gault)"),
                         {QStringLiteral("Femme, 75 ans, 60 kg, créatininémie 12 mg/l"),
-                         QStringLiteral("Clearance : 36.93 ml/min")}};
+                         QStringLiteral("Clearance\u00a0: 36,93 ml/min")}};
 
 struct DateRow
 {
@@ -35,7 +35,7 @@ void PrintTo(const DateRow &row, std::ostream *os)
 class SummaryDate : public ::testing::TestWithParam<DateRow>
 {};
 
-TEST_P(SummaryDate, IsWrittenInTheRegionalShortFormat)
+TEST_P(SummaryDate, IsFrenchWhateverTheRegionalSettings)
 {
     const DateRow &row = GetParam();
     LocaleGuard locale(row.locale);
@@ -50,10 +50,12 @@ INSTANTIATE_TEST_SUITE_P(
                       DateRow{"french_first_of_month", frenchLocale(), QDate(2027, 1, 5),
                               "Clearance de la créatinine (Cockcroft et Gault) — 05/01/2027"},
                       DateRow{"american", englishLocale(), QDate(2026, 12, 23),
-                              "Clearance de la créatinine (Cockcroft et Gault) — 12/23/26"},
+                              "Clearance de la créatinine (Cockcroft et Gault) — 23/12/2026"},
+                      DateRow{"c", QLocale::c(), QDate(2026, 12, 24),
+                              "Clearance de la créatinine (Cockcroft et Gault) — 24/12/2026"},
                       DateRow{"swiss_french", QLocale(QLocale::French, QLocale::Switzerland),
                               QDate(2026, 12, 23),
-                              "Clearance de la créatinine (Cockcroft et Gault) — 23.12.26"}),
+                              "Clearance de la créatinine (Cockcroft et Gault) — 23/12/2026"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(SummaryText, IsTheTitleLineThenOneLineEach)
@@ -62,7 +64,7 @@ TEST(SummaryText, IsTheTitleLineThenOneLineEach)
     EXPECT_EQ(summaryText(Clearance, QDate(2026, 12, 23)),
               "Clearance de la créatinine (Cockcroft et Gault) — 23/12/2026\n"
               "Femme, 75 ans, 60 kg, créatininémie 12 mg/l\n"
-              "Clearance : 36.93 ml/min");
+              "Clearance\u00a0: 36,93 ml/min");
 }
 
 TEST(SummaryHtml, EscapesEveryLineAndTheTitle)
@@ -95,20 +97,68 @@ void PrintTo(const LineRow &row, std::ostream *os)
 class SummaryLine : public ::testing::TestWithParam<LineRow>
 {};
 
-TEST_P(SummaryLine, WritesTheValueAsShownWithoutTheSignSpace)
+TEST_P(SummaryLine, WritesTheValueAsGivenWithoutTheSignSpace)
 {
     const LineRow &row = GetParam();
     EXPECT_EQ(summary::line(row.caption, row.value, row.unit), QString::fromUtf8(row.line));
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, SummaryLine,
-                         ::testing::Values(LineRow{"result_box_text", "Clearance", " 36.93",
-                                                   "ml/min", "Clearance : 36.93 ml/min"},
-                                           LineRow{"negative", "Indice de Ruffier-Dickson", "-1,6",
-                                                   "", "Indice de Ruffier-Dickson : -1,6"},
-                                           LineRow{"scale", "Score", " 7", "/ 11", "Score : 7 / 11"},
-                                           LineRow{"no_unit", "Rapport taille / hanches", " 0.73",
-                                                   "", "Rapport taille / hanches : 0.73"}),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Values, SummaryLine,
+    ::testing::Values(LineRow{"result_box_text", "Clearance", summary::number(" 36.93"), "ml/min",
+                              "Clearance\u00a0: 36,93 ml/min"},
+                      LineRow{"negative", "Indice de Ruffier-Dickson",
+                              summary::number(Decimal::fromRaw(-16000)), "",
+                              "Indice de Ruffier-Dickson\u00a0: -1,6"},
+                      LineRow{"scale", "Score", " 7", "/ 11", "Score\u00a0: 7 / 11"},
+                      LineRow{"no_unit", "Rapport taille / hanches", summary::number(" 0.73"), "",
+                              "Rapport taille / hanches\u00a0: 0,73"},
+                      LineRow{"name_kept", "Médicament", "Vitamine C 0.5 g", "",
+                              "Médicament\u00a0: Vitamine C 0.5 g"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+struct ReadAsRow
+{
+    const char *name;
+    Decimal used;
+    Decimal typed;
+    const char *note;
+};
+
+void PrintTo(const ReadAsRow &row, std::ostream *os)
+{
+    *os << row.name;
+}
+
+class SummaryReadAs : public ::testing::TestWithParam<ReadAsRow>
+{};
+
+TEST_P(SummaryReadAs, SaysWhatWasTypedOnlyWhereTheValueUsedDiffers)
+{
+    const ReadAsRow &row = GetParam();
+    EXPECT_EQ(summary::readAs(row.used, row.typed, QStringLiteral("arrondi à l'entier")),
+              QString::fromUtf8(row.note));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, SummaryReadAs,
+    ::testing::Values(ReadAsRow{"same", Decimal::fromRaw(820000), Decimal::fromRaw(820000), ""},
+                      ReadAsRow{"rounded", Decimal::fromRaw(820000), Decimal::fromRaw(824000),
+                                " (82,4 saisi, arrondi à l'entier)"},
+                      ReadAsRow{"below_one", Decimal::fromRaw(0), Decimal::fromRaw(4000),
+                                " (0,4 saisi, arrondi à l'entier)"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// Captions and questions the program writes into a record keep no breakable space before the
+// marks that French spaces; a mark with no space before it stays as it is.
+TEST(SummaryTypography, PutsTheNonBreakingSpaceWhereAPlainOneWas)
+{
+    EXPECT_EQ(summary::typography(QStringLiteral("30. Voulez-vous recopier ce dessin ?")),
+              QStringLiteral("30. Voulez-vous recopier ce dessin\u00a0?"));
+    EXPECT_EQ(summary::typography(QStringLiteral("« Imprime » ; fin : oui !")),
+              QStringLiteral("«\u00a0Imprime\u00a0»\u00a0; fin\u00a0: oui\u00a0!"));
+    EXPECT_EQ(summary::typography(QStringLiteral("2009;150:604-12")),
+              QStringLiteral("2009;150:604-12"));
+}
 
 } // namespace

@@ -161,11 +161,16 @@ std::optional<Summary> FrmDFG::summary() const
     if (!age || !creatinine)
         return std::nullopt;
     const bool micromoles = unit() == gfr::CreatinineUnit::MicromolesPerLitre;
-    const QString patient = summary::sexe(m_manOption->isChecked()) + QStringLiteral(", ")
-                            + summary::quantity(QString::number(std::floor(*age), 'f', 0),
-                                                QStringLiteral("ans"))
+    const std::optional<Decimal> completed = Decimal::fromDouble(std::floor(*age));
+    const std::optional<Decimal> typedAge = Decimal::fromDouble(*age);
+    if (!completed || !typedAge)
+        return std::nullopt;
+    const QString patient = summary::sexe(m_manOption->isChecked()) + QStringLiteral(", âge ")
+                            + summary::quantity(summary::number(*completed), QStringLiteral("ans"))
+                            + summary::readAs(*completed, *typedAge,
+                                              QStringLiteral("en années révolues"))
                             + QStringLiteral(", créatininémie ")
-                            + summary::quantity(plainText(*creatinine),
+                            + summary::quantity(summary::number(*creatinine),
                                                 micromoles ? QStringLiteral("µmol/l")
                                                            : QStringLiteral("mg/l"));
     const auto rate = [this](const char *equation, int r, const gfr::Estimate &estimate) {

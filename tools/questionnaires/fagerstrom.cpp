@@ -28,3 +28,21 @@ std::optional<int> Fagerstrom::total() const
         return std::nullopt;
     return CalculerScore();
 }
+
+std::optional<qint16> Fagerstrom::reponse(int k) const
+{
+    if (k < 1 || k > QuestionCount || !Repondu[k - 1])
+        return std::nullopt;
+    return Reponse[k - 1];
+}
+
+QString Fagerstrom::lecture(int total)
+{
+    if (total <= 4)
+        return QStringLiteral("non ou peu dépendant (de 0 à 4)");
+    if (total <= 6)
+        return QStringLiteral("dépendant (5 ou 6)");
+    if (total <= 8)
+        return QStringLiteral("fortement dépendant (7 ou 8)");
+    return QStringLiteral("très fortement dépendant (9 ou +)");
+}

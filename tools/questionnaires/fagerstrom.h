@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
 
 #include <array>
@@ -22,6 +23,13 @@ public:
     int CalculerScore() const;
     // The total, or nothing while a question is still unanswered.
     std::optional<int> total() const;
+    // The points of question k's answer, or nothing while it has none.
+    std::optional<qint16> reponse(int k) const;
+
+    // What the test's explanation reads in a total: "non ou peu dépendant" up to 4, then
+    // "dépendant", "fortement dépendant" and "très fortement dépendant" from 9 on; the range
+    // follows in parentheses as the explanation gives it.
+    static QString lecture(int total);
 
 private:
     std::array<qint16, QuestionCount> Reponse{};

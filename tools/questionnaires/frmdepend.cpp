@@ -14,7 +14,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -88,6 +90,26 @@ const std::vector<Question> &questions()
 }
 
 const QColor Grey(128, 128, 128);
+
+// A question as the record writes it: whole, its last mark after a space that cannot break,
+// a colon where the window's caption has none.
+QString recordQuestion(const Question &question)
+{
+    QString text = QString::fromUtf8(question.wholeQuestion ? question.wholeQuestion
+                                                            : question.caption);
+    if (text.endsWith(QLatin1String(" ?")) || text.endsWith(QLatin1String(" :")))
+        text[text.size() - 2] = summary::Space;
+    else
+        text += summary::Space + QLatin1Char(':');
+    return text;
+}
+
+// An answer with the decimal comma of the record: "de 0,8 à 1,5 mg".
+QString recordAnswer(const char *caption)
+{
+    static const QRegularExpression point(QStringLiteral("(\\d)\\.(\\d)"));
+    return QString::fromUtf8(caption).replace(point, QStringLiteral("\\1,\\2"));
+}
 
 } // namespace
 
@@ -163,9 +185,24 @@ std::optional<Summary> FrmDepend::summary() const
     const std::optional<int> total = m_test.total();
     if (!total)
         return std::nullopt;
-    return Summary{QStringLiteral("Test de dépendance à la nicotine (Fagerström)"),
-                   {summary::line(QStringLiteral("Score"), texteSigne(std::int64_t(*total)),
-                                  QStringLiteral("/ 11"))}};
+    QStringList lines{summary::line(QStringLiteral("Score"), texteSigne(std::int64_t(*total)),
+                                    QStringLiteral("/ 11")),
+                      summary::line(QStringLiteral("Lecture"), Fagerstrom::lecture(*total)),
+                      QStringLiteral("Réponses") + summary::Space + QLatin1Char(':')};
+    const std::vector<Question> &list = questions();
+    for (int q = 0; q < int(list.size()); ++q) {
+        const std::optional<qint16> points = m_test.reponse(q + 1);
+        const Question &question = list[q];
+        const auto chosen = std::find_if(question.answers.begin(), question.answers.end(),
+                                         [&](const Answer &a) { return a.points == points; });
+        if (!points || chosen == question.answers.end())
+            return std::nullopt;
+        lines.append(QString::number(q + 1) + QStringLiteral(". ") + recordQuestion(question)
+                     + QLatin1Char(' ') + recordAnswer(chosen->caption) + QStringLiteral(" (")
+                     + QString::number(*points)
+                     + (*points > 1 ? QStringLiteral(" points)") : QStringLiteral(" point)")));
+    }
+    return Summary{QStringLiteral("Test de dépendance à la nicotine (Fagerström)"), lines};
 }
 
 void FrmDepend::VerifierReponses()

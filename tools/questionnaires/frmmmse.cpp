@@ -242,6 +242,17 @@ std::optional<Summary> FrmMMSE::summary() const
     }
     lines.append(summary::line(QStringLiteral("Score"), texteSigne(std::int64_t(*score)),
                                QStringLiteral("/ 30")));
+    const mmse::Reponses marked = reponses();
+    QStringList failed;
+    for (int i = 0; i < mmse::ItemCount; ++i) {
+        if (marked[i] == mmse::Reponse::Faux)
+            failed.append(summary::typography(mmsetexts::Items[i] + mmsetexts::ItemContext(i)));
+    }
+    lines.append(
+        failed.isEmpty()
+            ? summary::line(QStringLiteral("Items échoués"), QStringLiteral("aucun"))
+            : summary::line(QStringLiteral("Items échoués"), QString::number(failed.size())));
+    lines += failed;
     return Summary{QStringLiteral("Mini Mental Status Evaluation (test de Folstein)"), lines};
 }
 

@@ -43,6 +43,26 @@ inline const std::array<QString, 30> Items{
     QStringLiteral("30. Voulez-vous recopier ce dessin ?"),
 };
 
+// What an item asks where its caption alone does not say it, as the record of a failed item
+// needs it: " (rappel des 3 mots)" for item 19 (index 18); empty for the others.
+inline QString ItemContext(int index)
+{
+    const int item = index + 1;
+    if (item >= 11 && item <= 13)
+        return QStringLiteral(" (répétition des 3 mots)");
+    if (item >= 14 && item <= 18)
+        return QStringLiteral(" (compter à partir de 100 en retirant 7)");
+    if (item >= 19 && item <= 21)
+        return QStringLiteral(" (rappel des 3 mots)");
+    if (item == 22)
+        return QStringLiteral(" (un crayon)");
+    if (item == 23)
+        return QStringLiteral(" (une montre)");
+    if (item == 24)
+        return QStringLiteral(" (phrase à répéter)");
+    return QString();
+}
+
 // The examiner's instructions, by the index of their label (there is no instruction 8).
 inline const std::array<QString, 13> Instructions{
     QStringLiteral("Je vais vous dire 3 mots, essayez de les retenir car je vais vous demander "

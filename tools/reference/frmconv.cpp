@@ -184,8 +184,11 @@ std::optional<Summary> FrmConv::summary() const
     const QString fromUnit = (toMolar ? m_massUnit : m_molarUnit)->text();
     const QString toUnit = (toMolar ? m_molarUnit : m_massUnit)->text();
     return Summary{QStringLiteral("Conversion moles <-> grammes"),
-                   {summary::line(m_converted->measurement, plainText(*typed), fromUnit),
-                    summary::line(QStringLiteral("Valeur convertie"), m_converted->result, toUnit)}};
+                   {summary::line(QStringLiteral("Dosage"), m_converted->measurement),
+                    summary::line(QStringLiteral("Valeur saisie"), summary::number(*typed),
+                                  fromUnit),
+                    summary::line(QStringLiteral("Valeur convertie"),
+                                  summary::number(m_converted->result), toUnit)}};
 }
 
 QLabel *FrmConv::frame(int index) const

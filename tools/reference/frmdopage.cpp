@@ -126,8 +126,9 @@ std::optional<Summary> FrmDopage::summary() const
     // A medicine whose substances line is missing from the file has nothing to report.
     if (m_list->substancesMissing(row))
         return std::nullopt;
-    QStringList lines{summary::line(QStringLiteral("Médicament"), shownText(m_list->medicine(row)))};
-    lines.append(QStringLiteral("Substance(s) en cause :"));
+    const QString medicine = shownText(m_list->medicine(row));
+    QStringList lines{summary::line(QStringLiteral("Médicament"), medicine)};
+    lines.append(QStringLiteral("Substance(s) en cause") + summary::Space + QLatin1Char(':'));
     const QStringList substances = shownText(substancesText(m_list->substances(row)))
                                        .split(QLatin1Char('\n'));
     for (const QString &substance : substances) {
@@ -136,6 +137,19 @@ std::optional<Summary> FrmDopage::summary() const
     }
     if (lines.size() == 2)
         return std::nullopt;
+    if (medicine.contains(QLatin1String("(J)")))
+        lines.append(QStringLiteral("(J)") + summary::Space
+                     + QStringLiteral(": interdit, mais peut faire l'objet d'une justification "
+                                      "thérapeutique"));
+    // The date the list was brought up to date, as the window's bottom line gives it.
+    QString update = m_update->text().simplified();
+    if (update.startsWith(DopingList::UpdateMark, Qt::CaseInsensitive)) {
+        update.remove(0, DopingList::UpdateMark.size());
+        while (update.startsWith(QLatin1Char(':')) || update.startsWith(QLatin1Char(' ')))
+            update.remove(0, 1);
+    }
+    if (!update.isEmpty())
+        lines.append(summary::line(QStringLiteral("Liste mise à jour"), update));
     return Summary{QStringLiteral("Médicaments contenant des substances dopantes"), lines};
 }
 

@@ -102,15 +102,22 @@ std::optional<Summary> FrmClear::summary() const
     const std::optional<QString> clearance = Arrondi(computeClearance(m_inputs));
     if (!clearance)
         return std::nullopt;
-    const QString patient = summary::sexe(m_inputs.Sexe) + QStringLiteral(", ")
-                            + summary::quantity(plainText(m_inputs.Age), QStringLiteral("ans"))
-                            + QStringLiteral(", ")
-                            + summary::quantity(QString::number(m_inputs.Poids),
-                                                QStringLiteral("kg"))
+    // Weight and creatinine as the formula took them, whole; what was typed beside them when
+    // it differs.
+    const auto whole = [](std::int16_t used, const QLineEdit *field, const char *unit) {
+        const Decimal value = Decimal::fromRaw(used * Decimal::Scale);
+        const std::optional<Decimal> typed = lireDecimalSaisi(field->text());
+        return summary::quantity(summary::number(value), QString::fromUtf8(unit))
+               + (typed ? summary::readAs(value, *typed, QStringLiteral("arrondi à l'entier"))
+                        : QString());
+    };
+    const QString patient = summary::sexe(m_inputs.Sexe) + QStringLiteral(", âge ")
+                            + summary::quantity(summary::number(m_inputs.Age),
+                                                QStringLiteral("ans"))
+                            + QStringLiteral(", poids ") + whole(m_inputs.Poids, m_fields[0], "kg")
                             + QStringLiteral(", créatininémie ")
-                            + summary::quantity(QString::number(m_inputs.Creatinine),
-                                                QStringLiteral("mg/l"));
+                            + whole(m_inputs.Creatinine, m_fields[2], "mg/l");
     return Summary{QStringLiteral("Clearance de la créatinine (Cockcroft et Gault)"),
-                   {patient, summary::line(QStringLiteral("Clearance"), *clearance,
+                   {patient, summary::line(QStringLiteral("Clearance"), summary::number(*clearance),
                                            QStringLiteral("ml/min"))}};
 }

@@ -215,17 +215,24 @@ std::optional<Summary> FrmRuffier::summary() const
         return std::nullopt;
     // Each count as the computation took it: the whole number of beats in 15 seconds.
     QString whole[3];
-    for (int i = 0; i < 3; ++i)
-        whole[i] = QString::number(std::floor(lireNombreRegional(counts[i]).value_or(0)), 'f', 0);
-    const QString pulses = QStringLiteral("Pouls sur 15 secondes : %1 au repos, %2 après l'effort, "
-                                          "%3 après une minute de récupération")
-                               .arg(whole[0], whole[1], whole[2]);
+    for (int i = 0; i < 3; ++i) {
+        const double typed = lireNombreRegional(counts[i]).value_or(0);
+        const std::optional<Decimal> used = Decimal::fromDouble(std::floor(typed));
+        const std::optional<Decimal> read = Decimal::fromDouble(typed);
+        whole[i] = used ? summary::number(*used) : QString::number(std::floor(typed), 'f', 0);
+        if (used && read)
+            whole[i] += summary::readAs(*used, *read, QStringLiteral("décimale ignorée"));
+    }
+    const QString pulses = QStringLiteral("Pouls sur 15 secondes") + summary::Space
+                           + QStringLiteral(": %1 au repos, %2 après l'effort, %3 après une "
+                                            "minute de récupération")
+                                 .arg(whole[0], whole[1], whole[2]);
     return Summary{QStringLiteral("Epreuve de Ruffier"),
                    {pulses,
                     summary::line(QStringLiteral("Indice de Ruffier"),
-                                  regionalText(indices->ruffier)),
+                                  summary::number(indices->ruffier)),
                     summary::line(QStringLiteral("Indice de Ruffier-Dickson"),
-                                  regionalText(indices->ruffierDickson))}};
+                                  summary::number(indices->ruffierDickson))}};
 }
 
 Metronome::Output FrmRuffier::selectedOutput() const

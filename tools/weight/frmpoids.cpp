@@ -135,7 +135,8 @@ std::optional<Summary> FrmPoids::summary() const
     QStringList lines;
     const auto add = [&lines](const char *name, std::optional<Decimal> value, const char *unit) {
         if (const std::optional<QString> text = Arrondi(value))
-            lines.append(summary::line(QString::fromUtf8(name), *text, QString::fromUtf8(unit)));
+            lines.append(summary::line(QString::fromUtf8(name), summary::number(*text),
+                                       QString::fromUtf8(unit)));
     };
     add("Poids idéal (Lorentz)", results.lorentz, "kg");
     add("Poids idéal (Creff)", results.creff, "kg");
@@ -145,19 +146,41 @@ std::optional<Summary> FrmPoids::summary() const
         return std::nullopt;
 
     QStringList values{summary::sexe(m_inputs.Sexe)};
-    const auto value = [&values](const char *name, const QString &number, const char *unit) {
-        values.append(QString::fromUtf8(name) + summary::quantity(number, QString::fromUtf8(unit)));
+    // Each value as the indices took it, with what the field holds when that differs: a
+    // decimal the whole numbers ignored, or a text that left the last value read.
+    const auto value = [&values](const char *name, Decimal used, const QLineEdit *field,
+                                 std::optional<double> typed, const QString &how,
+                                 const char *unit) {
+        QString text = QString::fromUtf8(name)
+                       + summary::quantity(summary::number(used), QString::fromUtf8(unit));
+        const std::optional<Decimal> read = typed ? Decimal::fromDouble(*typed) : std::nullopt;
+        if (read)
+            text += summary::readAs(used, *read, how);
+        else if (field->text().trimmed().isEmpty())
+            text += QStringLiteral(" (dernière valeur lue, le champ est vide)");
+        else
+            text += QStringLiteral(" (dernière valeur lue, «") + summary::Space
+                    + field->text().trimmed() + summary::Space + QStringLiteral("» n'est pas lu)");
+        values.append(text);
     };
-    if (m_inputs.Age != 0)
-        value("", QString::number(m_inputs.Age), "ans");
-    if (m_inputs.Taille != 0)
-        value("taille ", QString::number(m_inputs.Taille), "cm");
+    const QString ignored = QStringLiteral("décimale ignorée");
+    const auto whole = [this, &value, &ignored](const char *name, std::int16_t used, int field,
+                                                const char *unit) {
+        if (used == 0)
+            return;
+        // A whole number the field does not give leaves the last one: its text says nothing
+        // of the value used.
+        const QString text = m_fields[field]->text();
+        value(name, Decimal::fromRaw(used * Decimal::Scale), m_fields[field],
+              lireEntierRegional(text) ? lireNombreRegional(text) : std::nullopt, ignored, unit);
+    };
+    whole("âge ", m_inputs.Age, 4, "ans");
+    whole("taille ", m_inputs.Taille, 0, "cm");
     if (!m_inputs.Poids.isZero())
-        value("", plainText(m_inputs.Poids), "kg");
-    if (m_inputs.TourTaille != 0)
-        value("tour de taille ", QString::number(m_inputs.TourTaille), "cm");
-    if (m_inputs.TourHanches != 0)
-        value("tour de hanches ", QString::number(m_inputs.TourHanches), "cm");
+        value("poids ", m_inputs.Poids, m_fields[1], lireNombreSaisi(m_fields[1]->text()),
+              QStringLiteral("arrondi au dix-millième"), "kg");
+    whole("tour de taille ", m_inputs.TourTaille, 2, "cm");
+    whole("tour de hanches ", m_inputs.TourHanches, 3, "cm");
     lines.prepend(values.join(QStringLiteral(", ")));
     return Summary{QStringLiteral("Poids et obésité"), lines};
 }
