@@ -2,6 +2,8 @@
 
 #include "shell/numbers.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -46,13 +48,37 @@ Estimate shown(double rate)
 template<typename T>
 using Reading = std::variant<T, NoEstimate>;
 
+enum class Typed { Nothing, Number, NotANumber };
+
+// Whether a field holds a plain number: an optional sign, digits with at most one point or
+// comma, blanks anywhere. The reading rule beneath would take "50 ans" for 50, "abc" or ","
+// for 0 and "1e2" for 100; none of those is what a physician means by an age or a level.
+Typed typed(QStringView text)
+{
+    QString compact;
+    for (const QChar c : text) {
+        if (!c.isSpace())
+            compact.append(c);
+    }
+    if (compact.isEmpty())
+        return Typed::Nothing;
+    static const QRegularExpression number(QStringLiteral("^[+-]?(\\d+([.,]\\d*)?|[.,]\\d+)$"));
+    return number.match(compact).hasMatch() ? Typed::Number : Typed::NotANumber;
+}
+
 Reading<int> readAge(QStringView text)
 {
+    switch (typed(text)) {
+    case Typed::Nothing:
+        return NoEstimate::Missing;
+    case Typed::NotANumber:
+        return NoEstimate::AgeUnreadable;
+    case Typed::Number:
+        break;
+    }
     const std::optional<double> value = lireNombreSaisi(text);
     if (!value)
         return NoEstimate::AgeOutOfRange; // beyond what a double holds
-    if (*value == 0)
-        return NoEstimate::Missing;
     const double completed = std::floor(*value);
     if (completed < 18 || completed > 120)
         return NoEstimate::AgeOutOfRange;
@@ -62,11 +88,17 @@ Reading<int> readAge(QStringView text)
 // The limits are checked in the unit typed, as the window states them in that unit.
 Reading<double> readCreatinine(QStringView text, CreatinineUnit unit)
 {
+    switch (typed(text)) {
+    case Typed::Nothing:
+        return NoEstimate::Missing;
+    case Typed::NotANumber:
+        return NoEstimate::CreatinineUnreadable;
+    case Typed::Number:
+        break;
+    }
     const std::optional<double> value = lireNombreSaisi(text);
     if (!value)
         return NoEstimate::CreatinineOutOfRange;
-    if (*value == 0)
-        return NoEstimate::Missing;
     const bool micromoles = unit == CreatinineUnit::MicromolesPerLitre;
     const double lowest = micromoles ? 20 : 2.3;
     const double highest = micromoles ? 2000 : 226;
@@ -147,13 +179,22 @@ std::variant<Estimates, NoEstimate> estimate(QStringView age, QStringView creati
 
 QString noEstimateText(NoEstimate why, CreatinineUnit unit)
 {
+    const bool micromoles = unit == CreatinineUnit::MicromolesPerLitre;
     switch (why) {
     case NoEstimate::Missing:
         break;
+    case NoEstimate::AgeUnreadable:
+        return QStringLiteral("L'âge doit être un nombre d'années, tel que 50 ou 50,5.");
     case NoEstimate::AgeOutOfRange:
         return QStringLiteral("L'âge doit être compris entre 18 et 120 ans.");
+    case NoEstimate::CreatinineUnreadable:
+        return micromoles
+                   ? QStringLiteral("La créatininémie doit être un nombre de µmol/l, tel que 80 "
+                                    "ou 80,5.")
+                   : QStringLiteral("La créatininémie doit être un nombre de mg/l, tel que 12 "
+                                    "ou 12,5.");
     case NoEstimate::CreatinineOutOfRange:
-        return unit == CreatinineUnit::MicromolesPerLitre
+        return micromoles
                    ? QStringLiteral("La créatininémie doit être comprise entre 20 et 2000 µmol/l.")
                    : QStringLiteral("La créatininémie doit être comprise entre 2,3 et 226 mg/l.");
     }

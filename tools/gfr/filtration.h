@@ -40,21 +40,24 @@ struct Estimates
     Estimate ckdEpi2021;
 };
 
-// Why there is no estimate. A field left empty (or holding no number but 0) is not a fault:
-// the user has not typed it yet.
+// Why there is no estimate. A field left empty (or blank) is not a fault: the user has not
+// typed it yet. Anything else typed that gives no estimate is told.
 enum class NoEstimate {
     Missing,
-    AgeOutOfRange,        // the whole age is not between 18 and 120 years
+    AgeUnreadable,        // not a number: letters, a lone separator, an exponent
+    AgeOutOfRange,        // the whole age is not between 18 and 120 years (0 included)
+    CreatinineUnreadable, // as for the age
     CreatinineOutOfRange, // not between 20 and 2000 µmol/l, or 2.3 and 226 mg/l
 };
 
-// Both estimates from the texts typed, each read with a point or a comma as decimal separator;
-// the age counts in completed years (50,5 is 50). An age out of its range is told before the
-// creatinine, as the fields come in that order.
+// Both estimates from the texts typed, each a plain number with a point or a comma as decimal
+// separator (blanks between digits allowed, as in "1 200"); the age counts in completed years
+// (50,5 is 50). A fault of the age is told before one of the creatinine, as the fields come in
+// that order.
 std::variant<Estimates, NoEstimate> estimate(QStringView age, QStringView creatinine,
                                              CreatinineUnit unit, Sex sex);
 
-// What the window says when a value is out of range, in the unit chosen; empty for Missing.
+// What the window says when a value cannot be used, in the unit chosen; empty for Missing.
 QString noEstimateText(NoEstimate why, CreatinineUnit unit);
 
 } // namespace gfr

@@ -190,7 +190,12 @@ void FrmRuffier::CalculerIndices()
                                m_pulseFields[2]->text()};
     const auto result = ruffier::computeIndices({counts[0], counts[1], counts[2]});
     if (const auto *problem = std::get_if<ruffier::CountProblem>(&result)) {
+        // Indices left beside the message would read as those of the counts now typed.
+        for (QLineEdit *box : m_indexBoxes)
+            box->clear();
+        m_computedCounts.reset();
         m_message->setText(ruffier::problemText(*problem));
+        emit summaryChanged();
         return;
     }
     const auto &indices = std::get<ruffier::Indices>(result);

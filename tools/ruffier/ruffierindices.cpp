@@ -1,5 +1,6 @@
 #include "tools/ruffier/ruffierindices.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -9,12 +10,15 @@ namespace ruffier {
 
 namespace {
 
-// Largest whole count not greater than the regional number, or the reason there is none.
+// Largest whole count not greater than the regional number, or the reason there is none. A
+// count typed as zero is told apart from a fraction of one, which counts as 0 per minute.
 std::variant<double, CountProblem::Kind> wholeCount(QStringView text)
 {
     const std::optional<double> value = lireNombreRegional(text);
     if (!value)
         return CountProblem::Kind::Unreadable;
+    if (*value == 0)
+        return CountProblem::Kind::Zero;
     const double whole = std::floor(*value);
     if (whole < 0)
         return CountProblem::Kind::Negative;
@@ -25,14 +29,8 @@ std::variant<double, CountProblem::Kind> wholeCount(QStringView text)
 
 bool countsPresent(const Counts &counts)
 {
-    for (const QStringView count : counts) {
-        // A number too large for a double is certainly not zero; the regional reading then
-        // tells the user about it.
-        const std::optional<double> value = lireNombreSaisi(count);
-        if (value && *value == 0)
-            return false;
-    }
-    return true;
+    return std::none_of(counts.begin(), counts.end(),
+                        [](QStringView count) { return count.trimmed().isEmpty(); });
 }
 
 std::variant<Indices, CountProblem> computeIndices(const Counts &counts)
@@ -67,15 +65,23 @@ std::variant<Indices, CountProblem> computeIndices(const Counts &counts)
 
 QString problemText(const CountProblem &problem)
 {
+    static const QString counts[3] = {QStringLiteral("Pouls au repos"),
+                                      QStringLiteral("Pouls après l'effort"),
+                                      QStringLiteral("Pouls après récupération")};
+    const QString count = problem.field >= 0 && problem.field < 3 ? counts[problem.field]
+                                                                  : QStringLiteral("Pouls");
+    // The space before the colon is one no line breaks at.
     switch (problem.kind) {
     case CountProblem::Kind::Unreadable:
-        return QStringLiteral("Pouls illisible : tapez un nombre entier de pulsations.");
+        return count + QStringLiteral(" illisible\u00a0: tapez un nombre entier de pulsations.");
+    case CountProblem::Kind::Zero:
+        return count + QStringLiteral(" nul\u00a0: tapez les pulsations comptées en 15 secondes.");
     case CountProblem::Kind::Negative:
-        return QStringLiteral("Pouls négatif : tapez un nombre entier de pulsations.");
+        return count + QStringLiteral(" négatif\u00a0: tapez un nombre entier de pulsations.");
     case CountProblem::Kind::TooLarge:
         break;
     }
-    return QStringLiteral("Pouls trop grand : tapez le nombre de pulsations en 15 secondes.");
+    return count + QStringLiteral(" trop grand\u00a0: tapez les pulsations en 15 secondes.");
 }
 
 } // namespace ruffier

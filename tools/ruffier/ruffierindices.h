@@ -14,8 +14,8 @@ namespace ruffier {
 // seated recovery.
 using Counts = std::array<QStringView, 3>;
 
-// Whether Enter in the last field may compute: every count starts with a non-zero number read
-// as a typed value, point or comma (an empty field, a 0, "0,0" or a text without digits blocks).
+// Whether Enter in the last field may compute: no count is left empty (or blank). An empty
+// field is not a fault, only a count not typed yet; whatever else is typed is computed or told.
 bool countsPresent(const Counts &counts);
 
 struct Indices
@@ -29,6 +29,7 @@ struct CountProblem
 {
     enum class Kind {
         Unreadable, // not a number in the regional format
+        Zero,       // 0 typed ("0", "00", "0,0"): no pulse was counted
         Negative,   // a pulse count below zero
         TooLarge,   // beyond what the computation can hold
     };
@@ -40,7 +41,7 @@ struct CountProblem
 // whole count and taken four times to give beats per minute.
 std::variant<Indices, CountProblem> computeIndices(const Counts &counts);
 
-// What the window tells the user when the counts cannot be used.
+// What the window tells the user when the counts cannot be used, naming the count.
 QString problemText(const CountProblem &problem);
 
 } // namespace ruffier

@@ -231,6 +231,8 @@ TEST_P(Typed, GivesTheEstimateOrWhyNot)
 constexpr NoEstimate Missing = NoEstimate::Missing;
 constexpr NoEstimate AgeOut = NoEstimate::AgeOutOfRange;
 constexpr NoEstimate CreatinineOut = NoEstimate::CreatinineOutOfRange;
+constexpr NoEstimate AgeUnreadable = NoEstimate::AgeUnreadable;
+constexpr NoEstimate CreatinineUnreadable = NoEstimate::CreatinineUnreadable;
 
 // The rates as computed above, for a woman: at 50 years, 80 µmol/l gives 74 (74.0793); at 18
 // years, 20 µmol/l gives 183 (183.4285) and 2000 µmol/l gives 2 (1.8933); at 120 years,
@@ -246,9 +248,17 @@ INSTANTIATE_TEST_SUITE_P(
         TypedRow{"NothingTyped", "", "", Micromoles, Missing},
         TypedRow{"NoAge", "", "80", Micromoles, Missing},
         TypedRow{"NoCreatinine", "50", "", Micromoles, Missing},
-        TypedRow{"NoDigits", "ans", "80", Micromoles, Missing},
-        TypedRow{"AgeZero", "0", "80", Micromoles, Missing},
-        TypedRow{"CreatinineZero", "50", "0,0", Micromoles, Missing},
+        TypedRow{"BlanksOnly", "   ", "80", Micromoles, Missing},
+        TypedRow{"NoDigits", "ans", "80", Micromoles, AgeUnreadable},
+        TypedRow{"LoneComma", ",", "80", Micromoles, AgeUnreadable},
+        TypedRow{"LonePoint", "50", ".", Micromoles, CreatinineUnreadable},
+        TypedRow{"AgeWithItsUnit", "50 ans", "80", Micromoles, AgeUnreadable},
+        TypedRow{"CreatinineLetters", "50", "abc", Milligrams, CreatinineUnreadable},
+        TypedRow{"TwoSeparators", "50", "8,0,0", Micromoles, CreatinineUnreadable},
+        TypedRow{"DigitsGroupedBySpaces", "50", "1 200", Micromoles, 3},
+        TypedRow{"AgeZero", "0", "80", Micromoles, AgeOut},
+        TypedRow{"AgeTwoZeros", "00", "80", Micromoles, AgeOut},
+        TypedRow{"CreatinineZero", "50", "0,0", Micromoles, CreatinineOut},
         TypedRow{"Age17", "17", "80", Micromoles, AgeOut},
         TypedRow{"Age17AndAHalf", "17,9", "80", Micromoles, AgeOut},
         TypedRow{"Age18", "18", "20", Micromoles, 183},
@@ -256,7 +266,7 @@ INSTANTIATE_TEST_SUITE_P(
         TypedRow{"Age120AndAHalf", "120,5", "80", Micromoles, 45},
         TypedRow{"Age121", "121", "80", Micromoles, AgeOut},
         TypedRow{"NegativeAge", "-50", "80", Micromoles, AgeOut},
-        TypedRow{"AgeBeyondADouble", "1e400", "80", Micromoles, AgeOut},
+        TypedRow{"AgeWithAnExponent", "1e400", "80", Micromoles, AgeUnreadable},
         TypedRow{"AgeOutWhileTheCreatinineIsEmpty", "7", "", Micromoles, AgeOut},
         TypedRow{"AgeToldBeforeTheCreatinine", "7", "5000", Micromoles, AgeOut},
         TypedRow{"CreatinineOutWhileTheAgeIsEmpty", "", "5000", Micromoles, CreatinineOut},
@@ -264,7 +274,8 @@ INSTANTIATE_TEST_SUITE_P(
         TypedRow{"Micromoles2000", "18", "2000", Micromoles, 2},
         TypedRow{"Micromoles2000AndABit", "18", "2000,1", Micromoles, CreatinineOut},
         TypedRow{"NegativeCreatinine", "50", "-80", Micromoles, CreatinineOut},
-        TypedRow{"CreatinineBeyondADouble", "50", "1e400", Micromoles, CreatinineOut},
+        TypedRow{"CreatinineWithAnExponent", "50", "1e2", Micromoles, CreatinineUnreadable},
+        TypedRow{"UnreadableAgeToldFirst", "x", "5000", Micromoles, AgeUnreadable},
         TypedRow{"Milligrams2Point2", "50", "2,2", Milligrams, CreatinineOut},
         TypedRow{"Milligrams2Point3", "50", "2,3", Milligrams, 146},
         TypedRow{"Milligrams226", "50", "226", Milligrams, 2},
@@ -283,6 +294,13 @@ TEST(NoEstimateText, SaysTheLimitsInTheUnitChosen)
               QStringLiteral("La créatininémie doit être comprise entre 20 et 2000 µmol/l."));
     EXPECT_EQ(gfr::noEstimateText(CreatinineOut, Milligrams),
               QStringLiteral("La créatininémie doit être comprise entre 2,3 et 226 mg/l."));
+    EXPECT_EQ(gfr::noEstimateText(AgeUnreadable, Milligrams),
+              QStringLiteral("L'âge doit être un nombre d'années, tel que 50 ou 50,5."));
+    EXPECT_EQ(gfr::noEstimateText(CreatinineUnreadable, Micromoles),
+              QStringLiteral(
+                  "La créatininémie doit être un nombre de µmol/l, tel que 80 ou 80,5."));
+    EXPECT_EQ(gfr::noEstimateText(CreatinineUnreadable, Milligrams),
+              QStringLiteral("La créatininémie doit être un nombre de mg/l, tel que 12 ou 12,5."));
 }
 
 } // namespace

@@ -357,6 +357,9 @@ TEST_F(DfgWindow, FollowsEveryKeyAndKeepsNothingOnceAFieldEmpties)
     erase(0);
     EXPECT_EQ(shown(), nothing()) << "no age: nothing is kept from the one erased";
     EXPECT_TRUE(message()->text().isEmpty()) << "an empty field is no fault";
+    type(0, "  ");
+    EXPECT_TRUE(message()->text().isEmpty()) << "nor is a blank one";
+    erase(0);
     type(0, "50");
     EXPECT_EQ(rate(0)->text(), "74 ml/min/1,73 m²");
     QTest::keyClick(field(1), Qt::Key_Backspace);
@@ -433,7 +436,29 @@ INSTANTIATE_TEST_SUITE_P(
         OutOfRangeRow{"CreatinineHigh", "50", "2001",
                       "La créatininémie doit être comprise entre 20 et 2000 µmol/l."},
         OutOfRangeRow{"NegativeCreatinine", "50", "-80",
-                      "La créatininémie doit être comprise entre 20 et 2000 µmol/l."}),
+                      "La créatininémie doit être comprise entre 20 et 2000 µmol/l."},
+        // Values the window cannot use at all: each is told, none is taken for an empty field.
+        OutOfRangeRow{"AgeZero", "0", "80", "L'âge doit être compris entre 18 et 120 ans."},
+        OutOfRangeRow{"AgeTwoZeros", "00", "80", "L'âge doit être compris entre 18 et 120 ans."},
+        OutOfRangeRow{"AgeCommaZero", "0,0", "80", "L'âge doit être compris entre 18 et 120 ans."},
+        OutOfRangeRow{"AgeLetters", "abc", "80",
+                      "L'âge doit être un nombre d'années, tel que 50 ou 50,5."},
+        OutOfRangeRow{"AgeLonePoint", ".", "80",
+                      "L'âge doit être un nombre d'années, tel que 50 ou 50,5."},
+        OutOfRangeRow{"AgeLoneComma", ",", "",
+                      "L'âge doit être un nombre d'années, tel que 50 ou 50,5."},
+        OutOfRangeRow{"AgeWithItsUnit", "50 ans", "80",
+                      "L'âge doit être un nombre d'années, tel que 50 ou 50,5."},
+        OutOfRangeRow{"CreatinineZero", "50", "0",
+                      "La créatininémie doit être comprise entre 20 et 2000 µmol/l."},
+        OutOfRangeRow{"CreatinineCommaZero", "50", "0,0",
+                      "La créatininémie doit être comprise entre 20 et 2000 µmol/l."},
+        OutOfRangeRow{"CreatinineLetters", "50", "abc",
+                      "La créatininémie doit être un nombre de µmol/l, tel que 80 ou 80,5."},
+        OutOfRangeRow{"CreatinineLonePoint", "", ".",
+                      "La créatininémie doit être un nombre de µmol/l, tel que 80 ou 80,5."},
+        OutOfRangeRow{"CreatinineLoneComma", "50", ",",
+                      "La créatininémie doit être un nombre de µmol/l, tel que 80 ou 80,5."}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(DfgWindow, ResultsDoNotDependOnTheRegionalSettings)

@@ -227,12 +227,25 @@ INSTANTIATE_TEST_SUITE_P(
                       ComputeCase{"CommaAtRestFrench", true, {"0,5", "30", "22"}, "0,8", "22,6"}),
     testing_support::rowName<ComputeCase>);
 
-class RuffierBlocked : public RuffierWindow, public ::testing::WithParamInterface<ComputeCase>
+struct UnusableCase
+{
+    const char *name;
+    const char *counts[3];
+    const char *says; // the window's message line, empty where nothing is told
+};
+
+void PrintTo(const UnusableCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class RuffierUnusable : public RuffierWindow, public ::testing::WithParamInterface<UnusableCase>
 {};
 
-// After a good computation, counts that cannot be used leave the results in place. Those that
-// pass the test before computing, yet cannot be read, get a word in the window and no box.
-TEST_P(RuffierBlocked, PreviousResultsStay)
+// After a good computation, Enter on counts the window cannot use says why in the window, never
+// in a box, and takes the indices of the counts before away. A count left empty is no fault:
+// nothing is computed, nothing is told and the indices stay.
+TEST_P(RuffierUnusable, SaysWhyAndLeavesNoIndicesOfOtherCounts)
 {
     LocaleGuard locale(frenchLocale());
     ASSERT_NO_FATAL_FAILURE(computeWith("18", "30", "22"));
@@ -240,35 +253,64 @@ TEST_P(RuffierBlocked, PreviousResultsStay)
     auto *message = window->findChild<QLabel *>("lblMessage");
     ASSERT_NE(message, nullptr);
 
-    const ComputeCase &c = GetParam();
+    const UnusableCase &c = GetParam();
     ASSERT_NO_FATAL_FAILURE(computeWith(c.counts[0], c.counts[1], c.counts[2]));
-    EXPECT_EQ(text2(0)->text(), "8");
-    EXPECT_EQ(text2(1)->text(), "8,2");
     EXPECT_EQ(QApplication::focusWidget(), text1(2));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    const bool told = c.ruffier != nullptr;
-    EXPECT_EQ(!message->text().isEmpty(), told) << message->text().toStdString();
-    if (told) {
-        EXPECT_TRUE(message->isVisible());
-        EXPECT_EQ(message->textFormat(), Qt::PlainText);
-        // Typing a count again takes the word away.
-        QTest::keyClick(text1(2), Qt::Key_Backspace);
-        EXPECT_TRUE(message->text().isEmpty());
+    EXPECT_EQ(message->text(), QString::fromUtf8(c.says));
+    const bool told = *c.says != '\0';
+    if (!told) {
+        EXPECT_EQ(text2(0)->text(), "8");
+        EXPECT_EQ(text2(1)->text(), "8,2");
+        return;
     }
+    EXPECT_EQ(text2(0)->text(), "");
+    EXPECT_EQ(text2(1)->text(), "");
+    EXPECT_TRUE(message->isVisible());
+    EXPECT_EQ(message->textFormat(), Qt::PlainText);
+    EXPECT_LE(message->sizeHint().height(), message->height()) << "read whole";
+    // Typing a count again takes the word away.
+    QTest::keyClick(text1(2), Qt::Key_Backspace);
+    EXPECT_TRUE(message->text().isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Counts, RuffierBlocked,
-    ::testing::Values(ComputeCase{"ZeroAtRest", true, {"0", "30", "22"}, nullptr, nullptr},
-                      ComputeCase{"CommaZeroAtRest", true, {"0,0", "30", "22"}, nullptr, nullptr},
-                      ComputeCase{"ZeroAfterEffort", true, {"18", "0", "22"}, nullptr, nullptr},
-                      ComputeCase{"EmptyRecovery", true, {"18", "30", ""}, nullptr, nullptr},
-                      ComputeCase{"NoNumber", true, {"18", "abc", "22"}, nullptr, nullptr},
-                      ComputeCase{"LettersAfterDigits", true, {"18", "30", "22abc"}, "", ""},
-                      ComputeCase{"PointUnderFrench", true, {"18", "30", "22.5"}, "", ""},
-                      ComputeCase{"Negative", true, {"-18", "30", "22"}, "", ""},
-                      ComputeCase{"TooLarge", true, {"18", "30", "90000"}, "", ""}),
-    testing_support::rowName<ComputeCase>);
+    Counts, RuffierUnusable,
+    ::testing::Values(
+        UnusableCase{"EmptyRecovery", {"18", "30", ""}, ""},
+        UnusableCase{"BlankAtRest", {" ", "30", "22"}, ""},
+        UnusableCase{"ZeroAtRest",
+                     {"0", "30", "22"},
+                     "Pouls au repos nul\u00a0: tapez les pulsations comptées en 15 secondes."},
+        UnusableCase{"CommaZeroAtRest",
+                     {"0,0", "30", "22"},
+                     "Pouls au repos nul\u00a0: tapez les pulsations comptées en 15 secondes."},
+        UnusableCase{"ZeroAfterEffort",
+                     {"18", "0", "22"},
+                     "Pouls après l'effort nul\u00a0: tapez les pulsations comptées en 15 "
+                     "secondes."},
+        UnusableCase{"NoNumber",
+                     {"18", "abc", "22"},
+                     "Pouls après l'effort illisible\u00a0: tapez un nombre entier de pulsations."},
+        UnusableCase{"LonePoint",
+                     {".", "30", "22"},
+                     "Pouls au repos illisible\u00a0: tapez un nombre entier de pulsations."},
+        UnusableCase{"LettersAfterDigits",
+                     {"18", "30", "22abc"},
+                     "Pouls après récupération illisible\u00a0: tapez un nombre entier de "
+                     "pulsations."},
+        UnusableCase{"PointUnderFrench",
+                     {"18", "30", "22.5"},
+                     "Pouls après récupération illisible\u00a0: tapez un nombre entier de "
+                     "pulsations."},
+        UnusableCase{"Negative",
+                     {"-18", "30", "22"},
+                     "Pouls au repos négatif\u00a0: tapez un nombre entier de pulsations."},
+        UnusableCase{"TooLarge",
+                     {"18", "30", "90000"},
+                     "Pouls après récupération trop grand\u00a0: tapez les pulsations en 15 "
+                     "secondes."}),
+    testing_support::rowName<UnusableCase>);
 
 TEST_F(RuffierWindow, HelpButtonsWriteTheirExplanation)
 {

@@ -1,6 +1,7 @@
 #include "shell/resulttext.h"
 #include "tests/common/coreprinters.h"
 #include "tests/common/locales.h"
+#include "tests/common/typography.h"
 #include "tools/ruffier/ruffierindices.h"
 
 #include <gtest/gtest.h>
@@ -112,7 +113,7 @@ void PrintTo(const PresenceCase &c, std::ostream *os)
 class Presence : public ::testing::TestWithParam<PresenceCase>
 {};
 
-// The test before computing reads a typed value, point or comma, whatever the regional settings.
+// The test before computing is the same whatever the regional settings.
 TEST_P(Presence, ByPointOrComma)
 {
     const PresenceCase &c = GetParam();
@@ -125,14 +126,16 @@ TEST_P(Presence, ByPointOrComma)
 
 INSTANTIATE_TEST_SUITE_P(
     Counts, Presence,
+    // Only an empty field holds the computation back; a zero or a text is computed and told.
     ::testing::Values(PresenceCase{"AllThere", {"18", "30", "22"}, true},
-                      PresenceCase{"ZeroAtRest", {"0", "30", "22"}, false},
-                      PresenceCase{"ZeroAfterEffort", {"18", "0", "22"}, false},
-                      PresenceCase{"ZeroAfterRecovery", {"18", "30", "0"}, false},
+                      PresenceCase{"ZeroAtRest", {"0", "30", "22"}, true},
+                      PresenceCase{"ZeroAfterEffort", {"18", "0", "22"}, true},
+                      PresenceCase{"ZeroAfterRecovery", {"18", "30", "0"}, true},
                       PresenceCase{"EmptyField", {"18", "", "22"}, false},
-                      PresenceCase{"NoDigits", {"abc", "30", "22"}, false},
+                      PresenceCase{"BlankField", {"18", "30", "  "}, false},
+                      PresenceCase{"NoDigits", {"abc", "30", "22"}, true},
                       PresenceCase{"CommaFraction", {"0,5", "30", "22"}, true},
-                      PresenceCase{"CommaZero", {"18", "0,0", "22"}, false},
+                      PresenceCase{"CommaZero", {"18", "0,0", "22"}, true},
                       PresenceCase{"PointFraction", {"0.5", "30", "22"}, true},
                       PresenceCase{"LettersAfterDigits", {"18", "30", "22abc"}, true}),
     [](const auto &info) { return std::string(info.param.name); });
@@ -165,6 +168,7 @@ TEST_P(Problems, NoIndicesAndAReason)
     EXPECT_EQ(problem.kind, c.kind);
     EXPECT_EQ(problem.field, c.field);
     EXPECT_FALSE(ruffier::problemText(problem).isEmpty());
+    EXPECT_EQ(testing_support::frenchTypographyFaults(ruffier::problemText(problem)), QStringList());
 }
 
 using Kind = ruffier::CountProblem::Kind;
@@ -173,6 +177,11 @@ INSTANTIATE_TEST_SUITE_P(
     Counts, Problems,
     ::testing::Values(
         ProblemCase{"LettersAfterDigits", {"18", "30", "22abc"}, Kind::Unreadable, 2},
+        ProblemCase{"NoDigits", {"18", "abc", "22"}, Kind::Unreadable, 1},
+        ProblemCase{"LoneComma", {",", "30", "22"}, Kind::Unreadable, 0},
+        ProblemCase{"ZeroAtRest", {"0", "30", "22"}, Kind::Zero, 0},
+        ProblemCase{"TwoZerosAfterEffort", {"18", "00", "22"}, Kind::Zero, 1},
+        ProblemCase{"CommaZeroAfterRecovery", {"18", "30", "0,0"}, Kind::Zero, 2},
         // Under French settings the point is not a decimal separator.
         ProblemCase{"PointUnderFrench", {"17.5", "30", "22"}, Kind::Unreadable, 0},
         ProblemCase{"NegativeCount", {"18", "-30", "22"}, Kind::Negative, 1},
