@@ -9,4 +9,10 @@ class FrmAide : public ChildWindow
     Q_OBJECT
 public:
     explicit FrmAide(QWidget *parent = nullptr);
+
+    // Opens beside the tool in use rather than over it: right of the tool and of the windows
+    // beside it (its explanations) when the area is wide enough, else right of the tool alone,
+    // else at its own place near the top left, from where its title bar drags it away. Never
+    // taller than the area.
+    void placeBeside(const QRect &tool, const QList<QRect> &besideTool, const QSize &area);
 };

@@ -224,8 +224,23 @@ void MDIForm1::showAbout()
 void MDIForm1::showHelp()
 {
     if (!isOpen(m_help)) {
-        m_help = new FrmAide;
-        addChild(m_help);
+        auto *help = new FrmAide;
+        m_help = help;
+        addChild(help);
+        // The tool in use and the explanations beside it, which the help should not hide.
+        QRect tool;
+        QList<QRect> beside;
+        for (QMdiSubWindow *window : m_area->subWindowList()) {
+            if (window == help || window == m_about || !window->isVisible())
+                continue;
+            const bool isTool = std::any_of(m_tools.begin(), m_tools.end(),
+                                            [window](const Tool &t) { return t.open == window; });
+            if (isTool)
+                tool = window->geometry();
+            else
+                beside.append(window->geometry());
+        }
+        help->placeBeside(tool, beside, m_area->viewport()->size());
     }
     m_help->raise();
     m_area->setActiveSubWindow(m_help);

@@ -1,5 +1,6 @@
 #include "tests/common/keytable.h"
 
+#include "shell/optionbutton.h"
 #include "tests/common/guihelpers.h"
 
 #include <QAbstractItemView>
@@ -27,6 +28,10 @@ const char *const Keyboard = "Au clavier";
 const char *const ButtonKeys = "Entrée sur un bouton le presse, comme la barre d'espace.";
 const char *const GroupKeys = "Tab entre dans un groupe d'options sur l'option choisie ; les "
                               "flèches y changent le choix.";
+// Where nothing is chosen yet, an arrow has no choice to change.
+const char *const UnchosenArrows = "les flèches déplacent le curseur d'une option à l'autre sans "
+                                   "rien choisir";
+const char *const UnchosenSpace = "la barre d'espace choisit l'option qui a le curseur";
 
 // Said in the section of each window.
 const char *const Forward = "Entrée ou flèche bas passe au champ suivant";
@@ -44,6 +49,14 @@ const std::vector<KeyRow> Stated = {
      Plain, "Option3", Chooses, nullptr, Keyboard, GroupKeys},
     {"ArrowChangesTheChosenOption", "frmPoids", Nothing, "Option1(1)", Qt::Key_Left, Plain,
      "Option1(0)", Chooses, nullptr, Keyboard, GroupKeys},
+    {"ArrowMovesToAnAnswerWithoutChoosingIt", "frmDepend", Nothing, "Option1(0)", Qt::Key_Down,
+     Plain, "Option1(1)", ChoosesNothing, nullptr, Keyboard, UnchosenArrows},
+    {"SpaceChoosesTheAnswerWithTheFocus", "frmDepend", Nothing, "Option3(1)", Qt::Key_Space, Plain,
+     "Option3(1)", Chooses, nullptr, Keyboard, UnchosenSpace},
+    {"ArrowMovesFromVraiToFauxWithoutChoosing", "frmMMSE", Nothing, "Option1(4)", Qt::Key_Right,
+     Plain, "Option2(4)", ChoosesNothing, nullptr, Keyboard, UnchosenArrows},
+    {"SpaceMarksTheItemWithTheFocus", "frmMMSE", Nothing, "Option2(4)", Qt::Key_Space, Plain,
+     "Option2(4)", Chooses, nullptr, Keyboard, UnchosenSpace},
 
     // Weight.
     {"EnterGoesForward", "frmPoids", Nothing, "txtValeur(0)", Qt::Key_Return, Plain, "txtValeur(1)",
@@ -343,6 +356,14 @@ void drive(QWidget *window, const KeyRow &row)
         auto *option = qobject_cast<QRadioButton *>(QApplication::focusWidget());
         ASSERT_NE(option, nullptr);
         EXPECT_TRUE(option->isChecked()) << option->objectName().toStdString();
+        break;
+    }
+    case ChoosesNothing: {
+        auto *option = qobject_cast<QRadioButton *>(QApplication::focusWidget());
+        ASSERT_NE(option, nullptr);
+        for (const QAbstractButton *other : OptionButton::groupOf(option))
+            EXPECT_FALSE(other->isChecked()) << other->objectName().toStdString();
+        EXPECT_FALSE(option->isChecked());
         break;
     }
     case Selects: {

@@ -26,12 +26,13 @@ enum class Before {
 
 // What the key is seen to do, besides where the focus goes.
 enum class Effect {
-    WritesNothing, // nothing is computed: the result box named, if any, stays empty
-    Writes,        // the result box named is written
-    MetronomeRuns, // the metronome runs: "Démarrer" reads "Stop"
-    Explains,      // an explanation is written into the explanation window
-    Chooses,       // the option that gets the focus is the chosen one
-    Selects,       // the list moves to another entry (for a letter: one that starts with it)
+    WritesNothing,  // nothing is computed: the result box named, if any, stays empty
+    Writes,         // the result box named is written
+    MetronomeRuns,  // the metronome runs: "Démarrer" reads "Stop"
+    Explains,       // an explanation is written into the explanation window
+    Chooses,        // the option that gets the focus is the chosen one
+    ChoosesNothing, // the option that gets the focus is not chosen, nor any of its group
+    Selects,        // the list moves to another entry (for a letter: one that starts with it)
 };
 
 struct KeyRow

@@ -1,6 +1,8 @@
 #include "shell/childwindow.h"
+#include "shell/twips.h"
 #include "tests/common/keytable.h"
 #include "tests/common/mainwindowfixture.h"
+#include "tests/common/typography.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,6 +21,7 @@
 #include <map>
 
 using keytable::KeyRow;
+using testing_support::frenchTypographyFaults;
 using testing_support::waitForFocus;
 
 namespace {
@@ -217,6 +220,84 @@ TEST_F(HelpWindow, NamesTheCopyCommandAsTheMenuShowsIt)
     EXPECT_TRUE(section.contains(command)) << section.toStdString();
     EXPECT_TRUE(section.contains(QString(edition->title()).remove('&')));
     EXPECT_TRUE(section.contains(copy->shortcut().toString(QKeySequence::NativeText)));
+}
+
+// --- The window keys the help names ----------------------------------------------------------
+
+// The keys between windows, pressed as a person presses them in the tool that has the focus.
+// Escape, Ctrl+F4 and F10 are named too; the screen reader's work makes them true.
+TEST_F(HelpWindow, CtrlTabGoesToTheNextWindowAndCtrlWClosesTheActiveOne)
+{
+    const QString keys = sections()["Au clavier"];
+    for (const char *words : {"Ctrl+F4 ou Ctrl+W ferme la fenêtre active",
+                              "Ctrl+Tab passe à la fenêtre suivante et Ctrl+Maj+Tab à la "
+                              "précédente",
+                              "F10 ouvre le menu", "Échap ferme « A propos de ... » et cette aide"})
+        EXPECT_TRUE(keys.contains(said(words))) << words;
+
+    ChildWindow *help = openHelp();
+    ChildWindow *tool = openTool("frmPoids");
+    ASSERT_TRUE(help && tool);
+    QWidget *height = tool->findChild<QWidget *>("txtValeur(0)");
+    ASSERT_NE(height, nullptr);
+    ASSERT_TRUE(waitForFocus(height));
+    ASSERT_EQ(main->mdiArea()->activeSubWindow(), tool);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_NE(main->mdiArea()->activeSubWindow(), tool) << "Ctrl+Tab";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab,
+                    Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(main->mdiArea()->activeSubWindow(), tool) << "Ctrl+Maj+Tab";
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_W, Qt::ControlModifier);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !main->findChild<ChildWindow *>("frmPoids"); }))
+        << "Ctrl+W";
+    EXPECT_NE(main->findChild<ChildWindow *>("frmAide"), nullptr) << "only the active one";
+}
+
+// --- Where it opens --------------------------------------------------------------------------
+
+TEST_F(HelpWindow, OpensBesideTheToolWhenTheFrameIsWideEnough)
+{
+    for (const char *window : {"frmPoids", "frmDFG", "frmMMSE", "frmRuffier"}) {
+        SCOPED_TRACE(window);
+        main->resize(1600, 1000);
+        ChildWindow *tool = openTool(window);
+        ASSERT_NE(tool, nullptr);
+        ChildWindow *help = openHelp();
+        ASSERT_NE(help, nullptr);
+        EXPECT_FALSE(help->geometry().intersects(tool->geometry()));
+        EXPECT_TRUE(main->mdiArea()->viewport()->rect().contains(help->geometry()));
+        help->close();
+    }
+}
+
+TEST_F(HelpWindow, WhereItCannotItOpensAtItsPlaceAndSaysHowToMoveIt)
+{
+    main->showNormal();
+    main->resize(700, 500);
+    ChildWindow *tool = openTool("frmDFG");
+    ASSERT_NE(tool, nullptr);
+    ChildWindow *help = openHelp();
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->pos(), twipsPoint(360, 240));
+    EXPECT_LE(help->geometry().bottom(), main->mdiArea()->viewport()->height())
+        << "never taller than the area";
+    EXPECT_TRUE(sections()["Norvane : aide"].contains(
+        said("sinon, tirez sa barre de titre pour la déplacer, ou passez de l'une à l'autre par "
+             "Ctrl+Tab")));
+}
+
+// --- French typography -----------------------------------------------------------------------
+
+// No line of the help starts with a colon or ends with an opening quote.
+TEST_F(HelpWindow, KeepsASpaceThatCannotBreakBeforeColonsAndInsideQuotes)
+{
+    ChildWindow *help = openHelp();
+    ASSERT_NE(help, nullptr);
+    const QString raw = text(help)->document()->toRawText();
+    EXPECT_EQ(frenchTypographyFaults(raw), QStringList());
+    EXPECT_TRUE(raw.contains(QStringLiteral("Norvane\u00a0: aide")));
 }
 
 } // namespace

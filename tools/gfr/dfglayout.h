@@ -13,8 +13,8 @@ namespace dfglayout {
 
 // Age, creatinine: each caption right-aligned against its field.
 inline constexpr DesignedControl FieldCaptions[] = {
-    {"Label1(0)", "Age :", {120, 285, 1455, 255}},
-    {"Label1(1)", "Créatininémie :", {120, 765, 1455, 255}},
+    {"Label1(0)", "Age\u00a0:", {120, 285, 1455, 255}},
+    {"Label1(1)", "Créatininémie\u00a0:", {120, 765, 1455, 255}},
 };
 inline constexpr DesignedControl Fields[] = {
     {"txtValeur(0)", "", {1680, 240, 735, 285}}, // age in years
@@ -34,8 +34,8 @@ inline constexpr DesignedControl HelpButton{"cmdHelp(0)", "?", {5040, 120, 375, 
 
 // CKD-EPI 2009, CKD-EPI 2021.
 inline constexpr DesignedControl ResultCaptions[] = {
-    {"Label2(0)", "CKD-EPI 2009 :", {240, 2625, 1575, 255}},
-    {"Label2(1)", "CKD-EPI 2021 :", {240, 3165, 1575, 255}},
+    {"Label2(0)", "CKD-EPI 2009\u00a0:", {240, 2625, 1575, 255}},
+    {"Label2(1)", "CKD-EPI 2021\u00a0:", {240, 3165, 1575, 255}},
 };
 inline constexpr DesignedControl RateBoxes[] = {
     {"txtCKD2009", "", {1920, 2580, 2055, 360}},

@@ -25,7 +25,7 @@ const QString RateUnit = QStringLiteral(" ml/min/1,73 m²");
 QString withoutColon(const char *caption)
 {
     QString text = QString::fromUtf8(caption);
-    if (text.endsWith(QLatin1String(" :")))
+    if (text.endsWith(QStringLiteral("\u00a0:")))
         text.chop(2);
     return text;
 }

@@ -2,6 +2,7 @@
 #include "shell/twips.h"
 #include "tests/common/keytable.h"
 #include "tests/common/toolwindowfixture.h"
+#include "tests/common/typography.h"
 #include "tests/common/windowinput.h"
 #include "tools/gfr/dfglayout.h"
 #include "tools/gfr/dfgtexts.h"
@@ -474,6 +475,27 @@ TEST_F(DfgWindow, ResultsDoNotDependOnTheRegionalSettings)
 }
 
 // --- Keyboard ---------------------------------------------------------------------------------
+
+// Every text of this window is the program's own: none breaks a line before a colon or inside
+// quotes, the labels and messages the window shows included.
+TEST_F(DfgWindow, ItsTextsKeepFrenchTypography)
+{
+    QStringList texts;
+    for (const Explanation *explanation : {&DfgInstructions, &DfgExplanation})
+        texts << explanation->title << explanation->lines;
+    for (const QLabel *label : window->findChildren<QLabel *>())
+        texts << label->text();
+    for (const gfr::CreatinineUnit unit :
+         {gfr::CreatinineUnit::MicromolesPerLitre, gfr::CreatinineUnit::MilligramsPerLitre}) {
+        for (const gfr::NoEstimate why :
+             {gfr::NoEstimate::AgeUnreadable, gfr::NoEstimate::AgeOutOfRange,
+              gfr::NoEstimate::CreatinineUnreadable, gfr::NoEstimate::CreatinineOutOfRange})
+            texts << gfr::noEstimateText(why, unit);
+    }
+    for (const QString &text : std::as_const(texts))
+        EXPECT_EQ(testing_support::frenchTypographyFaults(text), QStringList());
+    EXPECT_EQ(window->findChild<QLabel *>("Label1(0)")->text(), QStringLiteral("Age\u00a0:"));
+}
 
 using DfgKeys = keytable::KeysOf<DfgWindow>;
 
