@@ -114,7 +114,7 @@ QString describe(const cups_dest_t &dest, bool accepting, bool stopped)
     QStringList details = deviceReasons(option(dest, "printer-state-reasons"));
     const QString message = stateMessage(dest);
     if (!message.isEmpty())
-        details.append(QStringLiteral("« %1 »").arg(message));
+        details.append(QStringLiteral("«\u00a0%1\u00a0»").arg(message));
     if (!details.isEmpty())
         why += QStringLiteral(" (%1)").arg(details.join(QStringLiteral(", ")));
     return why;

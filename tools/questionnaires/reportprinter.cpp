@@ -44,13 +44,14 @@ void tellFailure(QWidget *parent, const QString &text)
 QString printerFailure(const QString &printer)
 {
     const QString retry = QStringLiteral("Vérifiez l'imprimante, puis cliquez de nouveau sur "
-                                         "Imprime : ")
+                                         "Imprime\u00a0: ")
                           + Kept;
     if (printer.isEmpty())
-        return QStringLiteral("Le test n'a pas pu être imprimé : aucune imprimante n'est "
+        return QStringLiteral("Le test n'a pas pu être imprimé\u00a0: aucune imprimante n'est "
                               "disponible.\n")
                + retry;
-    return QStringLiteral("Le test n'a pas pu être imprimé sur l'imprimante « %1 ».\n").arg(printer)
+    return QStringLiteral("Le test n'a pas pu être imprimé sur l'imprimante «\u00a0%1\u00a0».\n")
+               .arg(printer)
            + retry;
 }
 
@@ -61,9 +62,9 @@ QString nativePath(const QString &path)
 
 QString fileFailure(const QString &path)
 {
-    return QStringLiteral("Le test n'a pas pu être enregistré dans le fichier « %1 ».\n"
+    return QStringLiteral("Le test n'a pas pu être enregistré dans le fichier «\u00a0%1\u00a0».\n"
                           "Choisissez un autre dossier ou un autre nom, puis cliquez de nouveau "
-                          "sur Imprime : ")
+                          "sur Imprime\u00a0: ")
                .arg(QDir::toNativeSeparators(path))
            + Kept;
 }
@@ -73,9 +74,11 @@ QString writeFailure(const QString &path, const QSaveFile &file)
     const QString why = file.error() == QFileDevice::ResourceError
                             ? QStringLiteral("le disque est plein")
                             : QStringLiteral("l'écriture sur le disque a échoué");
-    return QStringLiteral("Le test n'a pas pu être enregistré en entier dans le fichier « %1 » : "
-                          "%2.\nLe fichier n'a été ni créé ni modifié. Libérez de la place ou "
-                          "choisissez un autre dossier, puis cliquez de nouveau sur Imprime : ")
+    return QStringLiteral(
+               "Le test n'a pas pu être enregistré en entier dans le fichier "
+               "«\u00a0%1\u00a0»\u00a0: "
+               "%2.\nLe fichier n'a été ni créé ni modifié. Libérez de la place ou "
+               "choisissez un autre dossier, puis cliquez de nouveau sur Imprime\u00a0: ")
                .arg(nativePath(path), why)
            + Kept;
 }
@@ -83,13 +86,15 @@ QString writeFailure(const QString &path, const QSaveFile &file)
 // Whether the user takes the PDF instead of the page the queue would not print.
 bool offerPdf(QWidget *parent, const QString &printer, const QString &reason)
 {
-    QMessageBox box(QMessageBox::Warning, BoxTitle,
-                    QStringLiteral("Le test n'a pas été imprimé : l'imprimante « %1 » ne le prend "
-                                   "pas, %2.\nVous pouvez l'enregistrer en PDF, ou vérifier "
-                                   "l'imprimante puis cliquer de nouveau sur Imprime : ")
-                            .arg(printer, reason)
-                        + Kept,
-                    QMessageBox::NoButton, parent);
+    QMessageBox
+        box(QMessageBox::Warning, BoxTitle,
+            QStringLiteral(
+                "Le test n'a pas été imprimé\u00a0: l'imprimante «\u00a0%1\u00a0» ne le prend "
+                "pas, %2.\nVous pouvez l'enregistrer en PDF, ou vérifier "
+                "l'imprimante puis cliquer de nouveau sur Imprime\u00a0: ")
+                    .arg(printer, reason)
+                + Kept,
+            QMessageBox::NoButton, parent);
     box.setObjectName(QStringLiteral("printRefused"));
     box.setTextFormat(Qt::PlainText);
     const QString saveText = QStringLiteral("Enregistrer en PDF");
@@ -175,7 +180,7 @@ PrintOutcome saveAsPdf(const QPicture &page, const QSize &pageSize, const PrintJ
     }
     lastPdfFolder() = QFileInfo(path).absolutePath();
     tell(parent, QMessageBox::Information, QStringLiteral("pdfSaved"),
-         QStringLiteral("Le test a été enregistré en PDF dans le fichier :\n%1")
+         QStringLiteral("Le test a été enregistré en PDF dans le fichier\u00a0:\n%1")
              .arg(nativePath(path)));
     return PrintOutcome::SavedAsPdf;
 }
@@ -188,7 +193,7 @@ PrintChannel PrintChannel::system()
         [] { return PrintQueueModule::besideProgram().hasDefaultPrinter(); },
         [](QWidget *parent, const QString &proposedPath) {
             const QString caption = !PrintQueueModule::besideProgram().hasDefaultPrinter()
-                                        ? QStringLiteral("Aucune imprimante : enregistrer le "
+                                        ? QStringLiteral("Aucune imprimante\u00a0: enregistrer le "
                                                          "test en PDF")
                                         : QStringLiteral("Enregistrer le test en PDF");
             return QFileDialog::getSaveFileName(parent, caption, proposedPath,

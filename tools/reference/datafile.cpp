@@ -209,7 +209,7 @@ static QString frenchNumber(int value)
 
 QString entriesLeftOutNote(const QString &fileName, const QString &entries)
 {
-    return QStringLiteral("%1 est trop long : la liste s'arrête à %2 %3 ou à %4 de lignes, la "
+    return QStringLiteral("%1 est trop long\u00a0: la liste s'arrête à %2 %3 ou à %4 de lignes, la "
                           "suite du fichier n'est pas lue.")
         .arg(fileName, frenchNumber(DataFile::MaxEntries), entries,
              frenchNumber(DataFile::MaxLines));

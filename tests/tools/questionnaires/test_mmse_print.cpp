@@ -1,5 +1,6 @@
 #include "shell/childwindow.h"
 #include "tests/common/mainwindowfixture.h"
+#include "tests/common/typography.h"
 #include "tests/tools/questionnaires/mmse_test_support.h"
 #include "tests/tools/questionnaires/pdfpage.h"
 #include "tests/tools/questionnaires/printmessages.h"
@@ -294,6 +295,7 @@ TEST_F(MmsePrintTest, AFileThatCannotBeWrittenIsToldAndNothingIsLost)
     const MessageAnswerer::Message &message = messages.messages.first();
     EXPECT_EQ(message.title, "Impression du test");
     EXPECT_TRUE(message.text.contains("n'a pas pu être enregistré")) << message.text.toStdString();
+    EXPECT_EQ(testing_support::frenchTypographyFaults(message.text), QStringList());
     EXPECT_TRUE(message.text.contains(QDir::toNativeSeparators(path)));
     EXPECT_FALSE(QFileInfo::exists(path));
 
@@ -341,6 +343,7 @@ TEST_F(MmsePrintTest, APrinterThatFailsIsToldAndNothingIsLost)
     ASSERT_EQ(messages.names(), QStringList{"printFailure"});
     const QString text = messages.messages.first().text;
     EXPECT_TRUE(text.contains("n'a pas pu être imprimé")) << text.toStdString();
+    EXPECT_EQ(testing_support::frenchTypographyFaults(text), QStringList());
     EXPECT_TRUE(identityShown());
     EXPECT_EQ(field(window, "txtNom")->text(), "Durand");
 }
@@ -517,6 +520,7 @@ TEST_P(MmseIncompleteSave, IsToldLeavesNoFileAndKeepsWhatWasTyped)
     ASSERT_EQ(messages.names(), QStringList{"printFailure"});
     const QString text = messages.messages.first().text;
     EXPECT_TRUE(text.contains("n'a pas pu être enregistré en entier")) << text.toStdString();
+    EXPECT_EQ(testing_support::frenchTypographyFaults(text), QStringList());
     EXPECT_TRUE(text.contains(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())));
     EXPECT_TRUE(text.contains(QString::fromUtf8(c.why))) << text.toStdString();
     EXPECT_TRUE(QDir(target).isEmpty()) << "no cut-off file, no temporary file left";

@@ -1,5 +1,6 @@
 #include "shell/childwindow.h"
 #include "tests/common/mainwindowfixture.h"
+#include "tests/common/typography.h"
 #include "tests/tools/questionnaires/mmse_test_support.h"
 #include "tests/tools/questionnaires/pdfpage.h"
 #include "tests/tools/questionnaires/printmessages.h"
@@ -220,7 +221,8 @@ TEST_P(MmseRefusedQueue, IsToldKeepsWhatWasTypedAndOffersThePdf)
     EXPECT_EQ(refused.icon, QMessageBox::Warning);
     EXPECT_EQ(refused.title, "Impression du test");
     EXPECT_TRUE(refused.text.contains("n'a pas été imprimé")) << refused.text.toStdString();
-    EXPECT_TRUE(refused.text.contains("« pdf »")) << refused.text.toStdString();
+    EXPECT_TRUE(refused.text.contains("«\u00a0pdf\u00a0»")) << refused.text.toStdString();
+    EXPECT_EQ(testing_support::frenchTypographyFaults(refused.text), QStringList());
     for (const QString &words : c.said)
         EXPECT_TRUE(refused.text.contains(words)) << refused.text.toStdString();
     for (const QString &words : c.unsaid)
@@ -252,7 +254,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"RejectingWithAReason",
                 {"cupsreject", "-r", "Bourrage papier", "pdf"},
                 false,
-                {"n'accepte pas de travaux", "« Bourrage papier »"},
+                {"n'accepte pas de travaux", "«\u00a0Bourrage papier\u00a0»"},
                 {}},
         Refusal{"RejectingWithoutAWord",
                 {"cupsreject", "pdf"},
@@ -263,12 +265,12 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"RefusedAtTheHandOver",
                 {"cupsreject", "-r", "Bourrage papier", "pdf"},
                 true,
-                {"n'accepte pas de travaux", "« Bourrage papier »"},
+                {"n'accepte pas de travaux", "«\u00a0Bourrage papier\u00a0»"},
                 {}},
         Refusal{"StoppedAtTheHandOver",
                 {"cupsdisable", "-r", "Plus de toner", "pdf"},
                 true,
-                {"est arrêtée", "« Plus de toner »"},
+                {"est arrêtée", "«\u00a0Plus de toner\u00a0»"},
                 {}}),
     [](const auto &info) { return std::string(info.param.name); });
 

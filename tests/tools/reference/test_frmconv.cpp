@@ -184,9 +184,10 @@ TEST_F(FrmConvTest, MeasurementsBeyondTheLimitAreLeftOutAndTheInstructionsSaySo)
     EXPECT_EQ(list->model()->rowCount(), DataFile::MaxEntries);
     const QStringList shown = explanationText().split('\n');
     EXPECT_EQ(shown.mid(0, 2),
-              QStringList({"Conv.txt est trop long : la liste s'arrête à 100\u00A0000 dosages ou à "
-                           "1\u00A0000\u00A0000 de lignes, la suite du fichier n'est pas lue.",
-                           ""}));
+              QStringList(
+                  {"Conv.txt est trop long\u00A0: la liste s'arrête à 100\u00A0000 dosages ou à "
+                   "1\u00A0000\u00A0000 de lignes, la suite du fichier n'est pas lue.",
+                   ""}));
     EXPECT_EQ(shown.mid(2), ConvModeEmploi.lines);
 }
 

@@ -251,7 +251,7 @@ TEST_F(FrmDopageTest, MedicinesBeyondTheLimitAreLeftOutAndTheInstructionsSaySo)
     openOn(dir.path());
     EXPECT_EQ(list->model()->rowCount(), DataFile::MaxEntries);
     const QStringList shown = explanationText().split('\n');
-    EXPECT_EQ(shown.first(), "DOPAGE.TXT est trop long : la liste s'arrête à 100\u00A0000 "
+    EXPECT_EQ(shown.first(), "DOPAGE.TXT est trop long\u00A0: la liste s'arrête à 100\u00A0000 "
                              "médicaments ou à 1\u00A0000\u00A0000 de lignes, la suite du fichier "
                              "n'est pas lue.");
     EXPECT_EQ(shown.mid(1), DopageModeEmploi.lines);
