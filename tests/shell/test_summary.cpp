@@ -14,6 +14,7 @@ namespace {
 using testing_support::englishLocale;
 using testing_support::frenchLocale;
 using testing_support::LocaleGuard;
+using testing_support::PrintTo;
 
 const Summary Clearance{QStringLiteral("Clearance de la créatinine (Cockcroft et Gault)"),
                         {QStringLiteral("Femme, 75 ans, 60 kg, créatininémie 12 mg/l"),
@@ -125,11 +126,6 @@ struct ReadAsRow
     const char *note;
 };
 
-void PrintTo(const ReadAsRow &row, std::ostream *os)
-{
-    *os << row.name;
-}
-
 class SummaryReadAs : public ::testing::TestWithParam<ReadAsRow>
 {};
 
@@ -147,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 " (82,4 saisi, arrondi à l'entier)"},
                       ReadAsRow{"below_one", Decimal::fromRaw(0), Decimal::fromRaw(4000),
                                 " (0,4 saisi, arrondi à l'entier)"}),
-    [](const auto &info) { return std::string(info.param.name); });
+    testing_support::rowName<ReadAsRow>);
 
 // Captions and questions the program writes into a record keep no breakable space before the
 // marks that French spaces; a mark with no space before it stays as it is.

@@ -66,16 +66,24 @@ Typed typed(QStringView text)
     return number.match(compact).hasMatch() ? Typed::Number : Typed::NotANumber;
 }
 
-Reading<int> readAge(QStringView text)
+// Why a field gives no number to check, if it gives none: nothing typed is no fault, a text is.
+std::optional<NoEstimate> notANumber(QStringView text, NoEstimate unreadable)
 {
     switch (typed(text)) {
     case Typed::Nothing:
         return NoEstimate::Missing;
     case Typed::NotANumber:
-        return NoEstimate::AgeUnreadable;
+        return unreadable;
     case Typed::Number:
         break;
     }
+    return std::nullopt;
+}
+
+Reading<int> readAge(QStringView text)
+{
+    if (const std::optional<NoEstimate> why = notANumber(text, NoEstimate::AgeUnreadable))
+        return *why;
     const std::optional<double> value = lireNombreSaisi(text);
     if (!value)
         return NoEstimate::AgeOutOfRange; // beyond what a double holds
@@ -88,14 +96,8 @@ Reading<int> readAge(QStringView text)
 // The limits are checked in the unit typed, as the window states them in that unit.
 Reading<double> readCreatinine(QStringView text, CreatinineUnit unit)
 {
-    switch (typed(text)) {
-    case Typed::Nothing:
-        return NoEstimate::Missing;
-    case Typed::NotANumber:
-        return NoEstimate::CreatinineUnreadable;
-    case Typed::Number:
-        break;
-    }
+    if (const std::optional<NoEstimate> why = notANumber(text, NoEstimate::CreatinineUnreadable))
+        return *why;
     const std::optional<double> value = lireNombreSaisi(text);
     if (!value)
         return NoEstimate::CreatinineOutOfRange;

@@ -18,6 +18,7 @@ using namespace ruffier_test;
 using testing_support::englishLocale;
 using testing_support::frenchLocale;
 using testing_support::LocaleGuard;
+using testing_support::PrintTo;
 using testing_support::waitForFocus;
 
 namespace {
@@ -233,11 +234,6 @@ struct UnusableCase
     const char *counts[3];
     const char *says; // the window's message line, empty where nothing is told
 };
-
-void PrintTo(const UnusableCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 class RuffierUnusable : public RuffierWindow, public ::testing::WithParamInterface<UnusableCase>
 {};
