@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -58,6 +59,33 @@ TEST(Fagerstrom, ChangedAnswerReplacesItsPoints)
     EXPECT_EQ(test.total(), 2);
     test.repondre(1, 1);
     EXPECT_EQ(test.total(), 1);
+}
+
+// The reading the test's explanation gives for a total, at both ends of each of its ranges.
+TEST(Fagerstrom, ReadingFollowsTheRangesOfTheExplanation)
+{
+    const std::pair<int, const char *> readings[] = {
+        {0, "non ou peu dépendant (de 0 à 4)"},
+        {4, "non ou peu dépendant (de 0 à 4)"},
+        {5, "dépendant (5 ou 6)"},
+        {6, "dépendant (5 ou 6)"},
+        {7, "fortement dépendant (7 ou 8)"},
+        {8, "fortement dépendant (7 ou 8)"},
+        {9, "très fortement dépendant (9 ou +)"},
+        {11, "très fortement dépendant (9 ou +)"},
+    };
+    for (const auto &[total, reading] : readings)
+        EXPECT_EQ(Fagerstrom::lecture(total), QString::fromUtf8(reading)) << total;
+}
+
+TEST(Fagerstrom, EachAnswerIsKeptWithItsPoints)
+{
+    Fagerstrom test;
+    EXPECT_FALSE(test.reponse(3).has_value());
+    test.repondre(3, 2);
+    EXPECT_EQ(test.reponse(3), qint16(2));
+    EXPECT_FALSE(test.reponse(0).has_value());
+    EXPECT_FALSE(test.reponse(9).has_value());
 }
 
 } // namespace
