@@ -1,5 +1,6 @@
 #include "shell/programmodule.h"
 
+#include "shell/modulefile.h"
 #include "shell/programdir.h"
 
 #include <QDir>
@@ -26,18 +27,34 @@ QFunctionPointer ProgramModule::entry(const char *name)
 {
     if (!m_tried) {
         m_tried = true;
-        m_loaded = m_library.load();
-        if (!m_loaded) {
-            m_error = m_library.errorString();
-            qCWarning(moduleLog, "%s", qUtf8Printable(m_error));
+        const QString file = QDir::toNativeSeparators(m_library.fileName());
+        if (const QString problem = modulefile::problem(m_library.fileName()); !problem.isEmpty()) {
+            m_error = QStringLiteral("Module « %1 » écarté : %2.").arg(file, problem);
+        } else {
+            m_loaded = m_library.load();
+            if (!m_loaded)
+                m_error = QStringLiteral("Module « %1 » écarté : le système ne peut pas "
+                                         "l'ouvrir (%2).")
+                              .arg(file, m_library.errorString());
         }
+        if (!m_loaded)
+            qCWarning(moduleLog, "%s", qUtf8Printable(m_error));
     }
     if (!m_loaded)
         return nullptr;
+    const auto known = m_entries.constFind(name);
+    if (known != m_entries.cend())
+        return *known;
     const QFunctionPointer found = m_library.resolve(name);
     if (!found) {
-        m_error = m_library.errorString();
+        // The entry point's name carries the version of the contract: a module without it is
+        // another library, or ours from another version of the program.
+        m_error = QStringLiteral("Module « %1 » écarté : il n'offre pas le point d'entrée %2, ce "
+                                 "n'est pas le module de cette version du programme.")
+                      .arg(QDir::toNativeSeparators(m_library.fileName()),
+                           QString::fromLatin1(name));
         qCWarning(moduleLog, "%s", qUtf8Printable(m_error));
     }
+    m_entries.insert(name, found);
     return found;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QHash>
 #include <QLibrary>
 #include <QString>
 
@@ -20,7 +22,8 @@ public:
     static QString besideProgram(const QString &fileName);
 
     // The entry point of that name; nullptr where the module cannot be opened or offers no such
-    // entry point (said once in the log).
+    // entry point (said once in the log). A file that is not a whole library for this machine
+    // is not opened at all.
     QFunctionPointer entry(const char *name);
 
     // Why the module could not serve, for the log and the tests.
@@ -30,5 +33,6 @@ private:
     QLibrary m_library;
     bool m_tried = false;
     bool m_loaded = false;
+    QHash<QByteArray, QFunctionPointer> m_entries;
     QString m_error;
 };

@@ -1,0 +1,175 @@
+#include "tests/common/mainwindowfixture.h"
+#include "tests/common/windowinput.h"
+#include "tests/tools/questionnaires/mmse_test_support.h"
+#include "tests/tools/questionnaires/printmessages.h"
+#include "tools/questionnaires/frmmmse.h"
+#include "tools/questionnaires/reportprinter.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+const QString SoundModuleFile = QStringLiteral(NORVANE_SOUND_MODULE_FILE);
+const QString PrintModuleFile = QStringLiteral(NORVANE_PRINTQUEUE_MODULE_FILE);
+// Set for the copy of this program that meets the damaged module.
+const char *const DamagedVariable = "NORVANE_TEST_DAMAGED_MODULE";
+const char *const SaidVariable = "NORVANE_TEST_MODULE_LOG";
+
+QStringList moduleLog;
+
+void keepModuleLog(QtMsgType, const QMessageLogContext &context, const QString &message)
+{
+    if (context.category && QByteArray(context.category) == "norvane.module")
+        moduleLog.append(message);
+}
+
+// Inside the copy: the person starts the metronome on both outputs, then prints the memory
+// test; the damaged module is the one the program falls back from.
+class DamagedModuleInside : public testing_support::MainWindowFixture
+{
+protected:
+    void SetUp() override
+    {
+        if (!qEnvironmentVariableIsSet(DamagedVariable))
+            GTEST_SKIP() << "run by DamagedModule, in a copy of this program";
+        moduleLog.clear();
+        qInstallMessageHandler(keepModuleLog);
+        MainWindowFixture::SetUp();
+    }
+    void TearDown() override
+    {
+        if (qEnvironmentVariableIsSet(DamagedVariable)) {
+            MainWindowFixture::TearDown();
+            qInstallMessageHandler(nullptr);
+        }
+    }
+};
+
+TEST_F(DamagedModuleInside, TheMetronomeAndThePrintFallBackAndTheLogSaysWhyOnce)
+{
+    using namespace mmse_test;
+    QWidget *ruffier = openFromMenu(QStringLiteral("mnuRuffier"), QStringLiteral("frmRuffier"));
+    ASSERT_NE(ruffier, nullptr);
+    auto *command1 = ruffier->findChild<QPushButton *>(QStringLiteral("Command1"));
+    for (const char *option : {"Option1", "Option2"}) {
+        SCOPED_TRACE(option);
+        testing_support::clickOption(ruffier->findChild<QRadioButton *>(option));
+        testing_support::clickThroughWindow(command1);
+        EXPECT_EQ(command1->text(), QStringLiteral("Stop"));
+        testing_support::clickThroughWindow(command1);
+        EXPECT_EQ(command1->text(), QStringLiteral("Démarrer"));
+    }
+
+    auto *mmse = qobject_cast<FrmMMSE *>(openFromMenu("mnuMMS", "frmMMSE"));
+    ASSERT_NE(mmse, nullptr);
+    QTemporaryDir own;
+    const QString pdf = own.filePath(QStringLiteral("test.pdf"));
+    PrintChannel channel = PrintChannel::system();
+    channel.askPdfPath = [&](QWidget *, const QString &) { return pdf; };
+    mmse->setPrintChannel(channel);
+    mark(mmse, marksWithScore(25));
+    enterIdentity(mmse, {QStringLiteral("Durand"), QStringLiteral("Marie"), "Option4", {}});
+    MessageAnswerer messages;
+    QTest::mouseClick(button(mmse, "cmdPrint"), Qt::LeftButton);
+    EXPECT_EQ(messages.names(), QStringList{QStringLiteral("pdfSaved")});
+    EXPECT_TRUE(QFileInfo::exists(pdf));
+
+    ASSERT_EQ(moduleLog.size(), 1) << moduleLog.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(moduleLog.first().contains(qEnvironmentVariable(DamagedVariable)))
+        << moduleLog.first().toStdString();
+    EXPECT_TRUE(moduleLog.first().contains(qEnvironmentVariable(SaidVariable)))
+        << moduleLog.first().toStdString();
+}
+
+// How the module beside the copy is damaged.
+struct Damage
+{
+    const char *name;
+    const QString *module;
+    qint64 keptBytes;                 // the file cut to that size; 0: whole
+    QList<QPair<qint64, char>> patch; // bytes overwritten
+    const char *said;                 // in the log line
+};
+
+void PrintTo(const Damage &damage, std::ostream *os)
+{
+    *os << damage.name;
+}
+
+class DamagedModule : public ::testing::TestWithParam<Damage>
+{};
+
+// The program copied with its two modules into a folder of its own, one of them damaged, then
+// run there: it must neither crash nor mislead.
+TEST_P(DamagedModule, BesideACopyOfTheProgramIsRefusedAndTheProgramCarriesOn)
+{
+    const Damage &damage = GetParam();
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString program = folder.filePath(QStringLiteral("norvane-copy"));
+    ASSERT_TRUE(QFile::copy(QCoreApplication::applicationFilePath(), program));
+    const QDir built(QCoreApplication::applicationDirPath());
+    for (const QString &module : {SoundModuleFile, PrintModuleFile}) {
+        QString original = built.filePath(module);
+        // The tests are built in folders of their own; the modules beside the program.
+        if (!QFileInfo::exists(original))
+            original = QDir(QStringLiteral(NORVANE_MODULE_DIR)).filePath(module);
+        ASSERT_TRUE(QFile::copy(original, folder.filePath(module))) << original.toStdString();
+    }
+    QFile damaged(folder.filePath(*damage.module));
+    ASSERT_TRUE(damaged.open(QIODevice::ReadWrite));
+    ASSERT_GT(damaged.size(), damage.keptBytes);
+    if (damage.keptBytes > 0)
+        ASSERT_TRUE(damaged.resize(damage.keptBytes));
+    for (const auto &[at, byte] : damage.patch) {
+        ASSERT_TRUE(damaged.seek(at));
+        ASSERT_EQ(damaged.write(&byte, 1), 1);
+    }
+    damaged.close();
+
+    QProcess copy;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(DamagedVariable), *damage.module);
+    environment.insert(QString::fromLatin1(SaidVariable), QString::fromUtf8(damage.said));
+    // No print server answers there: without its module or with it, there is no printer.
+    environment.insert(QStringLiteral("CUPS_SERVER"), folder.filePath(QStringLiteral("no.sock")));
+    copy.setProcessEnvironment(environment);
+    copy.setProcessChannelMode(QProcess::MergedChannels);
+    copy.start(program, {QStringLiteral("--gtest_filter=DamagedModuleInside.*")});
+    ASSERT_TRUE(copy.waitForFinished(60000));
+    const std::string output = copy.readAll().toStdString();
+    ASSERT_EQ(copy.exitStatus(), QProcess::NormalExit) << "killed by a signal\n" << output;
+    EXPECT_EQ(copy.exitCode(), 0) << output;
+    EXPECT_NE(output.find("[  PASSED  ] 1 test"), std::string::npos) << output;
+}
+
+// Sizes of interrupted copies: inside the headers, inside the code, past the code.
+INSTANTIATE_TEST_SUITE_P(
+    Modules, DamagedModule,
+    ::testing::Values(Damage{"SoundCutTo1024", &SoundModuleFile, 1024, {}, "tronqué"},
+                      Damage{"SoundCutTo4096", &SoundModuleFile, 4096, {}, "tronqué"},
+                      Damage{"SoundCutTo20000", &SoundModuleFile, 20000, {}, "tronqué"},
+                      Damage{"SoundCutTo43000", &SoundModuleFile, 43000, {}, "tronqué"},
+                      Damage{"SoundCutTo40", &SoundModuleFile, 40, {}, "en-têtes mêmes"},
+                      Damage{"PrintCutTo4096", &PrintModuleFile, 4096, {}, "tronqué"},
+                      // The same file built for a 64-bit ARM machine.
+                      Damage{"SoundForAnotherMachine",
+                             &SoundModuleFile,
+                             0,
+                             {{18, char(183)}, {19, 0}},
+                             "autre machine"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace
