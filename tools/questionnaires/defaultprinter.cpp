@@ -28,21 +28,20 @@ PrintQueueModule::HandOver print(const QPicture &page, const QSize &pageSize,
     printer.setDocName(documentName);
     const QString name = printer.printerName();
     if (!printer.isValid())
-        return {HandOver::Failed, name, {}};
+        return {HandOver::Failed, name, {}, {}};
     QString refusal = questions.refusal ? questions.refusal(name) : QString();
     if (refusal.isEmpty()) {
-        const std::function<QString()> handedOver = questions.watch
-                                                        ? questions.watch(name, documentName)
-                                                        : std::function<QString()>();
+        const PrintQueueModule::JobWatch job = questions.watch ? questions.watch(name, documentName)
+                                                               : PrintQueueModule::JobWatch();
         if (!paintPage(printer, printer.pageRect(QPrinter::DevicePixel), page, pageSize)
             || printer.printerState() == QPrinter::Error)
-            return {HandOver::Failed, name, {}};
-        if (handedOver)
-            refusal = handedOver();
+            return {HandOver::Failed, name, {}, {}};
+        if (job.handedOver)
+            refusal = job.handedOver();
         if (refusal.isEmpty())
-            return {HandOver::Printed, name, {}};
+            return {HandOver::Printed, name, {}, job};
     }
-    return {HandOver::Refused, name, refusal};
+    return {HandOver::Refused, name, refusal, {}};
 }
 
 } // namespace defaultprinter

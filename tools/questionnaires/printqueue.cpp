@@ -8,6 +8,7 @@
 #include <cups/cups.h>
 
 #include <memory>
+#include <optional>
 
 namespace printqueue {
 
@@ -155,47 +156,60 @@ QString refusal(const QString &printer)
     return describe(*dest, accepting, stopped);
 }
 
-std::function<QString()> watch(const QString &printer, const QString &title)
+PrintQueueModule::JobWatch watch(const QString &printer, const QString &title)
 {
     int lastBefore = 0;
     forEachJob(printer, [&](const cups_job_t &job) { lastBefore = std::max(lastBefore, job.id); });
+    // The job's number, once the hand-over has made it.
+    const auto id = std::make_shared<int>(0);
 
-    return [printer, title, lastBefore] {
-        // The hand-over is the last thing that asked the print system anything on this thread.
-        if (cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE) {
-            const QString why = refusal(printer);
-            return why.isEmpty() ? QStringLiteral("elle a refusé le travail") : why;
-        }
-        int id = 0;
-        ipp_jstate_t state = IPP_JSTATE_PENDING;
-        forEachJob(printer, [&](const cups_job_t &job) {
-            if (job.id > lastBefore && job.id > id && job.title
-                && QString::fromUtf8(job.title) == title) {
-                id = job.id;
-                state = job.state;
-            }
-        });
+    const auto withdraw = [printer, id] {
+        if (*id != 0)
+            cupsCancelJob2(CUPS_HTTP_DEFAULT, split(printer).queue.constData(), *id, 0);
+    };
+    const auto end = [printer, id, withdraw]() -> std::optional<QString> {
         // A print server that keeps no history of jobs shows none: the hand-over went well.
-        if (id == 0)
+        if (*id == 0)
             return QString();
-        switch (state) {
+        std::optional<ipp_jstate_t> state;
+        forEachJob(printer, [&](const cups_job_t &job) {
+            if (job.id == *id)
+                state = job.state;
+        });
+        if (!state)
+            return QString();
+        switch (*state) {
+        case IPP_JSTATE_COMPLETED:
+            return QString();
         case IPP_JSTATE_STOPPED:
             return QStringLiteral("elle a arrêté le travail");
         case IPP_JSTATE_CANCELED:
             return QStringLiteral("le travail a été annulé");
         case IPP_JSTATE_ABORTED:
             return QStringLiteral("elle a abandonné le travail");
-        case IPP_JSTATE_PENDING:
-        case IPP_JSTATE_HELD:
+        default:
             if (const QString why = refusal(printer); !why.isEmpty()) {
-                cupsCancelJob2(CUPS_HTTP_DEFAULT, split(printer).queue.constData(), id, 0);
+                withdraw();
                 return why;
             }
-            return QString();
-        default:
-            return QString();
+            return std::nullopt;
         }
     };
+    const auto handedOver = [printer, title, lastBefore, id, end] {
+        // The hand-over is the last thing that asked the print system anything on this thread.
+        if (cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE) {
+            const QString why = refusal(printer);
+            return why.isEmpty() ? QStringLiteral("elle a refusé le travail") : why;
+        }
+        forEachJob(printer, [&](const cups_job_t &job) {
+            if (job.id > lastBefore && job.id > *id && job.title
+                && QString::fromUtf8(job.title) == title)
+                *id = job.id;
+        });
+        // Still waiting or printing: it was taken, and is followed from here on.
+        return end().value_or(QString());
+    };
+    return {handedOver, end, withdraw};
 }
 
 } // namespace printqueue

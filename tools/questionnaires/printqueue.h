@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QString>
+#include "tools/questionnaires/printqueuemodule.h"
 
-#include <functional>
+#include <QString>
 
 // What the print system says about a queue. Qt tells neither whether a queue takes jobs nor
 // what became of a page once handed over, so these ask CUPS itself.
@@ -12,10 +12,9 @@ namespace printqueue {
 // A question the print system does not answer is no refusal: the hand-over will tell.
 QString refusal(const QString &printer);
 
-// To be called just before a job with that title goes to the queue. The function it returns,
-// called right after the hand-over, says why the queue did not take the job (empty when it
-// did). A job left waiting in a queue that stopped meanwhile is withdrawn, so that no page comes
-// out later that the user was told had not been printed.
-std::function<QString()> watch(const QString &printer, const QString &title);
+// To be called just before a job with that title goes to the queue: what it returns follows the
+// job from its hand-over to its end (see PrintQueueModule::JobWatch). Every part of it asks the
+// print system, which may not answer: it is called away from the window.
+PrintQueueModule::JobWatch watch(const QString &printer, const QString &title);
 
 } // namespace printqueue

@@ -28,11 +28,11 @@ QString PrintQueueModule::refusal(const QString &printer)
     return queue ? queue->refusal(printer) : QString();
 }
 
-std::function<QString()> PrintQueueModule::watch(const QString &printer, const QString &title)
+PrintQueueModule::JobWatch PrintQueueModule::watch(const QString &printer, const QString &title)
 {
     const Calls *queue = calls();
     if (!queue)
-        return [] { return QString(); };
+        return {[] { return QString(); }, [] { return std::optional<QString>(QString()); }, [] {}};
     return queue->watch(printer, title);
 }
 
@@ -56,6 +56,6 @@ PrintQueueModule::HandOver PrintQueueModule::print(const QPicture &page, const Q
 {
     const Calls *module = calls();
     if (!module)
-        return {HandOver::Failed, {}, {}};
+        return {HandOver::Failed, {}, {}, {}};
     return module->print(page, pageSize, documentName, questions);
 }

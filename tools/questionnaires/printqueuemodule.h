@@ -27,31 +27,45 @@ public:
         QPageLayout layout;
         int resolution = 0;
     };
+    // A job followed from just before its hand-over to its end; each may be empty.
+    struct JobWatch
+    {
+        // Called right after the hand-over: why the queue did not take the job (empty when it
+        // did).
+        std::function<QString()> handedOver;
+        // How the job taken stands: none while it waits or prints, empty once printed,
+        // otherwise why it did not print. A job left in a queue that stopped is withdrawn.
+        std::function<std::optional<QString>()> end;
+        // Takes the job out of the queue if it is still there, so that no page comes out later
+        // that the user was told had not been printed.
+        std::function<void()> withdraw;
+    };
     // What became of a page sent to the default printer.
     struct HandOver
     {
         enum Result { Printed, Refused, Failed } result;
         QString printer; // the default printer's name, empty when there is none
         QString refusal; // why the queue did not take the page (Refused)
+        JobWatch job;    // the job taken (Printed), to follow to its end
     };
     // Asked of the queue around the hand-over; each may be empty (see PrintChannel).
     struct QueueQuestions
     {
         std::function<QString(const QString &printer)> refusal;
-        std::function<std::function<QString()>(const QString &printer, const QString &title)> watch;
+        std::function<JobWatch(const QString &printer, const QString &title)> watch;
     };
 
     // What the module's entry point gives: the functions of printqueue.h and defaultprinter.h.
     struct Calls
     {
         QString (*refusal)(const QString &printer);
-        std::function<QString()> (*watch)(const QString &printer, const QString &title);
+        JobWatch (*watch)(const QString &printer, const QString &title);
         bool (*hasDefaultPrinter)();
         Paper (*paper)();
         HandOver (*print)(const QPicture &page, const QSize &pageSize, const QString &documentName,
                           const QueueQuestions &questions);
     };
-    static constexpr const char *EntryName = "norvanePrintQueueV2";
+    static constexpr const char *EntryName = "norvanePrintQueueV3";
     using Entry = const Calls *(*) ();
 
     // The module of the given file, opened on first use.
@@ -61,7 +75,7 @@ public:
     static PrintQueueModule &besideProgram();
 
     QString refusal(const QString &printer);
-    std::function<QString()> watch(const QString &printer, const QString &title);
+    JobWatch watch(const QString &printer, const QString &title);
     bool hasDefaultPrinter();
     // None where the module cannot be opened.
     std::optional<Paper> paper();

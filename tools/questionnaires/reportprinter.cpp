@@ -1,12 +1,14 @@
 #include "tools/questionnaires/reportprinter.h"
 
 #include "tools/questionnaires/pagepainting.h"
+#include "tools/questionnaires/printhandover.h"
 #include "tools/questionnaires/printqueuemodule.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHash>
 #include <QMessageBox>
 #include <QPdfWriter>
 #include <QPicture>
@@ -20,6 +22,14 @@ namespace {
 
 const QString BoxTitle = QStringLiteral("Impression du test");
 const QString Kept = QStringLiteral("les réponses sont conservées.");
+
+// Whether the last page found no printer, for the caption of the file dialog: asking again
+// there could keep the window waiting on a print system that does not answer.
+bool &noPrinterFound()
+{
+    static bool none = false;
+    return none;
+}
 
 // The folder of the last PDF saved during this run; the program keeps nothing between runs.
 QString &lastPdfFolder()
@@ -83,19 +93,18 @@ QString writeFailure(const QString &path, const QSaveFile &file)
            + Kept;
 }
 
-// Whether the user takes the PDF instead of the page the queue would not print.
-bool offerPdf(QWidget *parent, const QString &printer, const QString &reason)
+// Whether the user takes the PDF instead of the page that was not printed, as the box of that
+// name says why.
+bool offerPdf(QWidget *parent, const QString &name, const QString &why)
 {
-    QMessageBox
-        box(QMessageBox::Warning, BoxTitle,
-            QStringLiteral(
-                "Le test n'a pas été imprimé\u00a0: l'imprimante «\u00a0%1\u00a0» ne le prend "
-                "pas, %2.\nVous pouvez l'enregistrer en PDF, ou vérifier "
-                "l'imprimante puis cliquer de nouveau sur Imprime\u00a0: ")
-                    .arg(printer, reason)
-                + Kept,
-            QMessageBox::NoButton, parent);
-    box.setObjectName(QStringLiteral("printRefused"));
+    QMessageBox box(QMessageBox::Warning, BoxTitle,
+                    QStringLiteral("Le test n'a pas été imprimé\u00a0: %1.\nVous pouvez "
+                                   "l'enregistrer en PDF, ou vérifier l'imprimante puis cliquer "
+                                   "de nouveau sur Imprime\u00a0: ")
+                            .arg(why)
+                        + Kept,
+                    QMessageBox::NoButton, parent);
+    box.setObjectName(name);
     box.setTextFormat(Qt::PlainText);
     const QString saveText = QStringLiteral("Enregistrer en PDF");
     QPushButton *save = box.addButton(saveText, QMessageBox::AcceptRole);
@@ -118,16 +127,47 @@ QString proposedPdfPath(const PrintJob &job)
     return QDir(folder).filePath(job.proposedPdfName);
 }
 
+// Why the page was not printed, for each answer of the print system that keeps it from paper.
+QString notPrinted(const PrintAnswer &answer, const PrintChannel &channel)
+{
+    switch (answer.kind) {
+    case PrintAnswer::Refused:
+        return QStringLiteral("l'imprimante «\u00a0%1\u00a0» ne le prend pas, %2")
+            .arg(answer.printer, answer.reason);
+    case PrintAnswer::NotPrinted:
+        return QStringLiteral("l'imprimante «\u00a0%1\u00a0» l'a reçu, mais %2")
+            .arg(answer.printer, answer.reason);
+    case PrintAnswer::NoAnswer: {
+        if (answer.taken) {
+            const auto seconds = std::chrono::ceil<std::chrono::seconds>(channel.jobTime).count();
+            return QStringLiteral("l'imprimante «\u00a0%1\u00a0» l'a reçu, mais ne l'a pas imprimé "
+                                  "dans les %2 secondes prévues\u00a0; il est retiré de sa file "
+                                  "d'attente")
+                .arg(answer.printer)
+                .arg(seconds);
+        }
+        const auto seconds = std::chrono::ceil<std::chrono::seconds>(channel.answerTime).count();
+        return QStringLiteral("le système d'impression ne répond pas (%1)")
+            .arg(answer.reason.isEmpty()
+                     ? QStringLiteral("aucune réponse en %1 secondes").arg(seconds)
+                     : answer.reason);
+    }
+    default:
+        return {};
+    }
+}
+
 // The whole document in memory, laid out as on the default printer's paper.
-QByteArray pdfDocument(const QPicture &page, const QSize &pageSize, const PrintJob &job)
+QByteArray pdfDocument(const QPicture &page, const QSize &pageSize, const PrintJob &job,
+                       const std::optional<PrintQueueModule::Paper> &paper)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter writer(&buffer);
-    // Without the printer module the writer's own paper stays: A4, as in France.
-    if (const std::optional<PrintQueueModule::Paper> paper = PrintQueueModule::besideProgram()
-                                                                 .paper()) {
+    // Without the printer module, or a print system that answers, the writer's own paper stays:
+    // A4, as in France.
+    if (paper) {
         writer.setPageLayout(paper->layout);
         writer.setResolution(paper->resolution);
     }
@@ -153,7 +193,8 @@ bool writeAll(QSaveFile &file, const QByteArray &bytes)
 }
 
 PrintOutcome saveAsPdf(const QPicture &page, const QSize &pageSize, const PrintJob &job,
-                       const PrintChannel &channel, QWidget *parent)
+                       const PrintChannel &channel, QWidget *parent,
+                       const std::optional<PrintQueueModule::Paper> &paper)
 {
     QString path = channel.askPdfPath(parent, proposedPdfPath(job));
     if (path.isEmpty())
@@ -161,7 +202,7 @@ PrintOutcome saveAsPdf(const QPicture &page, const QSize &pageSize, const PrintJ
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".pdf");
 
-    const QByteArray document = pdfDocument(page, pageSize, job);
+    const QByteArray document = pdfDocument(page, pageSize, job, paper);
     const std::unique_ptr<QSaveFile> file = channel.pdfFile ? channel.pdfFile(path)
                                                             : std::make_unique<QSaveFile>(path);
     if (document.isEmpty() || !file->open(QIODevice::WriteOnly)) {
@@ -192,7 +233,7 @@ PrintChannel PrintChannel::system()
     return {
         [] { return PrintQueueModule::besideProgram().hasDefaultPrinter(); },
         [](QWidget *parent, const QString &proposedPath) {
-            const QString caption = !PrintQueueModule::besideProgram().hasDefaultPrinter()
+            const QString caption = noPrinterFound()
                                         ? QStringLiteral("Aucune imprimante\u00a0: enregistrer le "
                                                          "test en PDF")
                                         : QStringLiteral("Enregistrer le test en PDF");
@@ -210,19 +251,29 @@ PrintChannel PrintChannel::system()
 PrintOutcome printPage(const QPicture &page, const QSize &pageSize, const PrintJob &job,
                        const PrintChannel &channel, QWidget *parent)
 {
-    if (!channel.hasDefaultPrinter())
-        return saveAsPdf(page, pageSize, job, channel, parent);
-
-    const PrintQueueModule::HandOver sent = PrintQueueModule::besideProgram()
-                                                .print(page, pageSize, job.documentName,
-                                                       {channel.queueRefusal, channel.watchJob});
-    if (sent.result == PrintQueueModule::HandOver::Printed)
+    const PrintAnswer answer = handOver(page, pageSize, job.documentName, channel, parent);
+    noPrinterFound() = answer.kind == PrintAnswer::NoPrinter;
+    switch (answer.kind) {
+    case PrintAnswer::NoPrinter:
+        return saveAsPdf(page, pageSize, job, channel, parent, answer.paper);
+    case PrintAnswer::Printed:
         return PrintOutcome::Printed;
-    if (sent.result == PrintQueueModule::HandOver::Failed) {
-        tellFailure(parent, printerFailure(sent.printer));
+    case PrintAnswer::Failed:
+        tellFailure(parent, printerFailure(answer.printer));
         return PrintOutcome::Failed;
+    case PrintAnswer::GaveUp:
+        return PrintOutcome::Cancelled;
+    case PrintAnswer::Refused:
+    case PrintAnswer::NotPrinted:
+    case PrintAnswer::NoAnswer:
+        break;
     }
-    if (!offerPdf(parent, sent.printer, sent.refusal))
+    static const QHash<int, QString> boxNames = {
+        {PrintAnswer::Refused, QStringLiteral("printRefused")},
+        {PrintAnswer::NotPrinted, QStringLiteral("printNotPrinted")},
+        {PrintAnswer::NoAnswer, QStringLiteral("printNoAnswer")},
+    };
+    if (!offerPdf(parent, boxNames.value(answer.kind), notPrinted(answer, channel)))
         return PrintOutcome::Refused;
-    return saveAsPdf(page, pageSize, job, channel, parent);
+    return saveAsPdf(page, pageSize, job, channel, parent, answer.paper);
 }

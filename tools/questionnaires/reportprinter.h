@@ -1,8 +1,11 @@
 #pragma once
 
+#include "tools/questionnaires/printqueuemodule.h"
+
 #include <QSize>
 #include <QString>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -14,6 +17,9 @@ class QWidget;
 // otherwise a PDF file that the user names. Each step can be replaced, so that the whole road
 // can be driven on a machine without a printer; a step left empty is skipped (no question to
 // the queue) or done the ordinary way (the PDF through a QSaveFile).
+//
+// The steps that ask the print system (whether there is a printer, the queue's questions) are
+// called away from the window's thread, since the print system may be slow or never answer.
 struct PrintChannel
 {
     std::function<bool()> hasDefaultPrinter;
@@ -21,17 +27,21 @@ struct PrintChannel
     std::function<QString(QWidget *parent, const QString &proposedPath)> askPdfPath;
     // Empty when the named queue takes a job now; otherwise why not, in French.
     std::function<QString(const QString &printer)> queueRefusal;
-    // Called just before the page goes to the named queue under that title; what it returns,
-    // called right after the hand-over, tells why the queue did not take the job (empty when
-    // it did).
-    std::function<std::function<QString()>(const QString &printer, const QString &title)> watchJob;
+    // Called just before the page goes to the named queue under that title; what it returns
+    // follows the job from the hand-over to its end.
+    std::function<PrintQueueModule::JobWatch(const QString &printer, const QString &title)> watchJob;
     // The file the PDF goes through: the chosen file is replaced only once it is written whole.
     std::function<std::unique_ptr<QSaveFile>(const QString &path)> pdfFile;
+    // How long the print system has to take the page, and then the printer to print it, before
+    // the user is told it does not answer.
+    std::chrono::milliseconds answerTime{5000};
+    std::chrono::milliseconds jobTime{30000};
 
     static PrintChannel system();
 };
 
-// Refused: the queue did not take the page and the user did not save it as PDF instead.
+// Refused: the queue did not take the page, or did not print it, and the user did not save it
+// as PDF instead.
 enum class PrintOutcome { Printed, SavedAsPdf, Cancelled, Refused, Failed };
 
 struct PrintJob
@@ -41,9 +51,12 @@ struct PrintJob
 };
 
 // Prints the page as one sheet, at its own size (laid out at 15 twips a pixel) in the top left
-// corner of the printable area, made smaller only if it would not fit there. A queue that does
-// not take the page is told to the user, who may save it as PDF instead; a failure is told in a
-// message box before returning, and so is where a PDF was saved. The folder of the last saved
-// PDF is proposed for the next one, for as long as the program runs.
+// corner of the printable area, made smaller only if it would not fit there. The page is
+// followed to its end: a queue that does not take it, a job that ends without printing and a
+// print system that does not answer in time are told to the user, who may save the page as PDF
+// instead. While the print system is asked, the window shows that it waits, and the user may
+// give up. A failure is told in a message box before returning, and so is where a PDF was
+// saved. The folder of the last saved PDF is proposed for the next one, for as long as the
+// program runs.
 PrintOutcome printPage(const QPicture &page, const QSize &pageSize, const PrintJob &job,
                        const PrintChannel &channel, QWidget *parent);

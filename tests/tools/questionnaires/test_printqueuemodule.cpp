@@ -56,10 +56,11 @@ TEST(PrintQueueModuleMissing, FindsNoPrinterRefusesNothingAndWatchesNothing)
     ASSERT_TRUE(folder.isValid());
     PrintQueueModule module(folder.filePath(Module));
     EXPECT_EQ(module.refusal(QStringLiteral("pdf")), QString());
-    const std::function<QString()> outcome = module.watch(QStringLiteral("pdf"),
-                                                          QStringLiteral("Test MMSE"));
-    ASSERT_TRUE(outcome);
-    EXPECT_EQ(outcome(), QString());
+    const PrintQueueModule::JobWatch job = module.watch(QStringLiteral("pdf"),
+                                                        QStringLiteral("Test MMSE"));
+    ASSERT_TRUE(job.handedOver && job.end && job.withdraw);
+    EXPECT_EQ(job.handedOver(), QString());
+    EXPECT_EQ(job.end(), std::optional<QString>(QString()));
     EXPECT_FALSE(module.hasDefaultPrinter());
     EXPECT_FALSE(module.paper().has_value());
     EXPECT_EQ(module.print(QPicture(), QSize(100, 100), QStringLiteral("Test MMSE"), {}).result,
