@@ -61,8 +61,14 @@ void ask(const std::shared_ptr<Attempt> &attempt, const QPicture &page, const QS
         attempt->finish({PrintAnswer::NoPrinter, {}, {}, false, paper});
         return;
     }
+    // Asked last before the hand-over: a page given up meanwhile makes no job.
+    const auto refusal = [&](const QString &printer) {
+        if (attempt->abandoned)
+            return QStringLiteral("l'impression a été abandonnée");
+        return questions.refusal ? questions.refusal(printer) : QString();
+    };
     const PrintQueueModule::HandOver sent = module.print(page, pageSize, documentName,
-                                                         {questions.refusal, questions.watch});
+                                                         {refusal, questions.watch});
     switch (sent.result) {
     case PrintQueueModule::HandOver::Failed:
         attempt->finish({PrintAnswer::Failed, sent.printer, {}, false, paper});

@@ -273,7 +273,10 @@ PrintOutcome printPage(const QPicture &page, const QSize &pageSize, const PrintJ
         {PrintAnswer::NotPrinted, QStringLiteral("printNotPrinted")},
         {PrintAnswer::NoAnswer, QStringLiteral("printNoAnswer")},
     };
-    if (!offerPdf(parent, boxNames.value(answer.kind), notPrinted(answer, channel)))
+    // A job taken and not printed in time is one that did not print.
+    const int box = answer.kind == PrintAnswer::NoAnswer && answer.taken ? PrintAnswer::NotPrinted
+                                                                         : answer.kind;
+    if (!offerPdf(parent, boxNames.value(box), notPrinted(answer, channel)))
         return PrintOutcome::Refused;
     return saveAsPdf(page, pageSize, job, channel, parent, answer.paper);
 }

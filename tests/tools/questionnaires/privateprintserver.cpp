@@ -7,6 +7,8 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include <csignal>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -34,12 +36,29 @@ PrivatePrintServer::PrivatePrintServer()
 PrivatePrintServer::~PrivatePrintServer()
 {
     if (m_cupsd.state() != QProcess::NotRunning) {
+        resume(); // a stopped process takes no signal to end
         m_cupsd.terminate();
         if (!m_cupsd.waitForFinished(5000))
             m_cupsd.kill();
         m_cupsd.waitForFinished(5000);
     }
     QFile::remove(m_backendSettings);
+}
+
+bool PrivatePrintServer::pause()
+{
+    return m_cupsd.state() == QProcess::Running && ::kill(pid_t(m_cupsd.processId()), SIGSTOP) == 0;
+}
+
+void PrivatePrintServer::resume()
+{
+    if (m_cupsd.state() == QProcess::Running)
+        ::kill(pid_t(m_cupsd.processId()), SIGCONT);
+}
+
+QString PrivatePrintServer::ppd()
+{
+    return Ppd;
 }
 
 QString PrivatePrintServer::unavailableReason()

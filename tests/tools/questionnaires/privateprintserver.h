@@ -23,6 +23,13 @@ public:
     // Empty once the server runs with its queue; otherwise what went wrong.
     QString start();
 
+    // The server stops answering, as a print server that hangs (SIGSTOP), until resumed.
+    bool pause();
+    void resume();
+
+    // The printer description of the queue, for more queues of the same kind.
+    static QString ppd();
+
     QString socketPath() const;
     // Where the cups-pdf queue puts the printed pages.
     QString outputFolder() const;

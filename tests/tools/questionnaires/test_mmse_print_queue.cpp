@@ -1,6 +1,8 @@
 #include "shell/childwindow.h"
+#include "tests/common/coreprinters.h"
 #include "tests/common/mainwindowfixture.h"
 #include "tests/common/typography.h"
+#include "tests/common/windowinput.h"
 #include "tests/tools/questionnaires/mmse_test_support.h"
 #include "tests/tools/questionnaires/pdfpage.h"
 #include "tests/tools/questionnaires/printmessages.h"
@@ -8,9 +10,12 @@
 #include "tests/tools/questionnaires/sheetmarks.h"
 #include "tools/questionnaires/frmmmse.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrinterInfo>
@@ -19,14 +24,18 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <cups/cups.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 
 using namespace mmse_test;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -122,6 +131,10 @@ TEST_F(MmsePrintQueueTest, TheSheetComesOutOfTheDefaultQueueAsOnePageLikeItsOwnP
 
     FrmMMSE *window = openTest();
     ASSERT_NE(window, nullptr);
+    // The page is followed until the queue has printed it, which takes long on a busy machine.
+    PrintChannel patient = PrintChannel::system();
+    patient.jobTime = 120s;
+    window->setPrintChannel(patient);
     const QString marks = marksWithScore(24);
     mark(window, marks);
     enterIdentity(window, {surname, "Marie", "Option4", {}});
@@ -273,5 +286,233 @@ INSTANTIATE_TEST_SUITE_P(
                 {"est arrêtée", "«\u00a0Plus de toner\u00a0»"},
                 {}}),
     [](const auto &info) { return std::string(info.param.name); });
+
+// What the window shows while the print system is asked, seen as a person sees it: the box that
+// says it waits, its words, and that the window kept answering meanwhile.
+class WaitWatcher : public QObject
+{
+public:
+    WaitWatcher()
+    {
+        m_timer.setInterval(20);
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            ++ticks;
+            QWidget *modal = QApplication::activeModalWidget();
+            if (!modal || modal->objectName() != "printWaiting" || !modal->isVisible())
+                return;
+            if (auto *text = modal->findChild<QLabel *>("waitingText"))
+                texts.insert(text->text());
+            if (onWait && QApplication::activeWindow() == modal)
+                onWait(modal);
+        });
+        m_timer.start();
+    }
+
+    int ticks = 0;
+    QSet<QString> texts;
+    // Called while the box is shown and active; the box is its argument.
+    std::function<void(QWidget *)> onWait;
+
+private:
+    QTimer m_timer;
+};
+
+bool anyContains(const QSet<QString> &texts, const QString &words)
+{
+    return std::any_of(texts.cbegin(), texts.cend(),
+                       [&](const QString &t) { return t.contains(words); });
+}
+
+class MmseSilentPrintServer : public MmsePrintQueueTest
+{
+protected:
+    void SetUp() override
+    {
+        MmsePrintQueueTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        window = openTest();
+        ASSERT_NE(window, nullptr);
+        channel = PrintChannel::system();
+        channel.askPdfPath = [this](QWidget *, const QString &) { return pdf; };
+        channel.answerTime = 1500ms;
+        window->setPrintChannel(channel);
+        mark(window, marks);
+        enterIdentity(window, {surname, "Marie", "Option4", "le 3 juin"});
+        ASSERT_TRUE(server.pause());
+    }
+
+    void expectKept()
+    {
+        EXPECT_TRUE(window->findChild<QGroupBox *>("Frame1")->isVisible());
+        EXPECT_EQ(field(window, "txtNom")->text(), surname);
+        EXPECT_EQ(field(window, "txtPrénom")->text(), "Marie");
+        EXPECT_EQ(field(window, "txtDate")->text(), "le 3 juin");
+        EXPECT_EQ(field(window, "txtResultat")->text(), " 19");
+        for (int i = 0; i < 30; ++i)
+            EXPECT_EQ(vrai(window, i)->isChecked(), marks[i] == 'V') << i;
+    }
+
+    // Once the server answers again, the page given up on is not printed later.
+    void expectNoPageLater()
+    {
+        server.resume();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return server.unfinishedJobs().isEmpty(); }, 20000))
+            << server.describe().toStdString();
+        QTest::qWait(500);
+        EXPECT_TRUE(QDir(output).entryList({"*.pdf"}, QDir::Files).isEmpty())
+            << server.describe().toStdString();
+    }
+
+    FrmMMSE *window = nullptr;
+    PrintChannel channel;
+    QTemporaryDir own;
+    const QString pdf = own.filePath("à la place.pdf");
+    const QString marks = marksWithScore(19);
+};
+
+TEST_F(MmseSilentPrintServer, IsToldWithinItsTimeWhileTheWindowShowsItWaitsAndThePdfIsOffered)
+{
+    WaitWatcher watcher;
+    messages.answerNext({&MessageAnswerer::pressEscape});
+    QElapsedTimer clock;
+    clock.start();
+    QTest::mouseClick(button(window, "cmdPrint"), Qt::LeftButton);
+    const qint64 took = clock.elapsed();
+    EXPECT_GE(took, 1400);
+    EXPECT_LT(took, 6000) << "bounded by the channel's 1.5 s";
+    EXPECT_GT(watcher.ticks, 30) << "the window went on answering";
+    EXPECT_TRUE(anyContains(watcher.texts, "en attente de la réponse du système d'impression"))
+        << QStringList(watcher.texts.values()).join('\n').toStdString();
+    ASSERT_EQ(messages.names(), QStringList{"printNoAnswer"});
+    const MessageAnswerer::Message told = messages.messages.first();
+    EXPECT_EQ(told.icon, QMessageBox::Warning);
+    EXPECT_EQ(told.title, "Impression du test");
+    EXPECT_TRUE(told.text.startsWith("Le test n'a pas été imprimé : le système d'impression ne "
+                                     "répond pas (aucune réponse en 2 secondes)."))
+        << told.text.toStdString();
+    EXPECT_TRUE(told.text.contains("les réponses sont conservées")) << told.text.toStdString();
+    expectKept();
+
+    // Asked again while it still does not answer: told at once, and the PDF taken.
+    messages.answerNext({MessageAnswerer::click("savePdf")});
+    clock.restart();
+    QTest::mouseClick(button(window, "cmdPrint"), Qt::LeftButton);
+    EXPECT_LT(clock.elapsed(), 3000);
+    EXPECT_EQ(messages.names(), QStringList({"printNoAnswer", "printNoAnswer", "pdfSaved"}));
+    EXPECT_EQ(pdfpage::pageCount(pdf), 1);
+    EXPECT_TRUE(pdfpage::text(pdf).contains("Madame Marie " + surname));
+    expectNoPageLater();
+}
+
+TEST_F(MmseSilentPrintServer, ThePersonGivesUpWaitingAndFindsEverythingAsTyped)
+{
+    channel.answerTime = 60s;
+    window->setPrintChannel(channel);
+    WaitWatcher watcher;
+    bool clicked = false;
+    watcher.onWait = [&](QWidget *box) {
+        if (clicked)
+            return;
+        clicked = true;
+        auto *giveUp = box->findChild<QPushButton *>("giveUp");
+        ASSERT_NE(giveUp, nullptr);
+        EXPECT_EQ(giveUp->text(), "Abandonner l'impression");
+        testing_support::clickThroughWindow(giveUp);
+    };
+    QElapsedTimer clock;
+    clock.start();
+    QTest::mouseClick(button(window, "cmdPrint"), Qt::LeftButton);
+    EXPECT_TRUE(clicked);
+    EXPECT_LT(clock.elapsed(), 5000);
+    EXPECT_TRUE(messages.messages.isEmpty()) << messages.names().join(' ').toStdString();
+    expectKept();
+    expectNoPageLater();
+}
+
+// A page the queue took, and what becomes of it after the hand-over.
+struct AfterHandOver
+{
+    const char *name;
+    QList<QStringList> before; // run on the server before the print
+    QStringList meanwhile;     // run once the queue has taken the job
+    QStringList said;          // in the message
+};
+
+using testing_support::PrintTo;
+
+class MmseJobAfterHandOver : public MmsePrintQueueTest,
+                             public ::testing::WithParamInterface<AfterHandOver>
+{};
+
+TEST_P(MmseJobAfterHandOver, NotPrintedIsToldAndThePdfOfferedWithTheIdentity)
+{
+    const AfterHandOver &c = GetParam();
+    for (const QStringList &command : c.before) {
+        const QString done = server.run(command.first(), command.mid(1));
+        ASSERT_TRUE(done.isEmpty()) << done.toStdString();
+    }
+    FrmMMSE *window = openTest();
+    ASSERT_NE(window, nullptr);
+    QTemporaryDir own;
+    const QString pdf = own.filePath("à la place.pdf");
+    PrintChannel channel = PrintChannel::system();
+    channel.askPdfPath = [&](QWidget *, const QString &) { return pdf; };
+    channel.jobTime = 4s;
+    window->setPrintChannel(channel);
+    mark(window, marksWithScore(21));
+    enterIdentity(window, {surname, "Marie", "Option4", {}});
+
+    WaitWatcher watcher;
+    bool done = c.meanwhile.isEmpty();
+    watcher.onWait = [&](QWidget *box) {
+        if (done || !box->findChild<QLabel *>("waitingText")->text().contains("a reçu le test"))
+            return;
+        done = true;
+        const QString error = server.run(c.meanwhile.first(), c.meanwhile.mid(1));
+        EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+    };
+    messages.answerNext({MessageAnswerer::click("savePdf")});
+    QTest::mouseClick(button(window, "cmdPrint"), Qt::LeftButton);
+    EXPECT_TRUE(done);
+    ASSERT_EQ(messages.names(), QStringList({"printNotPrinted", "pdfSaved"}))
+        << server.describe().toStdString();
+    const QString told = messages.messages.first().text;
+    EXPECT_TRUE(told.startsWith("Le test n'a pas été imprimé : l'imprimante « "))
+        << told.toStdString();
+    for (const QString &words : c.said)
+        EXPECT_TRUE(told.contains(words)) << told.toStdString();
+    EXPECT_TRUE(told.contains("Vous pouvez l'enregistrer en PDF")) << told.toStdString();
+    EXPECT_TRUE(pdfpage::text(pdf).contains("Madame Marie " + surname));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return server.unfinishedJobs().isEmpty(); }, 10000))
+        << "no page left to come out later\n"
+        << server.describe().toStdString();
+}
+
+// The queue holds every job until told otherwise, so that something can happen to it first.
+const QStringList Hold = {"lpadmin", "-p", "pdf", "-o", "job-hold-until-default=indefinite"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Jobs, MmseJobAfterHandOver,
+    ::testing::Values(
+        AfterHandOver{"CancelledAfterTheHandOver",
+                      {Hold},
+                      {"cancel", "-a", "pdf"},
+                      {"« pdf » l'a reçu, mais le travail a été annulé"}},
+        AfterHandOver{"QueueStoppedAfterTheHandOver",
+                      {Hold},
+                      {"cupsdisable", "-r", "Plus de toner", "pdf"},
+                      {"« pdf » l'a reçu, mais elle est arrêtée", "« Plus de toner »"}},
+        AfterHandOver{"NeverPrintedInItsTime",
+                      {Hold},
+                      {},
+                      {"« pdf » l'a reçu, mais ne l'a pas imprimé dans les 4 secondes prévues"}},
+        AfterHandOver{"DefaultPrinterWhoseAddressDoesNotAnswer",
+                      {{"lpadmin", "-p", "loin", "-E", "-v", "ipp://127.0.0.1:9/ipp/print", "-P",
+                        PrivatePrintServer::ppd()},
+                       {"lpadmin", "-d", "loin"}},
+                      {},
+                      {"« loin » l'a reçu, mais"}}),
+    testing_support::rowName<AfterHandOver>);
 
 } // namespace
