@@ -18,6 +18,10 @@
 
 #include <optional>
 
+#if defined(Q_OS_UNIX)
+#include <unistd.h>
+#endif
+
 namespace {
 
 const QString BoxTitle = QStringLiteral("Impression du test");
@@ -192,6 +196,24 @@ bool writeAll(QSaveFile &file, const QByteArray &bytes)
     return file.flush() && file.error() == QFileDevice::NoError;
 }
 
+// The written file on the disk itself, before it takes the place of the chosen one: QSaveFile
+// ignores a failed sync, and a failed close (a network folder tells a lost write only there),
+// and would put a file in place that is not on the disk whole.
+bool onDisk(QSaveFile &file)
+{
+#if defined(Q_OS_UNIX)
+    const int descriptor = file.handle();
+    if (descriptor < 0 || ::fsync(descriptor) != 0)
+        return false;
+    // Closing a copy of the descriptor asks the file system for what a close would tell, and
+    // leaves the file open for QSaveFile.
+    const int copy = ::dup(descriptor);
+    return copy >= 0 && ::close(copy) == 0;
+#else
+    return file.flush();
+#endif
+}
+
 PrintOutcome saveAsPdf(const QPicture &page, const QSize &pageSize, const PrintJob &job,
                        const PrintChannel &channel, QWidget *parent,
                        const std::optional<PrintQueueModule::Paper> &paper)
@@ -209,7 +231,7 @@ PrintOutcome saveAsPdf(const QPicture &page, const QSize &pageSize, const PrintJ
         tellFailure(parent, fileFailure(path));
         return PrintOutcome::Failed;
     }
-    if (!writeAll(*file, document)) {
+    if (!writeAll(*file, document) || !onDisk(*file)) {
         const QString failure = writeFailure(path, *file);
         file->cancelWriting();
         tellFailure(parent, failure);

@@ -1,4 +1,5 @@
 #include "shell/childwindow.h"
+#include "tests/common/coreprinters.h"
 #include "tests/common/mainwindowfixture.h"
 #include "tests/common/typography.h"
 #include "tests/tools/questionnaires/mmse_test_support.h"
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSaveFile>
@@ -577,5 +579,91 @@ TEST_F(MmsePrintTest, AFailedSaveLeavesAnEarlierFileAsItWas)
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"rapport.pdf"});
     EXPECT_TRUE(identityShown());
 }
+
+// Inside a copy of this test run that has the failing calls (NORVANE_FAILING_SYNC): the save
+// meets a disk that loses the write at the sync or at the close.
+class MmseSaveLostOnDisk : public MmsePrintTest
+{
+protected:
+    void SetUp() override
+    {
+        if (!qEnvironmentVariableIsSet("NORVANE_FAIL_CALL"))
+            GTEST_SKIP() << "run by MmseSaveLostAtTheEnd, with the failing calls loaded";
+        MmsePrintTest::SetUp();
+    }
+};
+
+TEST_F(MmseSaveLostOnDisk, IsToldAndTheEarlierFileStaysAsItWas)
+{
+    const QString under = qEnvironmentVariable("NORVANE_FAIL_UNDER");
+    const QString path = QDir(under).filePath("rapport.pdf");
+    {
+        QFile earlier(path);
+        qunsetenv("NORVANE_FAIL_CALL"); // the earlier file was written whole
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+        earlier.write("ancien rapport");
+    }
+    qputenv("NORVANE_FAIL_CALL", qgetenv("NORVANE_TEST_FAIL_CALL"));
+    window->setPrintChannel(
+        {[] { return false; }, [&](QWidget *, const QString &) { return path; }});
+    const QString marks = marksWithScore(17);
+    mark(window, marks);
+    enterIdentity(window, {"Durand", "Marie", "Option4", "le 2 mai"});
+    QTest::mouseClick(button(window, "cmdPrint"), Qt::LeftButton);
+    qunsetenv("NORVANE_FAIL_CALL");
+
+    ASSERT_EQ(messages.names(), QStringList{"printFailure"});
+    const QString text = messages.messages.first().text;
+    EXPECT_TRUE(text.startsWith("Le test n'a pas pu être enregistré en entier dans le fichier « "))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains("l'écriture sur le disque a échoué")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Le fichier n'a été ni créé ni modifié")) << text.toStdString();
+    QFile earlier(path);
+    ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+    EXPECT_EQ(earlier.readAll(), "ancien rapport");
+    EXPECT_EQ(QDir(under).entryList(QDir::Files), QStringList{"rapport.pdf"});
+    EXPECT_TRUE(identityShown());
+    EXPECT_EQ(field(window, "txtNom")->text(), "Durand");
+    EXPECT_EQ(field(window, "txtDate")->text(), "le 2 mai");
+    for (int i = 0; i < 30; ++i)
+        EXPECT_EQ(vrai(window, i)->isChecked(), marks[i] == 'V') << i;
+}
+
+struct LostWrite
+{
+    const char *name;
+    const char *call; // the call that fails
+};
+
+class MmseSaveLostAtTheEnd : public ::testing::TestWithParam<LostWrite>
+{};
+
+TEST_P(MmseSaveLostAtTheEnd, IsToldAsAnyFailedWrite)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QProcess copy;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("LD_PRELOAD", NORVANE_FAILING_SYNC);
+    // A sanitizer's runtime would otherwise insist on coming first.
+    environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS")
+                                           + QStringLiteral(":verify_asan_link_order=0"));
+    environment.insert("NORVANE_FAIL_UNDER", QFileInfo(folder.path()).canonicalFilePath());
+    environment.insert("NORVANE_FAIL_CALL", "");
+    environment.insert("NORVANE_TEST_FAIL_CALL", GetParam().call);
+    copy.setProcessEnvironment(environment);
+    copy.setProcessChannelMode(QProcess::MergedChannels);
+    copy.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=MmseSaveLostOnDisk.*"});
+    ASSERT_TRUE(copy.waitForFinished(60000));
+    const std::string output = copy.readAll().toStdString();
+    ASSERT_EQ(copy.exitStatus(), QProcess::NormalExit) << output;
+    EXPECT_EQ(copy.exitCode(), 0) << output;
+    EXPECT_NE(output.find("[  PASSED  ] 1 test"), std::string::npos) << output;
+}
+
+INSTANTIATE_TEST_SUITE_P(Calls, MmseSaveLostAtTheEnd,
+                         ::testing::Values(LostWrite{"AtTheSync", "fsync"},
+                                           LostWrite{"AtTheClose", "close"}),
+                         testing_support::rowName<LostWrite>);
 
 } // namespace
