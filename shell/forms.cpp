@@ -2,6 +2,7 @@
 
 #include "shell/enterclicksbutton.h"
 #include "shell/fonts.h"
+#include "shell/onelinevalidator.h"
 #include "shell/optionbutton.h"
 #include "shell/twips.h"
 
@@ -37,6 +38,7 @@ QLineEdit *entryField(QWidget *parent, const QString &name, int left, int top, i
     field->setAttribute(Qt::WA_OpaquePaintEvent);
     field->setGeometry(twipsRect(left, top, width, height));
     field->setAccessibleName(accessibleName);
+    field->setValidator(new OneLineValidator(field));
     return field;
 }
 

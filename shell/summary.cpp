@@ -1,5 +1,6 @@
 #include "shell/summary.h"
 
+#include "shell/oneline.h"
 #include "shell/resulttext.h"
 
 namespace {
@@ -14,7 +15,9 @@ QString firstLine(const Summary &summary, const QDate &date)
 QString summaryText(const Summary &summary, const QDate &date)
 {
     QStringList lines{firstLine(summary, date)};
-    lines += summary.lines;
+    // A report's lines are its own: a value that came with a line break stays on its line.
+    for (const QString &line : summary.lines)
+        lines.append(oneLine(line));
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -23,7 +26,7 @@ QString summaryHtml(const Summary &summary, const QDate &date)
     QString html = QStringLiteral("<p><b>") + firstLine(summary, date).toHtmlEscaped()
                    + QStringLiteral("</b>");
     for (const QString &line : summary.lines)
-        html += QStringLiteral("<br>\n") + line.toHtmlEscaped();
+        html += QStringLiteral("<br>\n") + oneLine(line).toHtmlEscaped();
     html += QStringLiteral("</p>");
     return html;
 }

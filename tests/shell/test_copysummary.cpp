@@ -1,6 +1,7 @@
 #include "explain/explanationwindows.h"
 #include "shell/childwindow.h"
 #include "shell/mdiform1.h"
+#include "tests/common/coreprinters.h"
 #include "tests/common/mainwindowfixture.h"
 #include "tests/common/typography.h"
 #include "tests/common/windowinput.h"
@@ -617,5 +618,52 @@ TEST_F(CopyCommand, TheShortcutCopiesFromTheKeyboard)
     EXPECT_EQ(clipboardText(), SummaryRows[0].text.join('\n'));
     EXPECT_EQ(age->text(), "75") << "the key is the command's, not the field's";
 }
+
+// Text pasted into a one-line field with Ctrl+V, as copied from a letter or a record.
+struct PasteRow
+{
+    const char *name;
+    QString pasted;
+    QString shown; // in the field
+};
+
+using testing_support::PrintTo;
+
+class PastedName : public CopySummaryFixture, public ::testing::WithParamInterface<PasteRow>
+{};
+
+TEST_P(PastedName, StaysOnOneLineInTheFieldAndInTheReport)
+{
+    const PasteRow &row = GetParam();
+    ChildWindow *window = openFromMenu("mnuMMS", "frmMMSE");
+    ASSERT_NE(window, nullptr);
+    answerMemoryTest(window);
+    clickThroughWindow(window->findChild<QWidget *>("Command1"));
+    QLineEdit *surname = field(window, "txtNom");
+    ASSERT_TRUE(waitForFocus(surname));
+    QGuiApplication::clipboard()->setText(row.pasted);
+    strikeKey(surname, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(surname->text(), row.shown);
+    EXPECT_EQ(surname->cursorPosition(), row.shown.size()) << "the caret after the pasted text";
+
+    copy->trigger();
+    const QString expected = "Mini Mental Status Evaluation (test de Folstein) — 23/12/2026\n"
+                             "Patient : Monsieur Dupont Jean\n"
+                             "Score : 27 / 30";
+    EXPECT_EQ(clipboardText(), expected);
+    QTextDocument html;
+    html.setHtml(clipboardHtml());
+    EXPECT_EQ(html.toPlainText().replace(QChar::LineSeparator, '\n'), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pastes, PastedName,
+    ::testing::Values(PasteRow{"LineFeed", "Dupont\nJean", "Dupont Jean"},
+                      PasteRow{"WindowsLineEnds", "Dupont\r\nJean\r\n", "Dupont Jean "},
+                      PasteRow{"CarriageReturn", "Dupont\rJean", "Dupont Jean"},
+                      PasteRow{"TabAndBell", "Dupont\tJean\a", "Dupont Jean "},
+                      PasteRow{"LineSeparator", QString("Dupont") + QChar::LineSeparator + "Jean",
+                               "Dupont Jean"}),
+    testing_support::rowName<PasteRow>);
 
 } // namespace

@@ -68,6 +68,22 @@ TEST(SummaryText, IsTheTitleLineThenOneLineEach)
               "Clearance\u00a0: 36,93 ml/min");
 }
 
+// A value that reached a line with its line breaks, from wherever it came, does not add lines.
+TEST(SummaryText, KeepsEachLineOnOneLineAsText)
+{
+    LocaleGuard locale(frenchLocale());
+    const Summary pasted{QStringLiteral("Mini Mental Status Evaluation (test de Folstein)"),
+                         {QStringLiteral("Patient : Dupont\r\nJean\tfils\u2028"),
+                          QStringLiteral("Score : 27 / 30")}};
+    EXPECT_EQ(summaryText(pasted, QDate(2026, 12, 23)),
+              "Mini Mental Status Evaluation (test de Folstein) — 23/12/2026\n"
+              "Patient : Dupont Jean fils \n"
+              "Score : 27 / 30");
+    const QString html = summaryHtml(pasted, QDate(2026, 12, 23));
+    EXPECT_EQ(html.count("<br>"), 2) << html.toStdString();
+    EXPECT_TRUE(html.contains("Patient : Dupont Jean fils <br>")) << html.toStdString();
+}
+
 TEST(SummaryHtml, EscapesEveryLineAndTheTitle)
 {
     LocaleGuard locale(frenchLocale());
