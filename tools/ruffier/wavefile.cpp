@@ -1,7 +1,9 @@
 #include "tools/ruffier/wavefile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLoggingCategory>
 
 #include <algorithm>
 #include <cstdint>
@@ -15,6 +17,8 @@ namespace {
 constexpr qint64 LargestFile = 16 * 1024 * 1024;
 
 constexpr quint16 PcmFormat = 1;
+
+Q_LOGGING_CATEGORY(soundLog, "norvane.sound")
 
 quint32 little32(QByteArrayView bytes, qsizetype at)
 {
@@ -38,22 +42,47 @@ struct Format
     quint32 rate;
 };
 
-// Linear interpolation from the file's rate to the stream's: good enough for a click or a bell,
-// and a file at the stream's own rate comes out untouched.
-Samples resampled(const Samples &in, quint32 from, int to)
+// The frames of a data chunk, read where they lie in the file's bytes.
+struct Frames
 {
-    if (in.empty() || from == quint32(to))
-        return in;
+    QByteArrayView bytes;
+    qsizetype first; // where the first frame begins
+    quint16 channels;
+    qsizetype count;
+
+    // Mono: the channels of a frame mixed down.
+    qint16 at(qsizetype i) const
+    {
+        const qsizetype frame = first + i * 2 * channels;
+        int value = sampleAt(bytes, frame);
+        if (channels == 2)
+            value = (value + sampleAt(bytes, frame + 2)) / 2;
+        return qint16(value);
+    }
+};
+
+// The frames brought from the file's rate to the stream's in one pass, straight into the one
+// copy that is kept: linear interpolation, good enough for a click or a bell, and a file at the
+// stream's own rate comes out untouched.
+Samples resampled(const Frames &in, quint32 from, int to)
+{
+    if (from == quint32(to)) {
+        Samples out(std::size_t(in.count));
+        for (qsizetype i = 0; i < in.count; ++i)
+            out[std::size_t(i)] = in.at(i);
+        return out;
+    }
     const auto count = std::size_t(
-        std::max<std::int64_t>(1, std::int64_t(in.size()) * to / std::int64_t(from)));
+        std::max<std::int64_t>(1, std::int64_t(in.count) * to / std::int64_t(from)));
     Samples out(count);
+    const qsizetype last = in.count - 1;
     for (std::size_t i = 0; i < count; ++i) {
         // Position in the input, in 1/to steps of an input sample, kept in integers.
         const std::int64_t scaled = std::int64_t(i) * from;
-        const auto at = std::size_t(scaled / to);
+        const auto at = qsizetype(scaled / to);
         const std::int64_t frac = scaled % to;
-        const std::int64_t a = in[std::min(at, in.size() - 1)];
-        const std::int64_t b = in[std::min(at + 1, in.size() - 1)];
+        const std::int64_t a = in.at(std::min(at, last));
+        const std::int64_t b = in.at(std::min(at + 1, last));
         out[i] = qint16(a + (b - a) * frac / to);
     }
     return out;
@@ -61,8 +90,10 @@ Samples resampled(const Samples &in, quint32 from, int to)
 
 } // namespace
 
-std::variant<Samples, Problem> decode(QByteArrayView bytes, int sampleRate)
+std::variant<Samples, Problem> decode(QByteArrayView bytes, int sampleRate, double *ignoredSeconds)
 {
+    if (ignoredSeconds)
+        *ignoredSeconds = 0;
     if (bytes.size() < 12 || bytes.first(4) != "RIFF" || bytes.sliced(8, 4) != "WAVE")
         return Problem::NotWave;
     std::optional<Format> format;
@@ -88,19 +119,14 @@ std::variant<Samples, Problem> decode(QByteArrayView bytes, int sampleRate)
             if (!format)
                 return Problem::NotWave;
             const qsizetype length = std::min<qint64>(size, left);
-            const qsizetype frameBytes = 2 * format->channels;
-            const qsizetype frames = length / frameBytes;
+            const qsizetype frames = length / (2 * format->channels);
             if (frames == 0)
                 return Problem::NoSound;
-            Samples samples(std::size_t(frames), 0);
-            for (qsizetype i = 0; i < frames; ++i) {
-                const qsizetype frame = body + i * frameBytes;
-                int value = sampleAt(bytes, frame);
-                if (format->channels == 2)
-                    value = (value + sampleAt(bytes, frame + 2)) / 2;
-                samples[std::size_t(i)] = qint16(value);
-            }
-            return resampled(samples, format->rate, sampleRate);
+            const qsizetype kept = std::min<qint64>(frames,
+                                                    qint64(format->rate) * LongestSound.count());
+            if (ignoredSeconds)
+                *ignoredSeconds = double(frames - kept) / format->rate;
+            return resampled({bytes, body, format->channels, kept}, format->rate, sampleRate);
         }
         // Chunks are padded to an even length.
         const qint64 next = qint64(body) + size + (size & 1);
@@ -122,7 +148,14 @@ std::variant<Samples, Problem> readFile(const QString &path, int sampleRate)
     const QByteArray bytes = file.read(LargestFile + 1);
     if (bytes.size() > LargestFile)
         return Problem::Unreadable;
-    return decode(bytes, sampleRate);
+    double ignored = 0;
+    std::variant<Samples, Problem> sound = decode(bytes, sampleRate, &ignored);
+    if (ignored > 0)
+        qCInfo(soundLog,
+               "%s : seules les %d premières secondes sont jouées, les %.1f suivantes "
+               "sont ignorées",
+               qUtf8Printable(QDir::toNativeSeparators(path)), int(LongestSound.count()), ignored);
+    return sound;
 }
 
 } // namespace wave

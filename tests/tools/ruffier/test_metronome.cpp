@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -228,7 +229,43 @@ TEST_F(RuffierEscape, StartsAndStops)
 // the sound card, without usable sound files, a run goes exactly as usual, silently. A pipe in
 // a sound file's place is refused like a missing file: nothing may wait on it, or quitting the
 // program would wait for ever.
-enum class SoundFiles { None, Pipes };
+// No sound files, pipes in their place, or a beat of 16 MiB at the lowest rate (over two hours
+// of sound, which the size check lets through).
+enum class SoundFiles { None, Pipes, LongBeat };
+
+// The largest wave file taken, at 1 000 Hz: brought whole to the stream's rate, it would take
+// some 750 MB.
+bool writeLongBeat(const QString &path)
+{
+    constexpr quint32 Data = 16 * 1024 * 1024 - 44;
+    QByteArray header("RIFF");
+    const auto put = [&](quint32 value, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            header.append(char(value >> (8 * i) & 0xff));
+    };
+    put(36 + Data, 4);
+    header.append("WAVEfmt ");
+    put(16, 4);
+    put(1, 2);    // PCM
+    put(1, 2);    // mono
+    put(1000, 4); // frames a second
+    put(2000, 4); // bytes a second
+    put(2, 2);
+    put(16, 2);
+    header.append("data");
+    put(Data, 4);
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(header) == header.size()
+           && file.resize(header.size() + Data);
+}
+
+// The most memory the process has held, in megabytes.
+long peakMegabytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024;
+}
 
 struct WithoutSoundRow
 {
@@ -282,6 +319,8 @@ TEST_P(RuffierWithoutSound, RunEndsAsUsual)
 {
     const WithoutSoundRow &row = GetParam();
     ASSERT_TRUE(folder.isValid());
+    if (row.files == SoundFiles::LongBeat)
+        ASSERT_TRUE(writeLongBeat(folder.filePath(QString::fromLatin1(SoundCardOutput::BeatFile))));
     if (row.files == SoundFiles::Pipes) {
         for (const char *name : {SoundCardOutput::BeatFile, SoundCardOutput::EndFile}) {
             const QString path = folder.filePath(QString::fromLatin1(name));
@@ -318,6 +357,8 @@ TEST_P(RuffierWithoutSound, RunEndsAsUsual)
     QTest::qWait(SoundCardOutput::BellAfterBeat.count());
     for (const QString &pipe : std::as_const(pipes))
         EXPECT_FALSE(releaseReader(pipe)) << pipe.toStdString();
+    if (row.files == SoundFiles::LongBeat)
+        EXPECT_LT(peakMegabytes(), 300) << "the beat's first seconds only are decoded";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -325,7 +366,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(WithoutSoundRow{"SoundCard", false, SoundFiles::None},
                       WithoutSoundRow{"Speaker", true, SoundFiles::None},
                       WithoutSoundRow{"SoundCardWithPipesForSounds", false, SoundFiles::Pipes},
-                      WithoutSoundRow{"SpeakerWithPipesForSounds", true, SoundFiles::Pipes}),
+                      WithoutSoundRow{"SpeakerWithPipesForSounds", true, SoundFiles::Pipes},
+                      WithoutSoundRow{"SoundCardWithALongBeat", false, SoundFiles::LongBeat}),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

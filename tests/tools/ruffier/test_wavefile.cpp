@@ -236,4 +236,50 @@ TEST(WaveFile, OnlyAPlainFileIsRead)
     }
 }
 
+// A beat or a bell that lasts longer than a few seconds: its first seconds are the sound, the
+// rest is left undecoded, and said.
+struct LongCase
+{
+    const char *name;
+    quint16 channels;
+    quint32 rate;
+    int seconds;
+    double ignored;
+};
+
+void PrintTo(const LongCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class LongWave : public ::testing::TestWithParam<LongCase>
+{};
+
+TEST_P(LongWave, GivesItsFirstSecondsOnly)
+{
+    const LongCase &c = GetParam();
+    constexpr int Kept = int(wave::LongestSound.count());
+    WaveSpec shape;
+    shape.channels = c.channels;
+    shape.rate = c.rate;
+    // The kept seconds at one level, what follows them at another.
+    shape.samples.assign(std::size_t(c.rate) * c.channels * std::min(c.seconds, Kept), 1234);
+    shape.samples.resize(std::size_t(c.rate) * c.channels * c.seconds, -1234);
+    double ignored = -1;
+    const Result result = wave::decode(waveBytes(shape), Rate, &ignored);
+    ASSERT_TRUE(std::holds_alternative<wave::Samples>(result)) << describe(result);
+    const wave::Samples &samples = std::get<wave::Samples>(result);
+    EXPECT_EQ(samples.size(), std::size_t(Rate) * std::min(c.seconds, Kept));
+    EXPECT_TRUE(std::all_of(samples.begin(), samples.end(), [](qint16 s) { return s == 1234; }));
+    EXPECT_DOUBLE_EQ(ignored, c.ignored);
+}
+
+INSTANTIATE_TEST_SUITE_P(Wave, LongWave,
+                         ::testing::Values(LongCase{"EightSecondsAtTheLowestRate", 1, 1000, 8, 3.0},
+                                           LongCase{"SixSecondsOfStereoAtTheStreamRate", 2, Rate, 6,
+                                                    1.0},
+                                           LongCase{"FiveSecondsAtHalfTheRate", 1, Rate / 2, 5, 0.0},
+                                           LongCase{"ALongBellAtAHighRate", 1, 96000, 12, 7.0}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
 } // namespace
