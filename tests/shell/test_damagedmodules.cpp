@@ -1,3 +1,4 @@
+#include "tests/common/coreprinters.h"
 #include "tests/common/mainwindowfixture.h"
 #include "tests/common/windowinput.h"
 #include "tests/tools/questionnaires/mmse_test_support.h"
@@ -103,10 +104,7 @@ struct Damage
     const char *said;                 // in the log line
 };
 
-void PrintTo(const Damage &damage, std::ostream *os)
-{
-    *os << damage.name;
-}
+using testing_support::PrintTo;
 
 class DamagedModule : public ::testing::TestWithParam<Damage>
 {};
@@ -170,6 +168,6 @@ INSTANTIATE_TEST_SUITE_P(
                              0,
                              {{18, char(183)}, {19, 0}},
                              "autre machine"}),
-    [](const auto &info) { return std::string(info.param.name); });
+    testing_support::rowName<Damage>);
 
 } // namespace
