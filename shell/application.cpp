@@ -2,6 +2,7 @@
 
 #include "shell/fonts.h"
 #include "shell/mdiform1.h"
+#include "shell/programstyle.h"
 #include "tools/tools.h"
 
 #include <QApplication>
@@ -12,7 +13,7 @@ void setupApplication(QApplication &app)
 {
     // Qt's classic style draws what the users know: group captions on the frame line, 3-D
     // borders, the option buttons and title bars of the older desktops.
-    QApplication::setStyle(QStringLiteral("Windows"));
+    QApplication::setStyle(new ProgramStyle);
     fonts::installSubstitutes();
     QApplication::setFont(fonts::msSansSerif(8.25));
     QApplication::setApplicationName(QStringLiteral("Norvane"));

@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -207,6 +208,23 @@ TEST_F(MainWindowTest, SeparatorCannotBeChosen)
     menu->setActiveAction(separator);
     EXPECT_NE(menu->activeAction(), separator);
     menu->close();
+}
+
+// The classic style draws the child windows' title bars; each paint of one draws its buttons.
+// Those must be the same icons every time: a new icon at each paint puts new pixmaps in the
+// application's pixmap cache under keys never asked again, and the program grows with use.
+TEST(ProgramStyle, IsTheClassicOneWithTitleBarButtonsMadeOnce)
+{
+    auto *style = qobject_cast<QProxyStyle *>(QApplication::style());
+    ASSERT_NE(style, nullptr);
+    EXPECT_EQ(style->baseStyle()->name(), "windows");
+    for (const QStyle::StandardPixmap button :
+         {QStyle::SP_TitleBarMenuButton, QStyle::SP_TitleBarMinButton, QStyle::SP_TitleBarMaxButton,
+          QStyle::SP_TitleBarCloseButton, QStyle::SP_TitleBarNormalButton}) {
+        const QIcon first = style->standardIcon(button);
+        EXPECT_FALSE(first.isNull()) << button;
+        EXPECT_EQ(style->standardIcon(button).cacheKey(), first.cacheKey()) << button;
+    }
 }
 
 TEST(MainWindowRegistry, ToolCommandIsGreyedUntilItsToolHasAWindow)
