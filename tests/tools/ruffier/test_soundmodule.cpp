@@ -58,6 +58,7 @@ struct StandRow
 {
     const char *name;
     Stand stand;
+    const char *said; // in the log line that says why
 };
 
 class SoundModuleStandIn : public testing_support::MainWindowFixture,
@@ -92,11 +93,28 @@ protected:
     std::unique_ptr<SoundModule> module;
 };
 
-TEST_P(SoundModuleStandIn, GivesNoOutputAndSaysWhy)
+QStringList moduleLog;
+
+void keepModuleLog(QtMsgType, const QMessageLogContext &context, const QString &message)
 {
+    if (context.category && QByteArrayView(context.category) == "norvane.module")
+        moduleLog.append(message);
+}
+
+// What the module is, said once however often it is asked for an output.
+TEST_P(SoundModuleStandIn, GivesNoOutputAndSaysWhyOnce)
+{
+    moduleLog.clear();
+    qInstallMessageHandler(keepModuleLog);
     EXPECT_EQ(module->create(SoundDevice::SoundCard), nullptr);
     EXPECT_EQ(module->create(SoundDevice::Speaker), nullptr);
-    EXPECT_FALSE(module->errorString().isEmpty());
+    EXPECT_EQ(module->create(SoundDevice::SoundCard), nullptr);
+    qInstallMessageHandler(nullptr);
+    ASSERT_EQ(moduleLog.size(), 1) << moduleLog.join('\n').toStdString();
+    EXPECT_EQ(moduleLog.first(), module->errorString());
+    EXPECT_TRUE(moduleLog.first().contains(QString::fromUtf8(GetParam().said)))
+        << moduleLog.first().toStdString();
+    EXPECT_FALSE(moduleLog.first().contains("Erreur inconnue"));
 }
 
 // The window over such a module: a whole run on either output, as without a sound device.
@@ -125,9 +143,12 @@ TEST_P(SoundModuleStandIn, RunsEndAsUsualOnEitherOutput)
 }
 
 INSTANTIATE_TEST_SUITE_P(Stands, SoundModuleStandIn,
-                         ::testing::Values(StandRow{"Missing", Stand::Missing},
-                                           StandRow{"NotALibrary", Stand::NotALibrary},
-                                           StandRow{"AnotherContract", Stand::AnotherContract}),
+                         ::testing::Values(StandRow{"Missing", Stand::Missing, "absent"},
+                                           StandRow{"NotALibrary", Stand::NotALibrary,
+                                                    "ce n'est pas une bibliothèque"},
+                                           StandRow{"AnotherContract", Stand::AnotherContract,
+                                                    "il n'offre pas le point d'entrée "
+                                                    "norvaneSoundOutputV1"}),
                          [](const auto &info) { return std::string(info.param.name); });
 
 // The PC speaker without the module.
