@@ -133,6 +133,7 @@ TEST_F(MmsePrintQueueTest, TheSheetComesOutOfTheDefaultQueueAsOnePageLikeItsOwnP
     ASSERT_NE(window, nullptr);
     // The page is followed until the queue has printed it, which takes long on a busy machine.
     PrintChannel patient = PrintChannel::system();
+    patient.answerTime = 60s;
     patient.jobTime = 120s;
     window->setPrintChannel(patient);
     const QString marks = marksWithScore(24);
@@ -215,6 +216,7 @@ TEST_P(MmseRefusedQueue, IsToldKeepsWhatWasTypedAndOffersThePdf)
     const QString pdf = own.filePath("à la place.pdf");
     QStringList asked;
     PrintChannel channel = PrintChannel::system();
+    channel.answerTime = 60s; // a busy machine is no print server that does not answer
     channel.askPdfPath = [&](QWidget *, const QString &proposed) {
         asked.append(proposed);
         return pdf;
@@ -458,6 +460,7 @@ TEST_P(MmseJobAfterHandOver, NotPrintedIsToldAndThePdfOfferedWithTheIdentity)
     const QString pdf = own.filePath("à la place.pdf");
     PrintChannel channel = PrintChannel::system();
     channel.askPdfPath = [&](QWidget *, const QString &) { return pdf; };
+    channel.answerTime = 60s;
     channel.jobTime = 4s;
     window->setPrintChannel(channel);
     mark(window, marksWithScore(21));
