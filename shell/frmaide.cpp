@@ -125,9 +125,11 @@ précédent&nbsp;; depuis la date, Entrée et flèche bas reviennent au nom, et 
 haut va à la date. Échap, comme «&nbsp;Cancel&nbsp;», revient au test tel qu'il a été laissé.</p>
 <p>«&nbsp;Imprime&nbsp;» imprime le compte rendu, sur une page, sur l'imprimante par défaut. Sans
 imprimante, le programme propose de l'enregistrer en PDF&nbsp;; quand l'imprimante refuse le
-travail, il le dit et propose aussi le PDF. Il dit ensuite dans quel fichier il l'a enregistré, et
-propose ce même dossier la fois suivante, tant que le programme reste ouvert. Tant que rien n'est
-imprimé ni enregistré, l'état civil reste affiché tel qu'il a été tapé.</p>
+travail, ne l'imprime pas ou ne répond pas à temps, il le dit et propose aussi le PDF. Pendant
+qu'il attend la réponse de l'imprimante, une fenêtre le dit, où «&nbsp;Abandonner
+l'impression&nbsp;» rend la main sans rien imprimer. Il dit ensuite dans quel fichier il l'a
+enregistré, et propose ce même dossier la fois suivante, tant que le programme reste ouvert. Tant
+que rien n'est imprimé ni enregistré, l'état civil reste affiché tel qu'il a été tapé.</p>
 
 <h4>Epreuve de Ruffier</h4>
 <p>Comptez le pouls sur 15 secondes et tapez le nombre de pulsations, sans le convertir par minute.
