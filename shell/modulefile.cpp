@@ -45,8 +45,9 @@ private:
 
 QString truncated(qint64 size, quint64 promised)
 {
-    return QStringLiteral("le fichier est tronqué : il fait %1 octets, ses en-têtes en annoncent "
-                          "%2 (mise à jour interrompue ou disque endommagé)")
+    return QStringLiteral(
+               "le fichier est tronqué\u00a0: il fait %1 octets, ses en-têtes en annoncent "
+               "%2 (mise à jour interrompue ou disque endommagé)")
         .arg(size)
         .arg(promised);
 }
@@ -185,11 +186,12 @@ QString problem(const QString &path)
                               "comme une bibliothèque)")
             .arg(info.size());
     if (!layout)
-        return QStringLiteral("le fichier est tronqué : il fait %1 octets, ses en-têtes mêmes "
+        return QStringLiteral("le fichier est tronqué\u00a0: il fait %1 octets, ses en-têtes mêmes "
                               "sont incomplets (mise à jour interrompue ou disque endommagé)")
             .arg(info.size());
     if (!layout->foreign.isEmpty())
-        return QStringLiteral("ce n'est pas un module de ce programme : %1").arg(layout->foreign);
+        return QStringLiteral("ce n'est pas un module de ce programme\u00a0: %1")
+            .arg(layout->foreign);
     if (layout->extent > quint64(info.size()))
         return truncated(info.size(), layout->extent);
     return {};

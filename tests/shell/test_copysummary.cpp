@@ -647,13 +647,19 @@ TEST_P(PastedName, StaysOnOneLineInTheFieldAndInTheReport)
     EXPECT_EQ(surname->cursorPosition(), row.shown.size()) << "the caret after the pasted text";
 
     copy->trigger();
-    const QString expected = "Mini Mental Status Evaluation (test de Folstein) — 23/12/2026\n"
-                             "Patient : Monsieur Dupont Jean\n"
-                             "Score : 27 / 30";
+    // The report of the same test with a name typed, the pasted name on its own line.
+    const auto typed = std::find_if(std::begin(SummaryRows), std::end(SummaryRows),
+                                    [](const SummaryRow &r) {
+                                        return QByteArrayView(r.name) == "memory_identity";
+                                    });
+    ASSERT_NE(typed, std::end(SummaryRows));
+    QStringList lines = typed->text;
+    lines[1] = "Patient\u00a0: Monsieur Dupont Jean";
+    const QString expected = lines.join('\n');
     EXPECT_EQ(clipboardText(), expected);
     QTextDocument html;
     html.setHtml(clipboardHtml());
-    EXPECT_EQ(html.toPlainText().replace(QChar::LineSeparator, '\n'), expected);
+    EXPECT_EQ(html.toRawText().replace(QChar::LineSeparator, '\n'), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(

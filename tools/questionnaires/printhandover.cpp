@@ -136,15 +136,17 @@ public:
 
     void say(bool taken, const QString &printer)
     {
-        const QString kept = QStringLiteral("\nVous pouvez abandonner l'impression : les réponses "
-                                            "sont conservées.");
-        m_text->setText(taken ? QStringLiteral("L'imprimante « %1 » a reçu le test ; en attente "
-                                               "de son impression…")
-                                        .arg(printer)
-                                    + kept
-                              : QStringLiteral("Envoi du test à l'imprimante ; en attente de la "
-                                               "réponse du système d'impression…")
-                                    + kept);
+        const QString kept = QStringLiteral(
+            "\nVous pouvez abandonner l'impression\u00a0: les réponses "
+            "sont conservées.");
+        m_text->setText(
+            taken ? QStringLiteral("L'imprimante «\u00a0%1\u00a0» a reçu le test\u00a0; en attente "
+                                   "de son impression…")
+                            .arg(printer)
+                        + kept
+                  : QStringLiteral("Envoi du test à l'imprimante\u00a0; en attente de la "
+                                   "réponse du système d'impression…")
+                        + kept);
     }
 
 private:

@@ -152,7 +152,7 @@ std::variant<Samples, Problem> readFile(const QString &path, int sampleRate)
     std::variant<Samples, Problem> sound = decode(bytes, sampleRate, &ignored);
     if (ignored > 0)
         qCInfo(soundLog,
-               "%s : seules les %d premières secondes sont jouées, les %.1f suivantes "
+               "%s\u00a0: seules les %d premières secondes sont jouées, les %.1f suivantes "
                "sont ignorées",
                qUtf8Printable(QDir::toNativeSeparators(path)), int(LongestSound.count()), ignored);
     return sound;

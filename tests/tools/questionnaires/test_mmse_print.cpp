@@ -614,8 +614,10 @@ TEST_F(MmseSaveLostOnDisk, IsToldAndTheEarlierFileStaysAsItWas)
 
     ASSERT_EQ(messages.names(), QStringList{"printFailure"});
     const QString text = messages.messages.first().text;
-    EXPECT_TRUE(text.startsWith("Le test n'a pas pu être enregistré en entier dans le fichier « "))
+    EXPECT_TRUE(text.startsWith("Le test n'a pas pu être enregistré en entier dans le fichier "
+                                "«\u00a0"))
         << text.toStdString();
+    EXPECT_EQ(testing_support::frenchTypographyFaults(text), QStringList());
     EXPECT_TRUE(text.contains("l'écriture sur le disque a échoué")) << text.toStdString();
     EXPECT_TRUE(text.contains("Le fichier n'a été ni créé ni modifié")) << text.toStdString();
     QFile earlier(path);

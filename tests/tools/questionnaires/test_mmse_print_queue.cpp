@@ -390,9 +390,12 @@ TEST_F(MmseSilentPrintServer, IsToldWithinItsTimeWhileTheWindowShowsItWaitsAndTh
     const MessageAnswerer::Message told = messages.messages.first();
     EXPECT_EQ(told.icon, QMessageBox::Warning);
     EXPECT_EQ(told.title, "Impression du test");
-    EXPECT_TRUE(told.text.startsWith("Le test n'a pas été imprimé : le système d'impression ne "
-                                     "répond pas (aucune réponse en 2 secondes)."))
+    EXPECT_TRUE(told.text.startsWith("Le test n'a pas été imprimé\u00a0: le système d'impression "
+                                     "ne répond pas (aucune réponse en 2 secondes)."))
         << told.text.toStdString();
+    EXPECT_EQ(testing_support::frenchTypographyFaults(told.text), QStringList());
+    for (const QString &waiting : std::as_const(watcher.texts))
+        EXPECT_EQ(testing_support::frenchTypographyFaults(waiting), QStringList());
     EXPECT_TRUE(told.text.contains("les réponses sont conservées")) << told.text.toStdString();
     expectKept();
 
@@ -481,8 +484,9 @@ TEST_P(MmseJobAfterHandOver, NotPrintedIsToldAndThePdfOfferedWithTheIdentity)
     ASSERT_EQ(messages.names(), QStringList({"printNotPrinted", "pdfSaved"}))
         << server.describe().toStdString();
     const QString told = messages.messages.first().text;
-    EXPECT_TRUE(told.startsWith("Le test n'a pas été imprimé : l'imprimante « "))
+    EXPECT_TRUE(told.startsWith("Le test n'a pas été imprimé\u00a0: l'imprimante «\u00a0"))
         << told.toStdString();
+    EXPECT_EQ(testing_support::frenchTypographyFaults(told), QStringList());
     for (const QString &words : c.said)
         EXPECT_TRUE(told.contains(words)) << told.toStdString();
     EXPECT_TRUE(told.contains("Vous pouvez l'enregistrer en PDF")) << told.toStdString();
@@ -501,21 +505,23 @@ INSTANTIATE_TEST_SUITE_P(
         AfterHandOver{"CancelledAfterTheHandOver",
                       {Hold},
                       {"cancel", "-a", "pdf"},
-                      {"« pdf » l'a reçu, mais le travail a été annulé"}},
+                      {"«\u00a0pdf\u00a0» l'a reçu, mais le travail a été annulé"}},
         AfterHandOver{"QueueStoppedAfterTheHandOver",
                       {Hold},
                       {"cupsdisable", "-r", "Plus de toner", "pdf"},
-                      {"« pdf » l'a reçu, mais elle est arrêtée", "« Plus de toner »"}},
-        AfterHandOver{"NeverPrintedInItsTime",
-                      {Hold},
-                      {},
-                      {"« pdf » l'a reçu, mais ne l'a pas imprimé dans les 4 secondes prévues"}},
+                      {"«\u00a0pdf\u00a0» l'a reçu, mais elle est arrêtée",
+                       "«\u00a0Plus de toner\u00a0»"}},
+        AfterHandOver{
+            "NeverPrintedInItsTime",
+            {Hold},
+            {},
+            {"«\u00a0pdf\u00a0» l'a reçu, mais ne l'a pas imprimé dans les 4 secondes prévues"}},
         AfterHandOver{"DefaultPrinterWhoseAddressDoesNotAnswer",
                       {{"lpadmin", "-p", "loin", "-E", "-v", "ipp://127.0.0.1:9/ipp/print", "-P",
                         PrivatePrintServer::ppd()},
                        {"lpadmin", "-d", "loin"}},
                       {},
-                      {"« loin » l'a reçu, mais"}}),
+                      {"«\u00a0loin\u00a0» l'a reçu, mais"}}),
     testing_support::rowName<AfterHandOver>);
 
 } // namespace
