@@ -1,7 +1,9 @@
 #include "shell/forms.h"
 
+#include "shell/accessibility.h"
 #include "shell/enterclicksbutton.h"
 #include "shell/fonts.h"
+#include "shell/messageline.h"
 #include "shell/onelinevalidator.h"
 #include "shell/optionbutton.h"
 #include "shell/twips.h"
@@ -39,7 +41,18 @@ QLineEdit *entryField(QWidget *parent, const QString &name, int left, int top, i
     field->setGeometry(twipsRect(left, top, width, height));
     field->setAccessibleName(accessibleName);
     field->setValidator(new OneLineValidator(field));
+    accessibility::prepareField(field);
     return field;
+}
+
+MessageLine *messageLine(QWidget *parent, const QString &name, int left, int top, int width,
+                         int height)
+{
+    auto *line = new MessageLine(parent);
+    line->setObjectName(name);
+    line->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    line->setGeometry(twipsRect(left, top, width, height));
+    return line;
 }
 
 QLineEdit *resultBox(QWidget *parent, const QString &name, int left, int top, int width, int height,
@@ -151,6 +164,12 @@ QLineEdit *entryField(QWidget *parent, const DesignedControl &design, const QStr
     const QRect &t = design.twips;
     return entryField(parent, QString::fromUtf8(design.name), t.x(), t.y(), t.width(), t.height(),
                       accessibleName);
+}
+
+MessageLine *messageLine(QWidget *parent, const DesignedControl &design)
+{
+    const QRect &t = design.twips;
+    return messageLine(parent, QString::fromUtf8(design.name), t.x(), t.y(), t.width(), t.height());
 }
 
 QLineEdit *resultBox(QWidget *parent, const DesignedControl &design, const QString &accessibleName,

@@ -10,6 +10,7 @@
 
 class QButtonGroup;
 class QGroupBox;
+class MessageLine;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -30,6 +31,10 @@ QLabel *label(QWidget *parent, const QString &name, const QString &text, int lef
 // An entry field; its accessible name is the caption of the label in front of it.
 QLineEdit *entryField(QWidget *parent, const QString &name, int left, int top, int width,
                       int height, const QString &accessibleName);
+
+// A window's message line, dark red, plain text: a screen reader speaks each new message.
+MessageLine *messageLine(QWidget *parent, const QString &name, int left, int top, int width,
+                         int height);
 
 // A read-only result box, dark blue text (or the given colour), MS Sans Serif 9.75 pt.
 QLineEdit *resultBox(QWidget *parent, const QString &name, int left, int top, int width, int height,
@@ -73,6 +78,7 @@ void setTabOrder(const QList<QWidget *> &widgets);
 QLabel *label(QWidget *parent, const DesignedControl &design,
               Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop);
 QLineEdit *entryField(QWidget *parent, const DesignedControl &design, const QString &accessibleName);
+MessageLine *messageLine(QWidget *parent, const DesignedControl &design);
 QLineEdit *resultBox(QWidget *parent, const DesignedControl &design, const QString &accessibleName,
                      const QColor &colour = NavyBlue);
 QPushButton *helpButton(QWidget *parent, const DesignedControl &design, const QString &explains);

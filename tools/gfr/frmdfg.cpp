@@ -4,6 +4,7 @@
 #include "shell/fieldnavigation.h"
 #include "shell/fonts.h"
 #include "shell/forms.h"
+#include "shell/messageline.h"
 #include "shell/resulttext.h"
 #include "shell/shapes.h"
 #include "shell/twips.h"
@@ -103,10 +104,7 @@ FrmDFG::FrmDFG(ExplanationWindows &explanations, QWidget *parent)
         label->setBuddy(m_rateBoxes[r]);
     }
 
-    m_message = forms::label(c, dfglayout::Message);
-    QPalette darkRed = m_message->palette();
-    darkRed.setColor(QPalette::WindowText, forms::DarkRed);
-    m_message->setPalette(darkRed);
+    m_message = forms::messageLine(c, dfglayout::Message);
 
     forms::setTabOrder({m_fields[0], m_fields[1], m_micromolesOption, milligrams, m_manOption,
                         sex.woman, m_rateBoxes[0], m_stageBoxes[0], m_rateBoxes[1], m_stageBoxes[1],

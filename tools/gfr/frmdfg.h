@@ -7,7 +7,7 @@
 #include <optional>
 
 class ExplanationWindows;
-class QLabel;
+class MessageLine;
 class QLineEdit;
 class QRadioButton;
 
@@ -34,6 +34,6 @@ private:
     QRadioButton *m_manOption = nullptr;
     std::array<QLineEdit *, 2> m_rateBoxes{};
     std::array<QLineEdit *, 2> m_stageBoxes{};
-    QLabel *m_message = nullptr;
+    MessageLine *m_message = nullptr;
     std::optional<gfr::Estimates> m_estimates;
 };

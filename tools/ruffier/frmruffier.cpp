@@ -4,6 +4,7 @@
 #include "shell/fieldnavigation.h"
 #include "shell/fonts.h"
 #include "shell/forms.h"
+#include "shell/messageline.h"
 #include "shell/resulttext.h"
 #include "shell/shapes.h"
 #include "tools/ruffier/lazysoundoutput.h"
@@ -143,10 +144,7 @@ void FrmRuffier::buildControls()
     });
 
     // Why the indices were not computed; never a box that would interrupt the test.
-    m_message = forms::label(c, QStringLiteral("lblMessage"), QString(), 120, 3480, 1700, 900);
-    QPalette palette = m_message->palette();
-    palette.setColor(QPalette::WindowText, forms::DarkRed);
-    m_message->setPalette(palette);
+    m_message = forms::messageLine(c, QStringLiteral("lblMessage"), 120, 3480, 1700, 900);
 
     forms::setTabOrder({m_pulseFields[0], m_startStopButton, m_pulseFields[1], m_pulseFields[2],
                         m_indexBoxes[0], m_indexBoxes[1], helpR, helpRD, m_soundCardOption,

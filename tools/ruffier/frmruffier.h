@@ -10,7 +10,7 @@
 #include <optional>
 
 class ExplanationWindows;
-class QLabel;
+class MessageLine;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -57,7 +57,7 @@ private:
     QPushButton *m_startStopButton = nullptr;
     QRadioButton *m_soundCardOption = nullptr;
     QRadioButton *m_speakerOption = nullptr;
-    QLabel *m_message = nullptr;
+    MessageLine *m_message = nullptr;
     Metronome *m_metronome = nullptr;
     // The counts the indices in the boxes were computed from, as typed, while they are.
     std::optional<std::array<QString, 3>> m_computedCounts;

@@ -1,0 +1,27 @@
+#pragma once
+
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+// What a screen reader is told beyond what Qt tells it by itself.
+namespace accessibility {
+
+// Puts the program's own accessible interfaces in place (once; later calls do nothing):
+// every line edit answers with its whole value, message lines are notifications, and labels
+// marked readable offer their text line by line.
+void install();
+
+// An entry field or result box is reported focused before Qt moves its caret, so that a screen
+// reader announces it with its caption and value when Tab reaches it.
+void prepareField(QLineEdit *field);
+
+// A multi-line text shown in a label (an explanation, the About box) becomes a Tab stop whose
+// text a screen reader reads whole on focus, and line by line with its review keys.
+void makeReadable(QLabel *label);
+
+// Tells a screen reader that the notification shown by the widget (a message line) has
+// appeared or changed, so that it speaks it once, wherever the focus is.
+void announce(QWidget *notification);
+
+} // namespace accessibility
