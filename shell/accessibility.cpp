@@ -3,6 +3,7 @@
 #include "shell/messageline.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -266,11 +267,11 @@ protected:
     }
 };
 
-// Qt moves a line edit's caret (selecting its text) before it reports the focus: a screen
-// reader then takes the field for one it already knew and says only the key pressed
-// ("tabulation"). The focus is reported first here; Qt's own report that follows names the
-// same field and is not spoken again.
-class FocusFirst : public QObject
+// Reached by Tab, a line edit selects its text, and Qt reports that caret move before the
+// focus: Orca then takes the field for one it already knew and says only the key pressed
+// ("tabulation"). The field is given the focus without the selection, which follows once the
+// focus has been reported: the same selected text, in the order a screen reader expects.
+class SelectAfterFocus : public QObject
 {
 public:
     using QObject::QObject;
@@ -278,11 +279,23 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::FocusIn && QAccessible::isActive()) {
-            QAccessibleEvent focus(watched, QAccessible::Focus);
-            QAccessible::updateAccessibility(&focus);
-        }
-        return false;
+        if (event->type() != QEvent::FocusIn)
+            return false;
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason
+            && reason != Qt::ShortcutFocusReason)
+            return false;
+        auto *field = static_cast<QLineEdit *>(watched);
+        QFocusEvent plain(QEvent::FocusIn, Qt::OtherFocusReason);
+        QCoreApplication::sendEvent(field, &plain);
+        QMetaObject::invokeMethod(
+            field,
+            [field] {
+                if (field->hasFocus())
+                    field->selectAll();
+            },
+            Qt::QueuedConnection);
+        return true;
     }
 };
 
@@ -314,8 +327,8 @@ void install()
 void prepareField(QLineEdit *field)
 {
     install();
-    static FocusFirst focusFirst;
-    field->installEventFilter(&focusFirst);
+    static SelectAfterFocus selectAfterFocus;
+    field->installEventFilter(&selectAfterFocus);
 }
 
 void makeReadable(QLabel *label)

@@ -12,8 +12,8 @@ namespace accessibility {
 // marked readable offer their text line by line.
 void install();
 
-// An entry field or result box is reported focused before Qt moves its caret, so that a screen
-// reader announces it with its caption and value when Tab reaches it.
+// An entry field or result box reached by Tab is reported focused before its text is selected,
+// so that a screen reader announces it with its caption and value.
 void prepareField(QLineEdit *field);
 
 // A multi-line text shown in a label (an explanation, the About box) becomes a Tab stop whose

@@ -1,5 +1,6 @@
 #include "shell/application.h"
 
+#include "shell/accessibility.h"
 #include "shell/fonts.h"
 #include "shell/mdiform1.h"
 #include "shell/programstyle.h"
@@ -15,6 +16,7 @@ void setupApplication(QApplication &app)
     // borders, the option buttons and title bars of the older desktops.
     QApplication::setStyle(new ProgramStyle);
     fonts::installSubstitutes();
+    accessibility::install();
     QApplication::setFont(fonts::msSansSerif(8.25));
     QApplication::setApplicationName(QStringLiteral("Norvane"));
     QApplication::setWindowIcon(applicationIcon());

@@ -32,6 +32,8 @@ QLabel *label(QWidget *parent, const QString &name, const QString &text, int lef
 QLineEdit *entryField(QWidget *parent, const QString &name, int left, int top, int width,
                       int height, const QString &accessibleName)
 {
+    // The program's accessible interface must be in place before the first field asks for one.
+    accessibility::install();
     auto *field = new QLineEdit(parent);
     field->setObjectName(name);
     // The field's sunken frame and its base cover every pixel of it: when its text changes,
