@@ -57,6 +57,15 @@ MessageLine *messageLine(QWidget *parent, const QString &name, int left, int top
     return line;
 }
 
+MessageLine *announcer(QWidget *parent)
+{
+    auto *line = new MessageLine(parent);
+    line->setObjectName(QStringLiteral("lblAnnonce"));
+    line->setGeometry(0, 0, 0, 0);
+    line->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return line;
+}
+
 QLineEdit *resultBox(QWidget *parent, const QString &name, int left, int top, int width, int height,
                      const QString &accessibleName, const QColor &colour)
 {

@@ -126,9 +126,9 @@ FrmDepend::FrmDepend(ExplanationWindows &explanations, QWidget *parent)
     outline::add(shapes, {2760, 3840, 1695, 1575}, Qt::white, QStringLiteral("Shape1(0)"));
     outline::add(shapes, {2775, 3840, 1695, 1590}, Grey, QStringLiteral("Shape1(1)"));
 
-    m_scoreBox = outline::addScoreBox(form, QStringLiteral("Label1"), 3240, 4200,
-                                      fonts::msSansSerif(12))
-                     .box;
+    m_score = outline::addScoreBox(form, QStringLiteral("Label1"), 3240, 4200,
+                                   fonts::msSansSerif(12));
+    m_scoreBox = m_score.box;
     m_explanationButton = forms::helpButton(form, QStringLiteral("cmdHelp(0)"), 4440, 5280,
                                             QStringLiteral("test de Fagerström"));
     connect(m_explanationButton, &QPushButton::clicked, this, [this] {
@@ -213,5 +213,5 @@ void FrmDepend::VerifierReponses()
 
 void FrmDepend::CalculerScore()
 {
-    m_scoreBox->setText(texteSigne(std::int64_t(m_test.CalculerScore())));
+    outline::writeScore(m_score, texteSigne(std::int64_t(m_test.CalculerScore())));
 }

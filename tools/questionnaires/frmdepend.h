@@ -2,6 +2,7 @@
 
 #include "shell/childwindow.h"
 #include "tools/questionnaires/fagerstrom.h"
+#include "tools/questionnaires/outline.h"
 
 class ExplanationWindows;
 class QLineEdit;
@@ -23,6 +24,7 @@ private:
 
     ExplanationWindows &m_explanations;
     Fagerstrom m_test;
+    outline::ScoreBox m_score;
     QLineEdit *m_scoreBox = nullptr;
     QPushButton *m_explanationButton = nullptr;
 };

@@ -105,10 +105,10 @@ void FrmMMSE::buildTest(QWidget *form)
         m_instructions.append(label);
     }
 
-    const outline::ScoreBox score = outline::addScoreBox(form, QStringLiteral("Label1(30)"), 6240,
-                                                         5400, fonts::msSansSerif(12));
-    m_resultCaption = score.caption;
-    m_scoreBox = score.box;
+    m_score = outline::addScoreBox(form, QStringLiteral("Label1(30)"), 6240, 5400,
+                                   fonts::msSansSerif(12));
+    m_resultCaption = m_score.caption;
+    m_scoreBox = m_score.box;
 
     m_explanationButton = forms::helpButton(form, QStringLiteral("cmdHelp"), 8160, 5880,
                                             QStringLiteral("test de Folstein"));
@@ -217,7 +217,7 @@ int FrmMMSE::CompterReponses() const
 void FrmMMSE::CalculerScore()
 {
     if (const std::optional<int> score = mmse::CalculerScore(reponses())) {
-        m_scoreBox->setText(texteSigne(std::int64_t(*score)));
+        outline::writeScore(m_score, texteSigne(std::int64_t(*score)));
         m_identityButton->setEnabled(true);
     }
 }

@@ -3,6 +3,7 @@
 #include "shell/childwindow.h"
 #include "tools/questionnaires/mmse.h"
 #include "tools/questionnaires/mmseitem.h"
+#include "tools/questionnaires/outline.h"
 #include "tools/questionnaires/reportprinter.h"
 
 #include <QList>
@@ -51,6 +52,7 @@ private:
     QList<QLabel *> m_instructions;
     QLabel *m_resultCaption = nullptr;
     Shapes *m_shapes = nullptr;
+    outline::ScoreBox m_score;
     QLineEdit *m_scoreBox = nullptr;
     QPushButton *m_explanationButton = nullptr;
     QPushButton *m_identityButton = nullptr;

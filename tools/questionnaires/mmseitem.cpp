@@ -32,9 +32,10 @@ Item build(QWidget *parent, int index, const Place &place)
                               QStringLiteral("Vrai"), 0, 0, 615, 255);
     item.faux = forms::option(item.box, QStringLiteral("Option2(%1)").arg(i),
                               QStringLiteral("Faux"), 720, 0, 735, 255);
-    const QString question = QStringLiteral("Question %1").arg(index + 1);
-    item.vrai->setAccessibleName(question + QStringLiteral(" : Vrai"));
-    item.faux->setAccessibleName(question + QStringLiteral(" : Faux"));
+    // Each option is read with the question it answers, as the eye reads it on its line.
+    const QString &question = mmsetexts::Items[index];
+    item.vrai->setAccessibleName(question + QStringLiteral(" Vrai"));
+    item.faux->setAccessibleName(question + QStringLiteral(" Faux"));
     return item;
 }
 

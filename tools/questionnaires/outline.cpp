@@ -1,6 +1,7 @@
 #include "tools/questionnaires/outline.h"
 
 #include "shell/forms.h"
+#include "shell/messageline.h"
 #include "shell/shapes.h"
 #include "shell/twips.h"
 
@@ -27,7 +28,14 @@ ScoreBox addScoreBox(QWidget *parent, const QString &captionName, int left, int 
                                  420, QStringLiteral("Résultat du test"));
     score.box->setFont(font);
     score.caption->setBuddy(score.box);
+    score.spoken = forms::announcer(parent);
     return score;
+}
+
+void writeScore(const ScoreBox &score, const QString &text)
+{
+    score.box->setText(text);
+    score.spoken->setText(score.caption->text() + QLatin1Char(' ') + text.trimmed());
 }
 
 } // namespace outline

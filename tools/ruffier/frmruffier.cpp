@@ -110,7 +110,7 @@ void FrmRuffier::buildControls()
     }
 
     m_startStopButton = forms::button(c, QStringLiteral("Command1"), Demarrer, 1080, 1440, 975, 495);
-    m_startStopButton->setAccessibleName(QStringLiteral("Démarrer ou arrêter le métronome"));
+    showStartStop(Demarrer);
     connect(m_startStopButton, &QPushButton::clicked, this, &FrmRuffier::startStop);
     // The button is the window's cancel button: Escape anywhere in the window presses it.
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -247,17 +247,26 @@ Metronome::Output FrmRuffier::selectedOutput() const
 void FrmRuffier::startStop()
 {
     if (m_startStopButton->text() == Demarrer) {
-        m_startStopButton->setText(Stop);
+        showStartStop(Stop);
         m_startStopButton->setFocus(Qt::OtherFocusReason);
         m_metronome->start();
     } else {
         m_metronome->stop();
-        m_startStopButton->setText(Demarrer);
+        showStartStop(Demarrer);
     }
+}
+
+void FrmRuffier::showStartStop(const QString &caption)
+{
+    // Said as what pressing the button does now, as its caption shows it.
+    m_startStopButton->setText(caption);
+    m_startStopButton->setAccessibleName(caption == Demarrer
+                                             ? QStringLiteral("Démarrer le métronome")
+                                             : QStringLiteral("Arrêter le métronome"));
 }
 
 void FrmRuffier::metronomeCompleted()
 {
-    m_startStopButton->setText(Demarrer);
+    showStartStop(Demarrer);
     m_pulseFields[1]->setFocus(Qt::OtherFocusReason);
 }

@@ -49,6 +49,7 @@ private:
     void buildControls();
     void fieldKey(int index, bool forward);
     void metronomeCompleted();
+    void showStartStop(const QString &caption);
     Metronome::Output selectedOutput() const;
 
     ExplanationWindows &m_explanations;
