@@ -1,6 +1,9 @@
 #include "explain/explanationwindows.h"
 
+#include "shell/accessibility.h"
 #include "shell/childwindow.h"
+#include "shell/forms.h"
+#include "shell/messageline.h"
 #include "shell/fonts.h"
 #include "shell/twips.h"
 
@@ -91,6 +94,8 @@ ChildWindow *ExplanationWindows::ensure(Window which)
     text->setAutoFillBackground(false);
     text->setGeometry(twipsRect(lg.x(), lg.y(), lg.width(), lg.height()));
     fitLabel(text, l.labelGrows);
+    accessibility::makeReadable(text);
+    forms::announcer(w->client());
 
     m_area->addSubWindow(w);
     w->moveTwips(g.x(), g.y());
@@ -108,6 +113,10 @@ void ExplanationWindows::write(Window which, const Explanation &explanation)
 {
     setTitle(which, explanation.title);
     setText(which, explanation.lines);
+    // The explanation asked for is said where the focus stays (on its "?" button); the window
+    // also takes the focus by Ctrl+Tab, to be read again line by line.
+    auto *spoken = ensure(which)->client()->findChild<MessageLine *>(QStringLiteral("lblAnnonce"));
+    spoken->setText(explanation.title + QStringLiteral(". ") + explanation.lines.join(QLatin1Char(' ')));
 }
 
 void ExplanationWindows::setTitle(Window which, const QString &title)

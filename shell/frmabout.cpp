@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QTimer>
 
 namespace {
@@ -40,15 +41,21 @@ FrmAbout::FrmAbout(const QIcon &icon, QWidget *parent)
     QLabel *name = forms::label(picture2, QStringLiteral("Label1"), QStringLiteral("Kelmora"), 120,
                                 120, 2655, 255, Qt::AlignCenter);
     name->setFont(fonts::msSansSerif(8.25, true));
-    forms::label(picture2, QStringLiteral("Label2"), QStringLiteral("(Norvane pour Windows 95)"),
-                 120, 360, 2775, 255, Qt::AlignCenter);
+    QLabel *version = forms::label(picture2, QStringLiteral("Label2"),
+                                   QStringLiteral("(Norvane pour Windows 95)"), 120, 360, 2775,
+                                   255, Qt::AlignCenter);
     forms::label(c, QStringLiteral("Label3"), QString(), 480, 1080, 3975, 615, Qt::AlignCenter);
 
     QPushButton *ok = forms::button(c, QStringLiteral("Command1"), QStringLiteral("C'est génial"),
                                     1560, 1920, 1815, 495);
     ok->setCursor(QCursor(QPixmap(QStringLiteral(":/norvane/cursor.png")), 16, 16));
     ok->setFocus();
+    // The box's texts are no Tab stops: they are said with the button that has the focus.
+    ok->setAccessibleDescription(name->text() + QLatin1Char(' ') + version->text());
     connect(ok, &QPushButton::clicked, this, &QWidget::close);
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close,
+                                 Qt::WidgetWithChildrenShortcut);
+    escape->setObjectName(QStringLiteral("keyEscape"));
 
     m_screen = [this] {
         const QScreen *screen = this->screen();

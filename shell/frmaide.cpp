@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QRect>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -208,6 +209,9 @@ FrmAide::FrmAide(QWidget *parent)
     auto *layout = new QVBoxLayout(client());
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(browser);
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close,
+                                 Qt::WidgetWithChildrenShortcut);
+    escape->setObjectName(QStringLiteral("keyEscape"));
     moveTwips(360, 240);
 }
 

@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
@@ -50,6 +51,7 @@ MDIForm1::MDIForm1(std::vector<ToolDescriptor> tools, QWidget *parent)
         return a.descriptor.closingRank < b.descriptor.closingRank;
     });
     buildMenus();
+    buildKeys();
 
     // Restored, the frame holds the largest tool whole (the memory test, with its frame and
     // place) below the menu bar, with a few pixels to spare for a taller menu bar.
@@ -109,6 +111,64 @@ void MDIForm1::buildMenus()
     QAction *about = what->addAction(QStringLiteral("A &propos de ..."));
     about->setObjectName(QStringLiteral("mnuAbout"));
     connect(about, &QAction::triggered, this, &MDIForm1::showAbout);
+}
+
+void MDIForm1::buildKeys()
+{
+    // F10 opens the first menu, as on the desktops the users know.
+    auto *menuKey = new QAction(this);
+    menuKey->setObjectName(QStringLiteral("keyMenu"));
+    menuKey->setShortcut(QKeySequence(Qt::Key_F10));
+    connect(menuKey, &QAction::triggered, this, [this] {
+        const QList<QAction *> menus = menuBar()->actions();
+        if (!menus.isEmpty())
+            menuBar()->setActiveAction(menus.first());
+    });
+    addAction(menuKey);
+
+    // Ctrl+F4 closes the active child window. Where the platform's own closing key of a child
+    // window is Ctrl+F4 already, a second one would make both ambiguous and neither would work.
+    const QKeySequence closeKey(Qt::CTRL | Qt::Key_F4);
+    if (!QKeySequence::keyBindings(QKeySequence::Close).contains(closeKey)) {
+        auto *closeChild = new QAction(this);
+        closeChild->setObjectName(QStringLiteral("keyCloseChild"));
+        closeChild->setShortcut(closeKey);
+        connect(closeChild, &QAction::triggered, this, [this] {
+            if (QMdiSubWindow *active = m_area->activeSubWindow())
+                active->close();
+        });
+        addAction(closeChild);
+    }
+
+    // When the active child window goes, the focus goes to the tool window below it (or to the
+    // top window left), never nowhere. Once the area has settled: a tool opened in place of
+    // another is active by then.
+    connect(m_area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *window) {
+        if (window)
+            return;
+        QMetaObject::invokeMethod(this, &MDIForm1::activateWindowBelow, Qt::QueuedConnection);
+    });
+}
+
+void MDIForm1::activateWindowBelow()
+{
+    if (m_area->activeSubWindow() || !isActiveWindow())
+        return;
+    QMdiSubWindow *below = nullptr;
+    for (const Tool &t : m_tools) {
+        if (isOpen(t.open) && t.open->isVisible())
+            below = t.open;
+    }
+    if (!below) {
+        const QList<QMdiSubWindow *> stack = m_area->subWindowList(QMdiArea::StackingOrder);
+        for (QMdiSubWindow *w : stack) {
+            auto *child = qobject_cast<ChildWindow *>(w);
+            if (w->isVisible() && !(child && child->isClosing()))
+                below = w;
+        }
+    }
+    if (below)
+        m_area->setActiveSubWindow(below);
 }
 
 MDIForm1::Tool *MDIForm1::tool(const QString &windowName)

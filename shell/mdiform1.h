@@ -68,6 +68,9 @@ private:
     };
 
     void buildMenus();
+    // F10, Ctrl+F4, and the focus that moves on when a child window closes.
+    void buildKeys();
+    void activateWindowBelow();
     void addChild(ChildWindow *window);
     Tool *tool(const QString &windowName);
     // The summary of the active window, when it is a tool window with a result to report.

@@ -55,6 +55,8 @@ FrmDopage::FrmDopage(ExplanationWindows &explanations, const QString &dataDirect
     m_substances->setAccessibleName(contains->text());
     m_substances->setGeometry(twipsRect(2880, 1200, 2775, 855));
     m_substances->setReadOnly(true);
+    // A caret that the arrow keys move: a screen reader reads the substances line by line.
+    m_substances->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_substances->setTabChangesFocus(true);
     m_substances->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QFont substanceFont = fonts::msSansSerif(9.75, true);
