@@ -122,15 +122,17 @@ press() {
 }
 type_text() {
   local i
-  for ((i = 0; i < ${#1}; i++)); do press "$(printf '%s' "${1:i:1}" | sed 's/ /space/;s/,/comma/;s/\./period/')"; done
+  for ((i = 0; i < ${#1}; i++)); do press "$(printf '%s' "${1:i:1}" | sed 's/ /space/;s/,/comma/;s/\./period/;s/-/minus/')"; done
 }
 
 transcript="$work/transcript.txt"
 : >"$transcript"
 mark=0
 failures=0
+# Every utterance in Orca's log, one per line (an utterance may span several lines there).
 spoken() {
-  grep -a "SPEECH OUTPUT: '" "$work/orca.log" | sed -e "s/.*SPEECH OUTPUT: '//" -e "s/' *{'established.*//"
+  perl -0777 -ne "while (/SPEECH OUTPUT: '(.*?)' ?\{'established/sg) { (\$t = \$1) =~ s/\n/ /g; print \"\$t\n\" }" \
+    "$work/orca.log"
 }
 # Presses the keys, waits until Orca has stopped talking, and checks that what it said since
 # the previous step holds the text expected.
@@ -147,10 +149,18 @@ step() {
     echo "## $what (${*:-})"
     printf '%s\n' "$heard" | sed 's/^/   /'
   } >>"$transcript"
-  if grep -qF -- "$expected" <<<"$heard"; then
+  # Several texts expected are separated by " | ", each said somewhere in the step.
+  local part missing=""
+  IFS='|' read -ra parts <<<"$expected"
+  for part in "${parts[@]}"; do
+    part=${part# }
+    part=${part% }
+    grep -qF -- "$part" <<<"$heard" || missing+="« $part » "
+  done
+  if [[ -z $missing ]]; then
     echo "ok: $what"
   else
-    echo "FAIL: $what: expected to hear « $expected »; heard:" >&2
+    echo "FAIL: $what: expected to hear $missing; heard:" >&2
     printf '%s\n' "$heard" | sed 's/^/    /' >&2
     ((failures++)) || true
   fi

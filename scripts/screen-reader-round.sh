@@ -15,11 +15,85 @@ typed "Poids : l'âge tapé" "40" "0"
 step "Poids : le sexe et son option choisie" "Femme" Tab
 step "Poids : explication Lorentz" "Explication : Lorentz" Tab
 step "Poids : explication Creff" "Explication : Creff" Tab
-step "Poids : explication BMI" "Explication : BMI" Tab
-step "Poids : explication RTH" "Explication : RTH" Tab
-step "Poids : Lorentz lu entier" "Lorentz" Tab
-step "Poids : Creff lu entier" "Creff" Tab
-step "Poids : BMI lu entier" "22.85" Tab
-step "Poids : RTH lu entier" "0.8" Tab
-step "Poids : la taille relue entière" "175" Tab
-import -window root "$work/shot.png"
+step "Poids : explication BMI" "Explication : indice de masse corporelle" Tab
+step "Poids : l'explication BMI dite" "INDICE DE MASSE CORPORELLE." space
+step "Poids : explication RTH" "Explication : rapport taille / hanches" Tab
+step "Poids : Lorentz lu entier" "Lorentz : lecture seule texte. | 62.5" Tab
+step "Poids : Creff lu entier" " 63.99" Tab
+step "Poids : BMI lu entier" "BMI : lecture seule texte. | 22.85" Tab
+step "Poids : RTH lu entier" " 0.8" Tab
+step "Poids : la taille relue entière" "175 sélectionné" Tab
+step "Poids : la fenêtre d'explication au clavier" "INDICE DE MASSE CORPORELLE" ctrl+Tab
+step "Poids : l'explication ligne à ligne" "BMI = Poids(kg)" Down Down
+step "Poids : retour à l'outil" "Poids et Obésité" ctrl+Tab
+
+# Conversions: the list of dosages, then the value typed and the converted value read whole.
+step "Conversions : la liste des dosages" "Dosages" alt+c c
+step "Conversions : un dosage choisi" "Acide urique" Down
+step "Conversions : la valeur en masse" "Valeur en mg/l" Tab
+typed "Conversions : la valeur tapée" "100" "0"
+step "Conversions : la valeur convertie, entière" "Valeur en µmol/l | 594.8" Return
+
+# Clearance de créatinine: the fields with their captions, the result read whole on Tab.
+step "Clearance : le poids" "Poids en kg" alt+c l
+typed "Clearance : poids tapé" "70" "0"
+step "Clearance : l'âge" "Age en années" Tab
+typed "Clearance : âge tapé" "40" "0"
+step "Clearance : la créatinine" "Créatinine en mg/l" Tab
+typed "Clearance : créatinine tapée" "10" "0"
+step "Clearance : le résultat" "Clearance en ml / min" Tab Tab Tab
+
+# Dépendance à la nicotine: each question with its options, the score said when it appears.
+step "Fagerström : la fenêtre" "Explication : test de Fagerström" alt+c d
+step "Fagerström : le résultat vide" "Résultat du test" Tab
+step "Fagerström : première question" "Nombre de cigarettes | - de 15" Tab
+press space Tab space Tab space Tab space Tab space Tab space Tab space
+step "Fagerström : la dernière question" "fumer si c'est interdit" Tab
+step "Fagerström : le score dit quand il paraît" "Résultat du test : 1" space
+
+# Médicaments et dopage: the medicine chosen, its substances line by line.
+step "Dopage : la liste" "Médicaments" alt+c m
+step "Dopage : un médicament" "Bisoprolol + HCTZ" Down Down Down Down
+step "Dopage : les substances" "substance(s) en cause | bisoprolol" Tab
+step "Dopage : la substance suivante" "hydrochlorothiazide" Down
+
+# Mini Mental Status Evaluation: every option read with its question, the score when it appears.
+step "MMSE : la première question" "1. En quelle année sommes-nous ? Vrai" alt+c s
+step "MMSE : son autre option" "1. En quelle année sommes-nous ? Faux" Down
+step "MMSE : la deuxième question" "2. Quelle saison ? Vrai" Up Tab
+for _ in $(seq 28); do press space Tab; done
+step "MMSE : la trentième question" "30." space Tab
+step "MMSE : le score dit quand il paraît" "Résultat du test : 30" space
+
+# Epreuve de Ruffier: the counts with their captions, the button said as it acts, the message.
+step "Ruffier : le pouls au repos" "Pouls radial sur 15 secondes au repos" alt+c r
+typed "Ruffier : pouls tapé" "15" "5"
+step "Ruffier : le bouton" "Démarrer le métronome" Tab
+step "Ruffier : le bouton en marche" "Arrêter le métronome" space
+step "Ruffier : le bouton arrêté" "Démarrer le métronome" space
+step "Ruffier : le pouls après effort" "après effort" Tab
+typed "Ruffier : pouls tapé" "25" "5"
+step "Ruffier : le pouls de récupération" "récupération" Tab
+typed "Ruffier : pouls négatif" "-3" "3"
+step "Ruffier : le message dit" "Pouls négatif : tapez un nombre entier de pulsations." Return
+press BackSpace BackSpace
+typed "Ruffier : pouls corrigé" "18" "8"
+step "Ruffier : l'indice lu entier" "Indice de Ruffier | 3.2" Return Tab
+step "Ruffier : l'autre indice lu entier" "5.4" Tab
+
+# Débit de filtration glomérulaire: the message when it appears, the rates read whole.
+step "DFG : l'âge" "Age" alt+c f
+typed "DFG : un âge trop bas, le message dit" "10" "L'âge doit être compris entre 18 et 120 ans."
+press BackSpace BackSpace
+typed "DFG : âge corrigé" "50" "0"
+step "DFG : la créatininémie" "Créatininémie" Tab
+typed "DFG : créatininémie tapée" "80" "0"
+step "DFG : le débit lu entier" "CKD-EPI 2009" Tab Tab Tab Tab Tab
+
+# The help and the About box, by F10 and the menus; Escape closes them, the focus goes back.
+step "Aide : ouverte au clavier" "Aide de Norvane | Norvane : aide" F10 Right Right Return
+step "Aide : ligne suivante" "Chaque outil" Down
+step "Aide : Echap la ferme, retour à l'outil" "Débit de filtration glomérulaire" Escape
+step "A propos : ses textes dits" "C'est génial | Kelmora" F10 Right Right Down Return
+step "A propos : Echap le ferme" "Débit de filtration glomérulaire" Escape
+step "Ctrl+F4 ferme l'outil" "?" ctrl+F4

@@ -12,6 +12,9 @@ MessageLine::MessageLine(QWidget *parent)
     QPalette darkRed = palette();
     darkRed.setColor(QPalette::WindowText, forms::DarkRed);
     setPalette(darkRed);
+    // An empty line is hidden: a screen reader announces every notification that shows, and
+    // would say "notification" for an empty one as its window opens.
+    hide();
 }
 
 void MessageLine::setText(const QString &text)
@@ -19,8 +22,14 @@ void MessageLine::setText(const QString &text)
     if (text == QLabel::text())
         return;
     QLabel::setText(text);
-    if (!text.isEmpty())
+    if (text.isEmpty()) {
+        hide();
+    } else if (isHidden()) {
+        // Showing it is what a screen reader hears, now or when its window appears.
+        show();
+    } else {
         accessibility::announce(this);
+    }
 }
 
 void MessageLine::clear()

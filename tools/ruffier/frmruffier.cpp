@@ -145,6 +145,7 @@ void FrmRuffier::buildControls()
 
     // Why the indices were not computed; never a box that would interrupt the test.
     m_message = forms::messageLine(c, QStringLiteral("lblMessage"), 120, 3480, 1700, 900);
+    m_spoken = forms::announcer(c);
 
     forms::setTabOrder({m_pulseFields[0], m_startStopButton, m_pulseFields[1], m_pulseFields[2],
                         m_indexBoxes[0], m_indexBoxes[1], helpR, helpRD, m_soundCardOption,
@@ -260,9 +261,12 @@ void FrmRuffier::showStartStop(const QString &caption)
 {
     // Said as what pressing the button does now, as its caption shows it.
     m_startStopButton->setText(caption);
-    m_startStopButton->setAccessibleName(caption == Demarrer
-                                             ? QStringLiteral("Démarrer le métronome")
-                                             : QStringLiteral("Arrêter le métronome"));
+    const QString name = caption == Demarrer ? QStringLiteral("Démarrer le métronome")
+                                             : QStringLiteral("Arrêter le métronome");
+    m_startStopButton->setAccessibleName(name);
+    // Qt reports a new name with no text Orca can speak: the button pressed says it itself.
+    if (m_spoken && m_startStopButton->hasFocus())
+        m_spoken->setText(name);
 }
 
 void FrmRuffier::metronomeCompleted()

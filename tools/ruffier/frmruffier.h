@@ -59,6 +59,7 @@ private:
     QRadioButton *m_soundCardOption = nullptr;
     QRadioButton *m_speakerOption = nullptr;
     MessageLine *m_message = nullptr;
+    MessageLine *m_spoken = nullptr;
     Metronome *m_metronome = nullptr;
     // The counts the indices in the boxes were computed from, as typed, while they are.
     std::optional<std::array<QString, 3>> m_computedCounts;
