@@ -81,7 +81,10 @@ ChildWindow *ExplanationWindows::ensure(Window which)
     const QRect lg = l.labelGeometry;
     w->setOuterSizeTwips(g.width(), g.height());
 
-    auto *text = new QLabel(l.initialText, w->client());
+    // Readable before its first text: the accessible interface is made when a text is first set.
+    auto *text = new QLabel(w->client());
+    accessibility::makeReadable(text);
+    text->setText(l.initialText);
     text->setObjectName(QString::fromUtf8(l.labelName));
     text->setTextFormat(Qt::PlainText);
     text->setWordWrap(true);
@@ -94,9 +97,9 @@ ChildWindow *ExplanationWindows::ensure(Window which)
     text->setAutoFillBackground(false);
     text->setGeometry(twipsRect(lg.x(), lg.y(), lg.width(), lg.height()));
     fitLabel(text, l.labelGrows);
-    accessibility::makeReadable(text);
     forms::announcer(w->client());
 
+    connect(w, &ChildWindow::closed, this, &ExplanationWindows::windowClosed);
     m_area->addSubWindow(w);
     w->moveTwips(g.x(), g.y());
     m_windows[static_cast<int>(which)] = w;
@@ -116,7 +119,12 @@ void ExplanationWindows::write(Window which, const Explanation &explanation)
     // The explanation asked for is said where the focus stays (on its "?" button); the window
     // also takes the focus by Ctrl+Tab, to be read again line by line.
     auto *spoken = ensure(which)->client()->findChild<MessageLine *>(QStringLiteral("lblAnnonce"));
-    spoken->setText(explanation.title + QStringLiteral(". ") + explanation.lines.join(QLatin1Char(' ')));
+    QStringList said{explanation.title.trimmed() + QLatin1Char('.')};
+    for (const QString &line : explanation.lines) {
+        if (!line.trimmed().isEmpty())
+            said.append(line.trimmed());
+    }
+    spoken->setText(said.join(QLatin1Char(' ')));
 }
 
 void ExplanationWindows::setTitle(Window which, const QString &title)

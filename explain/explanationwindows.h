@@ -34,6 +34,10 @@ public:
     // The window if it is open, without creating it.
     ChildWindow *window(Window window) const;
 
+signals:
+    // One of the windows has closed.
+    void windowClosed();
+
 private:
     ChildWindow *ensure(Window window);
     QLabel *label(Window window);

@@ -340,10 +340,4 @@ void makeReadable(QLabel *label)
     label->installEventFilter(&keys);
 }
 
-void announce(QWidget *notification)
-{
-    QAccessibleEvent shown(notification, QAccessible::ObjectShow);
-    QAccessible::updateAccessibility(&shown);
-}
-
 } // namespace accessibility

@@ -2,7 +2,6 @@
 
 class QLabel;
 class QLineEdit;
-class QWidget;
 
 // What a screen reader is told beyond what Qt tells it by itself.
 namespace accessibility {
@@ -17,11 +16,8 @@ void install();
 void prepareField(QLineEdit *field);
 
 // A multi-line text shown in a label (an explanation, the About box) becomes a Tab stop whose
-// text a screen reader reads whole on focus, and line by line with its review keys.
+// text a screen reader reads whole on focus, and line by line with the arrow keys. Call it
+// before the label's first text, which is when its accessible interface is made.
 void makeReadable(QLabel *label);
-
-// Tells a screen reader that the notification shown by the widget (a message line) has
-// appeared or changed, so that it speaks it once, wherever the focus is.
-void announce(QWidget *notification);
 
 } // namespace accessibility

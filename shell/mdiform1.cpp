@@ -140,25 +140,24 @@ void MDIForm1::buildKeys()
         addAction(closeChild);
     }
 
-    // When the active child window goes, the focus goes to the tool window below it (or to the
-    // top window left), never nowhere. Once the area has settled: a tool opened in place of
-    // another is active by then.
-    connect(m_area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *window) {
-        if (window)
-            return;
-        QMetaObject::invokeMethod(this, &MDIForm1::activateWindowBelow, Qt::QueuedConnection);
-    });
+    connect(m_explanations, &ExplanationWindows::windowClosed, this,
+            &MDIForm1::activateWindowBelow, Qt::QueuedConnection);
 }
 
 void MDIForm1::activateWindowBelow()
 {
-    if (m_area->activeSubWindow() || !isActiveWindow())
+    // When a child window closes, the focus goes to the tool window below it (or to the top
+    // window left), never nowhere. Run once the area has settled: a tool opened in place of
+    // another is active by then.
+    if (!isActiveWindow())
         return;
     QMdiSubWindow *below = nullptr;
     for (const Tool &t : m_tools) {
         if (isOpen(t.open) && t.open->isVisible())
             below = t.open;
     }
+    if (!below && m_area->activeSubWindow())
+        return;
     if (!below) {
         const QList<QMdiSubWindow *> stack = m_area->subWindowList(QMdiArea::StackingOrder);
         for (QMdiSubWindow *w : stack) {
@@ -167,7 +166,7 @@ void MDIForm1::activateWindowBelow()
                 below = w;
         }
     }
-    if (below)
+    if (below && below != m_area->activeSubWindow())
         m_area->setActiveSubWindow(below);
 }
 
@@ -253,6 +252,8 @@ void MDIForm1::addChild(ChildWindow *window)
     // The area would put a new window wherever it sees room; every window has its own place.
     const QPoint place = window->pos();
     m_area->addSubWindow(window);
+    connect(window, &ChildWindow::closed, this, &MDIForm1::activateWindowBelow,
+            Qt::QueuedConnection);
     window->move(place);
     window->show();
 }

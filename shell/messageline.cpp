@@ -22,14 +22,12 @@ void MessageLine::setText(const QString &text)
     if (text == QLabel::text())
         return;
     QLabel::setText(text);
-    if (text.isEmpty()) {
-        hide();
-    } else if (isHidden()) {
-        // Showing it is what a screen reader hears, now or when its window appears.
+    // A notification is spoken when it shows: a new message shows afresh (at once, or with its
+    // window when that is not shown yet), and within one pass of the event loop, so that the
+    // eye sees no flicker.
+    hide();
+    if (!text.isEmpty())
         show();
-    } else {
-        accessibility::announce(this);
-    }
 }
 
 void MessageLine::clear()

@@ -1,0 +1,504 @@
+// What a screen reader finds in the program, read through Qt's accessibility interfaces the way
+// Orca reads them: the value of a focused field, the notifications that show, the questions of
+// the options, the texts read line by line, and the keys of the main window.
+#include "shell/childwindow.h"
+#include "shell/messageline.h"
+#include "tests/common/toolwindowfixture.h"
+#include "tools/questionnaires/mmsetexts.h"
+
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTextBrowser>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using testing_support::typeText;
+using testing_support::waitForFocus;
+
+QAccessibleInterface *accessible(QObject *object)
+{
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+// The line Orca speaks for a focused text: it asks for the caret and the length, then for the
+// line at the caret (at the last character when the caret is at the end), and speaks the part
+// of it covered by the runs of text attributes it gets, offset after offset.
+QString lineAsOrcaSpeaksIt(QObject *object)
+{
+    QAccessibleTextInterface *text = accessible(object)->textInterface();
+    if (!text)
+        return QStringLiteral("<no text interface>");
+    const int count = text->characterCount();
+    if (count == 0)
+        return QString();
+    const int caret = std::max(0, text->cursorPosition());
+    const int at = caret == count ? count - 1 : caret;
+    int lineStart = -1;
+    int lineEnd = -1;
+    const QString line = text->textAtOffset(at, QAccessible::LineBoundary, &lineStart, &lineEnd);
+    if (line.isEmpty())
+        return line;
+    int spokenEnd = lineStart;
+    for (int offset = lineStart; offset < lineEnd;) {
+        int runStart = -1;
+        int runEnd = -1;
+        text->attributes(offset, &runStart, &runEnd);
+        spokenEnd = std::max(spokenEnd, std::min(runEnd, lineEnd));
+        offset = std::max(runEnd, offset + 1);
+    }
+    return text->text(lineStart, spokenEnd).remove(QLatin1Char('\n'));
+}
+
+// Counts the times a widget is shown: a notification is spoken each time it shows.
+class ShowCounter : public QObject
+{
+public:
+    explicit ShowCounter(QWidget *watched)
+        : QObject(watched)
+    {
+        watched->installEventFilter(this);
+    }
+    int shown = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            ++shown;
+        return false;
+    }
+};
+
+// A notification as a screen reader meets it: its role and the text it speaks.
+void expectNotification(QWidget *line, const QString &said)
+{
+    QAccessibleInterface *iface = accessible(line);
+    ASSERT_NE(iface, nullptr);
+    EXPECT_EQ(iface->role(), QAccessible::Notification);
+    EXPECT_EQ(iface->text(QAccessible::Name), said);
+    EXPECT_TRUE(line->isVisible());
+}
+
+struct ToolCase
+{
+    const char *test;
+    const char *action;
+    const char *window;
+};
+
+std::string toolName(const ::testing::TestParamInfo<ToolCase> &info)
+{
+    return info.param.test;
+}
+
+class ScreenReaderTool : public testing_support::ToolWindowFixture
+{
+protected:
+    ScreenReaderTool(const char *action, const char *window)
+        : ToolWindowFixture(QString::fromUtf8(action), QString::fromUtf8(window))
+    {}
+
+    QLineEdit *field(const char *name) const { return lineEdit(QString::fromUtf8(name)); }
+    QWidget *control(const char *name) const
+    {
+        return window->findChild<QWidget *>(QString::fromUtf8(name));
+    }
+    MessageLine *messageLine() const
+    {
+        return window->findChild<MessageLine *>(QStringLiteral("lblMessage"));
+    }
+    MessageLine *announcer() const
+    {
+        return window->findChild<MessageLine *>(QStringLiteral("lblAnnonce"));
+    }
+    // Tab from a control until the given one has the focus, as a person presses it.
+    void tabTo(QWidget *target, int most = 80) const
+    {
+        for (int i = 0; i < most && QApplication::focusWidget() != target; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), target);
+    }
+};
+
+// -- A value that gets the focus is spoken whole -----------------------------------------------
+
+struct WholeValueCase
+{
+    const char *test;
+    const char *action;
+    const char *window;
+    std::vector<std::pair<const char *, const char *>> typed; // field, text
+    const char *box;                                          // the box then focused by Tab
+    const char *value;                                        // its whole value
+};
+
+std::string wholeValueName(const ::testing::TestParamInfo<WholeValueCase> &info)
+{
+    return info.param.test;
+}
+
+class WholeValue : public ::testing::WithParamInterface<WholeValueCase>, public ScreenReaderTool
+{
+protected:
+    WholeValue()
+        : ScreenReaderTool(GetParam().action, GetParam().window)
+    {}
+};
+
+TEST_P(WholeValue, AFieldReachedByTabIsSpokenWithItsLastCharacter)
+{
+    const WholeValueCase &c = GetParam();
+    for (const auto &[name, text] : c.typed) {
+        QLineEdit *f = field(name);
+        f->setFocus(Qt::OtherFocusReason);
+        ASSERT_TRUE(waitForFocus(f));
+        typeText(f, QString::fromUtf8(text));
+    }
+    QLineEdit *box = field(c.box);
+    ASSERT_NO_FATAL_FAILURE(tabTo(box));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return box->selectedText() == box->text(); }));
+    EXPECT_EQ(box->text().trimmed(), QString::fromUtf8(c.value));
+    EXPECT_EQ(lineAsOrcaSpeaksIt(box), box->text());
+    EXPECT_EQ(accessible(box)->text(QAccessible::Value), box->text());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ScreenReader, WholeValue,
+    ::testing::Values(
+        WholeValueCase{"BmiBox", "mnuPoids", "frmPoids",
+                       {{"txtValeur(0)", "175"}, {"txtValeur(1)", "70"}}, "txtBMI", "22.85"},
+        WholeValueCase{"HeightTypedAndTabbedBackTo", "mnuPoids", "frmPoids",
+                       {{"txtValeur(0)", "175"}, {"txtValeur(1)", "70"}}, "txtValeur(0)", "175"},
+        WholeValueCase{"FiltrationRate", "mnuDFG", "frmDFG",
+                       {{"txtValeur(0)", "50"}, {"txtValeur(1)", "80"}}, "txtCKD2009",
+                       "74 ml/min/1,73 m²"}),
+    wholeValueName);
+
+// -- Tab reports the field before its text is selected -------------------------------------------
+
+class TabIntoAField : public ScreenReaderTool
+{
+protected:
+    TabIntoAField()
+        : ScreenReaderTool("mnuPoids", "frmPoids")
+    {}
+};
+
+TEST_F(TabIntoAField, HasTheFocusBeforeItsTextIsSelectedThenSelectsItAll)
+{
+    QLineEdit *height = field("txtValeur(0)");
+    QLineEdit *weight = field("txtValeur(1)");
+    ASSERT_TRUE(waitForFocus(height));
+    typeText(height, QStringLiteral("175"));
+    QTest::keyClick(height, Qt::Key_Tab);
+    typeText(weight, QStringLiteral("70"));
+    // Back by Shift+Tab: the focus is reported at once, the selection only after it.
+    QTest::keyClick(weight, Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), height);
+    EXPECT_FALSE(height->hasSelectedText());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return height->selectedText() == QStringLiteral("175"); }));
+    // Typing replaces the whole value, as after any Tab.
+    typeText(height, QStringLiteral("180"));
+    EXPECT_EQ(height->text(), QStringLiteral("180"));
+}
+
+// -- Messages are notifications, shown once for each new message ---------------------------------
+
+class DfgMessage : public ScreenReaderTool
+{
+protected:
+    DfgMessage()
+        : ScreenReaderTool("mnuDFG", "frmDFG")
+    {}
+};
+
+TEST_F(DfgMessage, IsANotificationShownOnceWhenItAppearsAndAgainWhenItChanges)
+{
+    MessageLine *line = messageLine();
+    ASSERT_NE(line, nullptr);
+    EXPECT_FALSE(line->isVisible()) << "an empty line says nothing";
+    ShowCounter counter(line);
+    QLineEdit *age = field("txtValeur(0)");
+    ASSERT_TRUE(waitForFocus(age));
+    QTest::keyClick(age, Qt::Key_Return);
+    typeText(field("txtValeur(1)"), QStringLiteral("80"));
+    age->setFocus(Qt::OtherFocusReason);
+    EXPECT_FALSE(line->isVisible());
+    counter.shown = 0;
+
+    typeText(age, QStringLiteral("1"));
+    expectNotification(line, QStringLiteral("L'âge doit être compris entre 18 et 120 ans."));
+    EXPECT_EQ(counter.shown, 1);
+    // The same message kept while typing on is not said again.
+    typeText(age, QStringLiteral("0"));
+    EXPECT_EQ(counter.shown, 1);
+    // Gone with a readable age, silently; said again when it comes back.
+    typeText(age, QStringLiteral("0"));
+    EXPECT_FALSE(line->isVisible());
+    typeText(age, QStringLiteral("0"));
+    expectNotification(line, QStringLiteral("L'âge doit être compris entre 18 et 120 ans."));
+    EXPECT_EQ(counter.shown, 2);
+}
+
+class RuffierMessage : public ScreenReaderTool
+{
+protected:
+    RuffierMessage()
+        : ScreenReaderTool("mnuRuffier", "frmRuffier")
+    {}
+};
+
+TEST_F(RuffierMessage, IsANotificationShownWhenTheIndicesCannotBeComputed)
+{
+    MessageLine *line = messageLine();
+    ASSERT_NE(line, nullptr);
+    ShowCounter counter(line);
+    typeText(field("Text1(0)"), QStringLiteral("15"));
+    typeText(field("Text1(1)"), QStringLiteral("25"));
+    QLineEdit *last = field("Text1(2)");
+    last->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(waitForFocus(last));
+    typeText(last, QStringLiteral("-3"));
+    QTest::keyClick(last, Qt::Key_Return);
+    expectNotification(line, QStringLiteral("Pouls négatif : tapez un nombre entier de pulsations."));
+    EXPECT_EQ(counter.shown, 1);
+    // Another message in its place is said in turn.
+    erase(last);
+    typeText(last, QStringLiteral("9000"));
+    QTest::keyClick(last, Qt::Key_Return);
+    expectNotification(line,
+                       QStringLiteral("Pouls trop grand : tapez le nombre de pulsations en 15 secondes."));
+    EXPECT_EQ(counter.shown, 2);
+}
+
+// -- The Ruffier button is named for what pressing it does now -----------------------------------
+
+TEST_F(RuffierMessage, TheButtonIsNamedForWhatPressingItDoesNow)
+{
+    auto *button = qobject_cast<QPushButton *>(control("Command1"));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(accessible(button)->text(QAccessible::Name), QStringLiteral("Démarrer le métronome"));
+    button->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(waitForFocus(button));
+    QTest::keyClick(button, Qt::Key_Space);
+    EXPECT_EQ(button->text(), QStringLiteral("Stop"));
+    EXPECT_EQ(accessible(button)->text(QAccessible::Name), QStringLiteral("Arrêter le métronome"));
+    // Qt tells the new name with no text a screen reader can speak: the button says it.
+    expectNotification(announcer(), QStringLiteral("Arrêter le métronome"));
+    QTest::keyClick(button, Qt::Key_Space);
+    EXPECT_EQ(accessible(button)->text(QAccessible::Name), QStringLiteral("Démarrer le métronome"));
+}
+
+// -- The scores are said when they appear --------------------------------------------------------
+
+class FagerstromScore : public ScreenReaderTool
+{
+protected:
+    FagerstromScore()
+        : ScreenReaderTool("mnuDépendance", "frmDepend")
+    {}
+};
+
+TEST_F(FagerstromScore, IsSaidWhenTheLastAnswerIsGivenByTheKeyboard)
+{
+    MessageLine *spoken = announcer();
+    ASSERT_NE(spoken, nullptr);
+    EXPECT_FALSE(spoken->isVisible());
+    ShowCounter counter(spoken);
+    ASSERT_TRUE(waitForFocus(control("cmdHelp(0)")));
+    // Each question: Tab to its first option, Space chooses it.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    for (int question = 1; question <= 8; ++question) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        if (question < 8)
+            EXPECT_EQ(counter.shown, 0) << "said before the last answer, at " << question;
+    }
+    expectNotification(spoken, QStringLiteral("Résultat du test : 1"));
+    EXPECT_EQ(counter.shown, 1);
+    EXPECT_EQ(field("txtResultat")->text().trimmed(), QStringLiteral("1"));
+}
+
+class MmseOptions : public ScreenReaderTool
+{
+protected:
+    MmseOptions()
+        : ScreenReaderTool("mnuMMS", "frmMMSE")
+    {}
+};
+
+TEST_F(MmseOptions, EachIsNamedWithItsQuestion)
+{
+    for (int i = 0; i < 30; ++i) {
+        const QString question = mmsetexts::Items[i];
+        for (const auto &[name, answer] : {std::pair{"Option1(%1)", "Vrai"}, {"Option2(%1)", "Faux"}}) {
+            QWidget *option = window->findChild<QRadioButton *>(QString::fromUtf8(name).arg(i));
+            ASSERT_NE(option, nullptr) << name << i;
+            EXPECT_EQ(accessible(option)->text(QAccessible::Name),
+                      question + QLatin1Char(' ') + QString::fromUtf8(answer));
+        }
+    }
+    EXPECT_EQ(accessible(window->findChild<QRadioButton *>("Option1(0)"))->text(QAccessible::Name),
+              QStringLiteral("1. En quelle année sommes-nous ? Vrai"));
+}
+
+TEST_F(MmseOptions, TheScoreIsSaidWhenTheLastAnswerIsGiven)
+{
+    MessageLine *spoken = announcer();
+    ASSERT_NE(spoken, nullptr);
+    ShowCounter counter(spoken);
+    for (int i = 0; i < 30; ++i) {
+        auto *vrai = window->findChild<QRadioButton *>(QStringLiteral("Option1(%1)").arg(i));
+        vrai->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(vrai, Qt::Key_Space);
+        ASSERT_TRUE(vrai->isChecked()) << i;
+    }
+    expectNotification(spoken, QStringLiteral("Résultat du test : 30"));
+    EXPECT_EQ(counter.shown, 1);
+}
+
+// -- Texts of several lines are read line by line ------------------------------------------------
+
+class DopingSubstances : public ScreenReaderTool
+{
+protected:
+    DopingSubstances()
+        : ScreenReaderTool("mnuDopage", "frmDopage")
+    {}
+};
+
+TEST_F(DopingSubstances, DownMovesTheCaretToTheNextSubstance)
+{
+    auto *substances = window->findChild<QPlainTextEdit *>("txtSubst");
+    ASSERT_NE(substances, nullptr);
+    QWidget *medicines = control("List1(0)");
+    ASSERT_TRUE(waitForFocus(medicines));
+    // The medicines in the sample file: the fourth holds two substances.
+    for (int i = 0; i < 4; ++i)
+        QTest::keyClick(medicines, Qt::Key_Down);
+    QTest::keyClick(medicines, Qt::Key_Tab);
+    ASSERT_TRUE(waitForFocus(substances));
+    QTest::keyClick(substances, Qt::Key_Home);
+    EXPECT_TRUE(lineAsOrcaSpeaksIt(substances).startsWith(QStringLiteral("bisoprolol")))
+        << lineAsOrcaSpeaksIt(substances).toStdString();
+    for (int i = 0; i < 4 && !lineAsOrcaSpeaksIt(substances).contains("hydro"); ++i)
+        QTest::keyClick(substances, Qt::Key_Down);
+    EXPECT_TRUE(lineAsOrcaSpeaksIt(substances).contains(QStringLiteral("hydrochlorothiazide")))
+        << lineAsOrcaSpeaksIt(substances).toStdString();
+}
+
+class ExplanationText : public ScreenReaderTool
+{
+protected:
+    ExplanationText()
+        : ScreenReaderTool("mnuPoids", "frmPoids")
+    {}
+};
+
+TEST_F(ExplanationText, IsSaidWhenAskedForAndReadLineByLineInItsWindow)
+{
+    auto *help = qobject_cast<QPushButton *>(control("cmdHelp(2)"));
+    ASSERT_NE(help, nullptr);
+    help->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(waitForFocus(help));
+    QTest::keyClick(help, Qt::Key_Space);
+    ChildWindow *info = explanationWindow();
+    ASSERT_NE(info, nullptr);
+    auto *spoken = info->findChild<MessageLine *>(QStringLiteral("lblAnnonce"));
+    ASSERT_NE(spoken, nullptr);
+    EXPECT_TRUE(accessible(spoken)->text(QAccessible::Name)
+                    .startsWith(QStringLiteral("INDICE DE MASSE CORPORELLE. (Body Mass Index")));
+    EXPECT_EQ(QApplication::focusWidget(), help) << "the focus stays on the button";
+
+    auto *text = info->findChild<QLabel *>(QStringLiteral("lblInfo"));
+    ASSERT_NE(text, nullptr);
+    EXPECT_TRUE(text->focusPolicy() & Qt::TabFocus);
+    main->mdiArea()->setActiveSubWindow(info);
+    text->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(waitForFocus(text));
+    EXPECT_EQ(lineAsOrcaSpeaksIt(text).trimmed(),
+              QStringLiteral("(Body Mass Index ou Indice de Quetelet)"));
+    QTest::keyClick(text, Qt::Key_Down);
+    EXPECT_EQ(lineAsOrcaSpeaksIt(text), QString());
+    QTest::keyClick(text, Qt::Key_Down);
+    EXPECT_EQ(lineAsOrcaSpeaksIt(text).trimmed(), QStringLiteral("BMI = Poids(kg) / [Taille(m)] ²"));
+    QTest::keyClick(text, Qt::Key_Up);
+    QTest::keyClick(text, Qt::Key_Up);
+    QTest::keyClick(text, Qt::Key_Up);
+    EXPECT_EQ(lineAsOrcaSpeaksIt(text).trimmed(),
+              QStringLiteral("(Body Mass Index ou Indice de Quetelet)"));
+    EXPECT_EQ(accessible(text)->text(QAccessible::Name), text->text());
+}
+
+// -- The main window's keys ----------------------------------------------------------------------
+
+class MainWindowKeys : public testing_support::MainWindowFixture
+{};
+
+TEST_F(MainWindowKeys, F10OpensTheFirstMenu)
+{
+    QTest::keyClick(main.get(), Qt::Key_F10);
+    auto *choose = main->findChild<QMenu *>(QStringLiteral("mnuChoisir"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return choose->isVisible(); }));
+    QTest::keyClick(choose, Qt::Key_Escape);
+}
+
+TEST_F(MainWindowKeys, EscapeClosesTheHelpAndTheFocusGoesToTheToolBelow)
+{
+    ChildWindow *tool = openFromMenu(QStringLiteral("mnuPoids"), QStringLiteral("frmPoids"));
+    main->showHelp();
+    auto *help = main->findChild<ChildWindow *>(QStringLiteral("frmAide"));
+    ASSERT_NE(help, nullptr);
+    auto *text = help->findChild<QTextBrowser *>(QStringLiteral("txtAide"));
+    ASSERT_TRUE(waitForFocus(text));
+    EXPECT_TRUE(accessible(text)->textInterface()->text(0, 30).contains(QStringLiteral("Norvane : aide")));
+    QTest::keyClick(text, Qt::Key_Escape);
+    EXPECT_TRUE(help->isClosing());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return main->mdiArea()->activeSubWindow() == tool; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return tool->isAncestorOf(QApplication::focusWidget()); }));
+}
+
+TEST_F(MainWindowKeys, EscapeClosesTheAboutBoxWhoseTextsAreSaidWithItsButton)
+{
+    ChildWindow *tool = openFromMenu(QStringLiteral("mnuDFG"), QStringLiteral("frmDFG"));
+    main->showAbout();
+    auto *about = main->findChild<ChildWindow *>(QStringLiteral("frmAbout"));
+    ASSERT_NE(about, nullptr);
+    auto *ok = about->findChild<QPushButton *>(QStringLiteral("Command1"));
+    ASSERT_TRUE(waitForFocus(ok));
+    EXPECT_EQ(accessible(ok)->text(QAccessible::Description),
+              QStringLiteral("Kelmora (Norvane pour Windows 95)"));
+    QTest::keyClick(ok, Qt::Key_Escape);
+    EXPECT_TRUE(about->isClosing());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return main->mdiArea()->activeSubWindow() == tool; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return tool->isAncestorOf(QApplication::focusWidget()); }));
+}
+
+TEST_F(MainWindowKeys, CtrlF4ClosesTheActiveChildWindowAndTheFocusMovesOn)
+{
+    ChildWindow *tool = openFromMenu(QStringLiteral("mnuPoids"), QStringLiteral("frmPoids"));
+    main->showAbout();
+    auto *about = main->findChild<ChildWindow *>(QStringLiteral("frmAbout"));
+    ASSERT_TRUE(waitForFocus(about->findChild<QPushButton *>(QStringLiteral("Command1"))));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4, Qt::ControlModifier);
+    EXPECT_TRUE(about->isClosing());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return tool->isAncestorOf(QApplication::focusWidget()); }));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4, Qt::ControlModifier);
+    EXPECT_TRUE(tool->isClosing());
+    // An explanation window is left: it gets the focus, never nothing.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return main->mdiArea()->activeSubWindow() != nullptr; }));
+}
+
+} // namespace
