@@ -131,7 +131,7 @@ mark=0
 failures=0
 # Every utterance in Orca's log, one per line (an utterance may span several lines there).
 spoken() {
-  perl -0777 -ne "while (/SPEECH OUTPUT: '(.*?)' ?\{'established/sg) { (\$t = \$1) =~ s/\n/ /g; print \"\$t\n\" }" \
+  perl -0777 -ne "while (/SPEECH OUTPUT: '(.*?)' ?\[?\{'established/sg) { (\$t = \$1) =~ s/\n/ /g; print \"\$t\n\" }" \
     "$work/orca.log"
 }
 # Presses the keys, waits until Orca has stopped talking, and checks that what it said since

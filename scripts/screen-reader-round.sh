@@ -55,12 +55,12 @@ step "Fagerström : le score dit quand il paraît" "Résultat du test : 1" space
 step "Dopage : la liste" "Médicaments" alt+c m
 step "Dopage : un médicament" "Bisoprolol + HCTZ" Down Down Down Down
 step "Dopage : les substances" "substance(s) en cause | bisoprolol" Tab
-step "Dopage : la substance suivante" "hydrochlorothiazide" Down
+step "Dopage : la substance suivante" "hydrochlorothiazide" Down Down
 
 # Mini Mental Status Evaluation: every option read with its question, the score when it appears.
 step "MMSE : la première question" "1. En quelle année sommes-nous ? Vrai" alt+c s
 step "MMSE : son autre option" "1. En quelle année sommes-nous ? Faux" Down
-step "MMSE : la deuxième question" "2. Quelle saison ? Vrai" Up Tab
+step "MMSE : la deuxième question" "2. Quelle saison ? Vrai" Up space Tab
 for _ in $(seq 28); do press space Tab; done
 step "MMSE : la trentième question" "30." space Tab
 step "MMSE : le score dit quand il paraît" "Résultat du test : 30" space

@@ -155,8 +155,10 @@ void FrmConv::convert(conversion::Direction direction)
                                                : shownText(m_list->field(selected.first().row(),
                                                                          ConversionList::Name)),
                             direction, from->text(), *result};
-    to->setText(*result);
+    // The focus first, then the value: a screen reader told of a caret move in a field before
+    // its focus takes the field for one it knew already, and never says its caption.
     to->setFocus(Qt::OtherFocusReason);
+    to->setText(*result);
 
     // A new conversion starts the arrow afresh, even in the middle of a turn.
     for (QLabel *image : m_frames)
