@@ -2,9 +2,9 @@
 
 #include "shell/accessibility.h"
 #include "shell/childwindow.h"
+#include "shell/fonts.h"
 #include "shell/forms.h"
 #include "shell/messageline.h"
-#include "shell/fonts.h"
 #include "shell/twips.h"
 
 #include <QLabel>

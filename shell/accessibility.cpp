@@ -31,7 +31,10 @@ public:
     }
 
     QLineEdit *field() const { return static_cast<QLineEdit *>(widget()); }
-    QString value() const { return field()->echoMode() == QLineEdit::Normal ? field()->text() : QString(); }
+    QString value() const
+    {
+        return field()->echoMode() == QLineEdit::Normal ? field()->text() : QString();
+    }
 
     QString text(QAccessible::Text t) const override
     {
@@ -129,7 +132,10 @@ public:
         field()->setCursorPosition(startIndex);
     }
 
-    void deleteText(int startOffset, int endOffset) override { replaceText(startOffset, endOffset, {}); }
+    void deleteText(int startOffset, int endOffset) override
+    {
+        replaceText(startOffset, endOffset, {});
+    }
     void insertText(int offset, const QString &text) override { replaceText(offset, offset, text); }
     void replaceText(int startOffset, int endOffset, const QString &text) override
     {
@@ -236,7 +242,8 @@ protected:
             return false;
         auto *label = static_cast<QLabel *>(watched);
         const QString text = label->text();
-        int line = int(text.left(label->property(ReadableProperty).toInt()).count(QLatin1Char('\n')));
+        int line = int(
+            text.left(label->property(ReadableProperty).toInt()).count(QLatin1Char('\n')));
         const int last = int(text.count(QLatin1Char('\n')));
         switch (static_cast<QKeyEvent *>(event)->key()) {
         case Qt::Key_Up:

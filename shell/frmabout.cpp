@@ -42,8 +42,8 @@ FrmAbout::FrmAbout(const QIcon &icon, QWidget *parent)
                                 120, 2655, 255, Qt::AlignCenter);
     name->setFont(fonts::msSansSerif(8.25, true));
     QLabel *version = forms::label(picture2, QStringLiteral("Label2"),
-                                   QStringLiteral("(Norvane pour Windows 95)"), 120, 360, 2775,
-                                   255, Qt::AlignCenter);
+                                   QStringLiteral("(Norvane pour Windows 95)"), 120, 360, 2775, 255,
+                                   Qt::AlignCenter);
     forms::label(c, QStringLiteral("Label3"), QString(), 480, 1080, 3975, 615, Qt::AlignCenter);
 
     QPushButton *ok = forms::button(c, QStringLiteral("Command1"), QStringLiteral("C'est génial"),

@@ -140,8 +140,8 @@ void MDIForm1::buildKeys()
         addAction(closeChild);
     }
 
-    connect(m_explanations, &ExplanationWindows::windowClosed, this,
-            &MDIForm1::activateWindowBelow, Qt::QueuedConnection);
+    connect(m_explanations, &ExplanationWindows::windowClosed, this, &MDIForm1::activateWindowBelow,
+            Qt::QueuedConnection);
 }
 
 void MDIForm1::activateWindowBelow()

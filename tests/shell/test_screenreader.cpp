@@ -176,14 +176,24 @@ TEST_P(WholeValue, AFieldReachedByTabIsSpokenWithItsLastCharacter)
 
 INSTANTIATE_TEST_SUITE_P(
     ScreenReader, WholeValue,
-    ::testing::Values(
-        WholeValueCase{"BmiBox", "mnuPoids", "frmPoids",
-                       {{"txtValeur(0)", "175"}, {"txtValeur(1)", "70"}}, "txtBMI", "22.85"},
-        WholeValueCase{"HeightTypedAndTabbedBackTo", "mnuPoids", "frmPoids",
-                       {{"txtValeur(0)", "175"}, {"txtValeur(1)", "70"}}, "txtValeur(0)", "175"},
-        WholeValueCase{"FiltrationRate", "mnuDFG", "frmDFG",
-                       {{"txtValeur(0)", "50"}, {"txtValeur(1)", "80"}}, "txtCKD2009",
-                       "74 ml/min/1,73 m²"}),
+    ::testing::Values(WholeValueCase{"BmiBox",
+                                     "mnuPoids",
+                                     "frmPoids",
+                                     {{"txtValeur(0)", "175"}, {"txtValeur(1)", "70"}},
+                                     "txtBMI",
+                                     "22.85"},
+                      WholeValueCase{"HeightTypedAndTabbedBackTo",
+                                     "mnuPoids",
+                                     "frmPoids",
+                                     {{"txtValeur(0)", "175"}, {"txtValeur(1)", "70"}},
+                                     "txtValeur(0)",
+                                     "175"},
+                      WholeValueCase{"FiltrationRate",
+                                     "mnuDFG",
+                                     "frmDFG",
+                                     {{"txtValeur(0)", "50"}, {"txtValeur(1)", "80"}},
+                                     "txtCKD2009",
+                                     "74 ml/min/1,73 m²"}),
     wholeValueName);
 
 // -- Tab reports the field before its text is selected -------------------------------------------
@@ -272,14 +282,16 @@ TEST_F(RuffierMessage, IsANotificationShownWhenTheIndicesCannotBeComputed)
     ASSERT_TRUE(waitForFocus(last));
     typeText(last, QStringLiteral("-3"));
     QTest::keyClick(last, Qt::Key_Return);
-    expectNotification(line, QStringLiteral("Pouls négatif : tapez un nombre entier de pulsations."));
+    expectNotification(line,
+                       QStringLiteral("Pouls négatif : tapez un nombre entier de pulsations."));
     EXPECT_EQ(counter.shown, 1);
     // Another message in its place is said in turn.
     erase(last);
     typeText(last, QStringLiteral("9000"));
     QTest::keyClick(last, Qt::Key_Return);
     expectNotification(line,
-                       QStringLiteral("Pouls trop grand : tapez le nombre de pulsations en 15 secondes."));
+                       QStringLiteral(
+                           "Pouls trop grand : tapez le nombre de pulsations en 15 secondes."));
     EXPECT_EQ(counter.shown, 2);
 }
 
@@ -343,7 +355,8 @@ TEST_F(MmseOptions, EachIsNamedWithItsQuestion)
 {
     for (int i = 0; i < 30; ++i) {
         const QString question = mmsetexts::Items[i];
-        for (const auto &[name, answer] : {std::pair{"Option1(%1)", "Vrai"}, {"Option2(%1)", "Faux"}}) {
+        for (const auto &[name, answer] :
+             {std::pair{"Option1(%1)", "Vrai"}, {"Option2(%1)", "Faux"}}) {
             QWidget *option = window->findChild<QRadioButton *>(QString::fromUtf8(name).arg(i));
             ASSERT_NE(option, nullptr) << name << i;
             EXPECT_EQ(accessible(option)->text(QAccessible::Name),
@@ -418,7 +431,8 @@ TEST_F(ExplanationText, IsSaidWhenAskedForAndReadLineByLineInItsWindow)
     ASSERT_NE(info, nullptr);
     auto *spoken = info->findChild<MessageLine *>(QStringLiteral("lblAnnonce"));
     ASSERT_NE(spoken, nullptr);
-    EXPECT_TRUE(accessible(spoken)->text(QAccessible::Name)
+    EXPECT_TRUE(accessible(spoken)
+                    ->text(QAccessible::Name)
                     .startsWith(QStringLiteral("INDICE DE MASSE CORPORELLE. (Body Mass Index")));
     EXPECT_EQ(QApplication::focusWidget(), help) << "the focus stays on the button";
 
@@ -433,7 +447,8 @@ TEST_F(ExplanationText, IsSaidWhenAskedForAndReadLineByLineInItsWindow)
     QTest::keyClick(text, Qt::Key_Down);
     EXPECT_EQ(lineAsOrcaSpeaksIt(text), QString());
     QTest::keyClick(text, Qt::Key_Down);
-    EXPECT_EQ(lineAsOrcaSpeaksIt(text).trimmed(), QStringLiteral("BMI = Poids(kg) / [Taille(m)] ²"));
+    EXPECT_EQ(lineAsOrcaSpeaksIt(text).trimmed(),
+              QStringLiteral("BMI = Poids(kg) / [Taille(m)] ²"));
     QTest::keyClick(text, Qt::Key_Up);
     QTest::keyClick(text, Qt::Key_Up);
     QTest::keyClick(text, Qt::Key_Up);
@@ -463,7 +478,8 @@ TEST_F(MainWindowKeys, EscapeClosesTheHelpAndTheFocusGoesToTheToolBelow)
     ASSERT_NE(help, nullptr);
     auto *text = help->findChild<QTextBrowser *>(QStringLiteral("txtAide"));
     ASSERT_TRUE(waitForFocus(text));
-    EXPECT_TRUE(accessible(text)->textInterface()->text(0, 30).contains(QStringLiteral("Norvane : aide")));
+    EXPECT_TRUE(
+        accessible(text)->textInterface()->text(0, 30).contains(QStringLiteral("Norvane : aide")));
     QTest::keyClick(text, Qt::Key_Escape);
     EXPECT_TRUE(help->isClosing());
     EXPECT_TRUE(QTest::qWaitFor([&] { return main->mdiArea()->activeSubWindow() == tool; }));
