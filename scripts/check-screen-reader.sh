@@ -4,11 +4,14 @@
 # value, each message when it appears, the memory test's questions, the substances' lines and
 # the help text. Everything runs on a display, a session bus and folders of its own, and only
 # the processes started here are ended.
-#   scripts/check-screen-reader.sh [program]    (default: build/norvane)
+#   scripts/check-screen-reader.sh [program [round]]
+# program: build/norvane by default; round: the steps to play, scripts/screen-reader-round.sh
+# by default (another file of steps checks one part alone).
 # NORVANE_KEEP=1 keeps the working folder (Orca's debug log and the transcript) for reading.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 program=$(realpath "${1:-build/norvane}")
+round=$(realpath "${2:-scripts/screen-reader-round.sh}")
 [[ -x $program ]] || { echo "no program at $program: build it first" >&2; exit 2; }
 
 needed=(orca speech-dispatcher speech-dispatcher-espeak-ng python3-pyatspi xvfb openbox xdotool
@@ -171,7 +174,8 @@ typed() {
   step "$what" "$expected"
 }
 
-source "$(dirname "$0")/screen-reader-round.sh"
+# shellcheck source=screen-reader-round.sh
+source "$round"
 
 echo
 cat "$transcript"

@@ -6,7 +6,7 @@
 #include <QList>
 #include <QRect>
 #include <QShortcut>
-#include <QTextBrowser>
+#include <QTextEdit>
 #include <QVBoxLayout>
 
 namespace {
@@ -201,8 +201,13 @@ FrmAide::FrmAide(QWidget *parent)
     setMinimumSize(smallest);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 
-    auto *browser = new QTextBrowser(client());
+    // A read-only text with a caret, not a text browser: Qt tells a screen reader that a text
+    // browser is a label, which is read by its name alone; a text is read line by line.
+    auto *browser = new QTextEdit(client());
     browser->setObjectName(QStringLiteral("txtAide"));
+    browser->setReadOnly(true);
+    browser->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    browser->setTabChangesFocus(true);
     browser->setAccessibleName(QStringLiteral("Aide"));
     browser->setFont(fonts::msSansSerif(8.25));
     browser->setHtml(QString::fromUtf8(HelpText));

@@ -12,8 +12,8 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
-#include <QTextBrowser>
 #include <QTextDocument>
+#include <QTextEdit>
 
 #include <gtest/gtest.h>
 
@@ -46,10 +46,7 @@ protected:
     {
         return openFromMenu(QString::fromUtf8(menuOf(window)), QString::fromUtf8(window));
     }
-    static QTextBrowser *text(ChildWindow *help)
-    {
-        return help->findChild<QTextBrowser *>("txtAide");
-    }
+    static QTextEdit *text(ChildWindow *help) { return help->findChild<QTextEdit *>("txtAide"); }
 
     // The help's text under each of its headings, blanks and line ends made single spaces.
     std::map<QString, QString> sections()
@@ -171,7 +168,7 @@ TEST_F(HelpWindow, TextLongerThanTheWindowScrolls)
 {
     ChildWindow *help = openHelp();
     ASSERT_NE(help, nullptr);
-    QTextBrowser *browser = text(help);
+    QTextEdit *browser = text(help);
     QScrollBar *bar = browser->verticalScrollBar();
     ASSERT_TRUE(QTest::qWaitFor([bar] { return bar->maximum() > 0; }));
     EXPECT_TRUE(bar->isVisible());

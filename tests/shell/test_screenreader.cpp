@@ -18,7 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <QTextBrowser>
+#include <QTextEdit>
 
 #include <gtest/gtest.h>
 
@@ -476,10 +476,18 @@ TEST_F(MainWindowKeys, EscapeClosesTheHelpAndTheFocusGoesToTheToolBelow)
     main->showHelp();
     auto *help = main->findChild<ChildWindow *>(QStringLiteral("frmAide"));
     ASSERT_NE(help, nullptr);
-    auto *text = help->findChild<QTextBrowser *>(QStringLiteral("txtAide"));
+    auto *text = help->findChild<QTextEdit *>(QStringLiteral("txtAide"));
     ASSERT_TRUE(waitForFocus(text));
     EXPECT_TRUE(
         accessible(text)->textInterface()->text(0, 30).contains(QStringLiteral("Norvane : aide")));
+    // A read-only text, not a label: read line by line as the caret moves.
+    EXPECT_EQ(accessible(text)->role(), QAccessible::EditableText);
+    EXPECT_TRUE(accessible(text)->state().readOnly);
+    const QString first = lineAsOrcaSpeaksIt(text);
+    EXPECT_TRUE(first.contains(QStringLiteral("Norvane : aide"))) << first.toStdString();
+    QTest::keyClick(text, Qt::Key_Down);
+    EXPECT_TRUE(lineAsOrcaSpeaksIt(text).startsWith(QStringLiteral("Chaque outil")))
+        << lineAsOrcaSpeaksIt(text).toStdString();
     QTest::keyClick(text, Qt::Key_Escape);
     EXPECT_TRUE(help->isClosing());
     EXPECT_TRUE(QTest::qWaitFor([&] { return main->mdiArea()->activeSubWindow() == tool; }));
