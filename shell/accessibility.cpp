@@ -3,6 +3,7 @@
 #include "shell/messageline.h"
 
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetrics>
@@ -336,6 +337,14 @@ void prepareField(QLineEdit *field)
     install();
     static SelectAfterFocus selectAfterFocus;
     field->installEventFilter(&selectAfterFocus);
+}
+
+void reportFocus()
+{
+    if (QWidget *focus = QApplication::focusWidget()) {
+        QAccessibleEvent focused(focus, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focused);
+    }
 }
 
 void makeReadable(QLabel *label)

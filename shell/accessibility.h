@@ -15,6 +15,9 @@ void install();
 // so that a screen reader announces it with its caption and value.
 void prepareField(QLineEdit *field);
 
+// Reports the focus widget as focused again, to a screen reader that may have lost it.
+void reportFocus();
+
 // A multi-line text shown in a label (an explanation, the About box) becomes a Tab stop whose
 // text a screen reader reads whole on focus, and line by line with the arrow keys. Call it
 // before the label's first text, which is when its accessible interface is made.

@@ -1,12 +1,14 @@
 #include "shell/mdiform1.h"
 
 #include "explain/explanationwindows.h"
+#include "shell/accessibility.h"
 #include "shell/application.h"
 #include "shell/childwindow.h"
 #include "shell/frmabout.h"
 #include "shell/frmaide.h"
 #include "shell/twips.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -16,6 +18,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -142,6 +145,22 @@ void MDIForm1::buildKeys()
 
     connect(m_explanations, &ExplanationWindows::windowClosed, this, &MDIForm1::activateWindowBelow,
             Qt::QueuedConnection);
+
+    // The frame is reported active again only once a menu has closed, after the window its
+    // command opened has reported its focus: a screen reader then takes the frame for the focus
+    // and no longer follows the keys in the field. The focus is reported again after it.
+    // Not while another menu is open: going from one menu to the next passes by the frame too.
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow *focused) {
+        if (!focused || focused != windowHandle())
+            return;
+        QMetaObject::invokeMethod(
+            this,
+            [] {
+                if (!QApplication::activePopupWidget())
+                    accessibility::reportFocus();
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 void MDIForm1::activateWindowBelow()
