@@ -43,6 +43,7 @@ finish() {
   exit "$status"
 }
 trap finish EXIT
+trap "exit 143" TERM INT HUP
 start() { "$@" >>"$work/processes.log" 2>&1 & started+=($!); }
 
 # A display of our own: the first number with neither a lock nor a socket.

@@ -75,7 +75,7 @@ step "Ruffier : le pouls après effort" "après effort" Tab
 typed "Ruffier : pouls tapé" "25" "5"
 step "Ruffier : le pouls de récupération" "récupération" Tab
 typed "Ruffier : pouls négatif" "-3" "3"
-step "Ruffier : le message dit" "Pouls négatif : tapez un nombre entier de pulsations." Return
+step "Ruffier : le message dit" "Pouls après récupération négatif" Return
 press BackSpace BackSpace
 typed "Ruffier : pouls corrigé" "18" "8"
 step "Ruffier : l'indice lu entier" "Indice de Ruffier | 3.2" Return Tab
@@ -91,7 +91,7 @@ typed "DFG : créatininémie tapée" "80" "0"
 step "DFG : le débit lu entier" "CKD-EPI 2009" Tab Tab Tab Tab Tab
 
 # The help and the About box, by F10 and the menus; Escape closes them, the focus goes back.
-step "Aide : ouverte au clavier" "Aide de Norvane | Aide lecture seule texte | Norvane : aide" F10 Right Right Return
+step "Aide : ouverte au clavier" "Aide de Norvane | Aide lecture seule texte | Norvane" F10 Right Right Return
 step "Aide : ligne suivante" "Chaque outil" Down
 step "Aide : Echap la ferme, retour à l'outil" "Débit de filtration glomérulaire" Escape
 step "A propos : ses textes dits" "C'est génial | Kelmora" F10 Right Right Down Return

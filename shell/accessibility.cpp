@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QValidator>
 
 namespace {
 
@@ -49,8 +50,7 @@ public:
             QAccessibleWidget::setText(t, text);
             return;
         }
-        if (!field()->isReadOnly())
-            field()->setText(text);
+        write(text);
     }
     QAccessible::State state() const override
     {
@@ -140,9 +140,21 @@ public:
     void insertText(int offset, const QString &text) override { replaceText(offset, offset, text); }
     void replaceText(int startOffset, int endOffset, const QString &text) override
     {
+        write(field()->text().replace(startOffset, endOffset - startOffset, text));
+    }
+
+private:
+    // A value written by a screen reader passes the field's own check, as one typed does.
+    void write(const QString &text)
+    {
         if (field()->isReadOnly())
             return;
-        field()->setText(field()->text().replace(startOffset, endOffset - startOffset, text));
+        QString checked = text;
+        int position = 0;
+        if (const QValidator *validator = field()->validator();
+            validator && validator->validate(checked, position) != QValidator::Acceptable)
+            return;
+        field()->setText(checked);
     }
 };
 

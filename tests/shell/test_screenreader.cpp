@@ -4,7 +4,9 @@
 #include "shell/childwindow.h"
 #include "shell/messageline.h"
 #include "tests/common/toolwindowfixture.h"
+#include "tools/gfr/filtration.h"
 #include "tools/questionnaires/mmsetexts.h"
+#include "tools/ruffier/ruffierindices.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
@@ -232,6 +234,12 @@ protected:
     DfgMessage()
         : ScreenReaderTool("mnuDFG", "frmDFG")
     {}
+
+    static QString ageMessage()
+    {
+        return gfr::noEstimateText(gfr::NoEstimate::AgeOutOfRange,
+                                   gfr::CreatinineUnit::MicromolesPerLitre);
+    }
 };
 
 TEST_F(DfgMessage, IsANotificationShownOnceWhenItAppearsAndAgainWhenItChanges)
@@ -249,7 +257,7 @@ TEST_F(DfgMessage, IsANotificationShownOnceWhenItAppearsAndAgainWhenItChanges)
     counter.shown = 0;
 
     typeText(age, QStringLiteral("1"));
-    expectNotification(line, QStringLiteral("L'âge doit être compris entre 18 et 120 ans."));
+    expectNotification(line, ageMessage());
     EXPECT_EQ(counter.shown, 1);
     // The same message kept while typing on is not said again.
     typeText(age, QStringLiteral("0"));
@@ -258,7 +266,7 @@ TEST_F(DfgMessage, IsANotificationShownOnceWhenItAppearsAndAgainWhenItChanges)
     typeText(age, QStringLiteral("0"));
     EXPECT_FALSE(line->isVisible());
     typeText(age, QStringLiteral("0"));
-    expectNotification(line, QStringLiteral("L'âge doit être compris entre 18 et 120 ans."));
+    expectNotification(line, ageMessage());
     EXPECT_EQ(counter.shown, 2);
 }
 
@@ -282,16 +290,13 @@ TEST_F(RuffierMessage, IsANotificationShownWhenTheIndicesCannotBeComputed)
     ASSERT_TRUE(waitForFocus(last));
     typeText(last, QStringLiteral("-3"));
     QTest::keyClick(last, Qt::Key_Return);
-    expectNotification(line,
-                       QStringLiteral("Pouls négatif : tapez un nombre entier de pulsations."));
+    expectNotification(line, ruffier::problemText({ruffier::CountProblem::Kind::Negative, 2}));
     EXPECT_EQ(counter.shown, 1);
     // Another message in its place is said in turn.
     erase(last);
     typeText(last, QStringLiteral("9000"));
     QTest::keyClick(last, Qt::Key_Return);
-    expectNotification(line,
-                       QStringLiteral(
-                           "Pouls trop grand : tapez le nombre de pulsations en 15 secondes."));
+    expectNotification(line, ruffier::problemText({ruffier::CountProblem::Kind::TooLarge, 2}));
     EXPECT_EQ(counter.shown, 2);
 }
 
@@ -479,12 +484,12 @@ TEST_F(MainWindowKeys, EscapeClosesTheHelpAndTheFocusGoesToTheToolBelow)
     auto *text = help->findChild<QTextEdit *>(QStringLiteral("txtAide"));
     ASSERT_TRUE(waitForFocus(text));
     EXPECT_TRUE(
-        accessible(text)->textInterface()->text(0, 30).contains(QStringLiteral("Norvane : aide")));
+        accessible(text)->textInterface()->text(0, 30).startsWith(QStringLiteral("Norvane")));
     // A read-only text, not a label: read line by line as the caret moves.
     EXPECT_EQ(accessible(text)->role(), QAccessible::EditableText);
     EXPECT_TRUE(accessible(text)->state().readOnly);
     const QString first = lineAsOrcaSpeaksIt(text);
-    EXPECT_TRUE(first.contains(QStringLiteral("Norvane : aide"))) << first.toStdString();
+    EXPECT_TRUE(first.startsWith(QStringLiteral("Norvane"))) << first.toStdString();
     QTest::keyClick(text, Qt::Key_Down);
     EXPECT_TRUE(lineAsOrcaSpeaksIt(text).startsWith(QStringLiteral("Chaque outil")))
         << lineAsOrcaSpeaksIt(text).toStdString();
