@@ -82,6 +82,8 @@ start speech-dispatcher --run-single --config-dir "$work/speechd" --timeout 0 \
 mkdir -p "$work/run/speech-dispatcher"
 export SPEECHD_ADDRESS="unix_socket:$work/run/speech-dispatcher/speechd.sock"
 
+# ORCA_EVENTS=LEVEL_INFO logs the accessibility events Orca receives too.
+events=${ORCA_EVENTS:-LEVEL_OFF}
 # Orca refuses to start beside another Orca of the same user: this one has a name of its own,
 # and looks only for others of that name. Its log is written line by line, to be read as it
 # speaks.
@@ -89,10 +91,14 @@ name="orcanv$$"
 name=${name:0:15}
 sed -e "s/setProcessName('orca')/setProcessName('$name')/" \
     -e "s/pgrep -u %s -x orca'/pgrep -u %s -x $name'/" \
-    -e "s/debug.eventDebugLevel = debug.LEVEL_OFF/debug.eventDebugLevel = debug.${ORCA_EVENTS:-LEVEL_OFF}/" \
-    -e "s/open(args.debug_file, 'w')/open(args.debug_file, 'w', buffering=1)/" /usr/bin/orca >"$work/orca"
+    -e "s/debug.eventDebugLevel = debug.LEVEL_OFF/debug.eventDebugLevel = debug.$events/" \
+    -e "s/open(args.debug_file, 'w')/open(args.debug_file, 'w', buffering=1)/" \
+    /usr/bin/orca >"$work/orca"
 start /usr/bin/python3 "$work/orca" --debug-file="$work/orca.log"
-for _ in $(seq 150); do grep -q "Startup complete" "$work/orca.log" 2>/dev/null && break; sleep 0.2; done
+for _ in $(seq 150); do
+  grep -q "Startup complete" "$work/orca.log" 2>/dev/null && break
+  sleep 0.2
+done
 grep -q "Startup complete" "$work/orca.log" || { echo "Orca did not start" >&2; exit 1; }
 
 cd "$(dirname "$program")"
@@ -125,8 +131,11 @@ press() {
   done
 }
 type_text() {
-  local i
-  for ((i = 0; i < ${#1}; i++)); do press "$(printf '%s' "${1:i:1}" | sed 's/ /space/;s/,/comma/;s/\./period/;s/-/minus/')"; done
+  local i key
+  for ((i = 0; i < ${#1}; i++)); do
+    key=$(printf '%s' "${1:i:1}" | sed 's/ /space/;s/,/comma/;s/\./period/;s/-/minus/')
+    press "$key"
+  done
 }
 
 transcript="$work/transcript.txt"
@@ -135,8 +144,8 @@ mark=0
 failures=0
 # Every utterance in Orca's log, one per line (an utterance may span several lines there).
 spoken() {
-  perl -0777 -ne "while (/SPEECH OUTPUT: '(.*?)' ?\[?\{'established/sg) { (\$t = \$1) =~ s/\n/ /g; print \"\$t\n\" }" \
-    "$work/orca.log"
+  perl -0777 -ne "while (/SPEECH OUTPUT: '(.*?)' ?\[?\{'established/sg) {
+      (\$t = \$1) =~ s/\n/ /g; print \"\$t\n\" }" "$work/orca.log"
 }
 # Presses the keys, waits until Orca has stopped talking, and checks that what it said since
 # the previous step holds the text expected.

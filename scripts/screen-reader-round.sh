@@ -63,7 +63,8 @@ step "MMSE : son autre option" "1. En quelle année sommes-nous ? Faux" Down
 step "MMSE : la deuxième question" "2. Quelle saison ? Vrai" Up space Tab
 for _ in $(seq 27); do press space Tab; done
 step "MMSE : la trentième question" "30. Voulez-vous recopier ce dessin ? Vrai" space Tab
-step "MMSE : le score dit quand il paraît, puis lu entier" "Résultat du test : 30 | 30 sélectionné" space Tab
+step "MMSE : le score dit quand il paraît, puis lu entier" \
+  "Résultat du test : 30 | 30 sélectionné" space Tab
 
 # Epreuve de Ruffier: the counts with their captions, the button said as it acts, the message.
 step "Ruffier : le pouls au repos" "Pouls radial sur 15 secondes au repos" alt+c r
@@ -91,7 +92,8 @@ typed "DFG : créatininémie tapée" "80" "0"
 step "DFG : le débit lu entier" "CKD-EPI 2009" Tab Tab Tab Tab Tab
 
 # The help and the About box, by F10 and the menus; Escape closes them, the focus goes back.
-step "Aide : ouverte au clavier" "Aide de Norvane | Aide lecture seule texte | Norvane" F10 Right Right Return
+step "Aide : ouverte au clavier" "Aide de Norvane | Aide lecture seule texte | Norvane" \
+  F10 Right Right Return
 step "Aide : ligne suivante" "Chaque outil" Down
 step "Aide : Echap la ferme, retour à l'outil" "Débit de filtration glomérulaire" Escape
 step "A propos : ses textes dits" "C'est génial | Kelmora" F10 Right Right Down Return
