@@ -147,29 +147,42 @@ spoken() {
   perl -0777 -ne "while (/SPEECH OUTPUT: '(.*?)' ?\[?\{'established/sg) {
       (\$t = \$1) =~ s/\n/ /g; print \"\$t\n\" }" "$work/orca.log"
 }
-# Presses the keys, waits until Orca has stopped talking, and checks that what it said since
-# the previous step holds the text expected.
-step() {
-  local what=$1 expected=$2
-  shift 2
-  press "$@"
-  sleep 1.2
-  local all heard
-  all=$(spoken)
-  heard=$(printf '%s\n' "$all" | tail -n +$((mark + 1)))
-  mark=$(printf '%s\n' "$all" | wc -l)
-  {
-    echo "## $what (${*:-})"
-    printf '%s\n' "$heard" | sed 's/^/   /'
-  } >>"$transcript"
-  # Several texts expected are separated by " | ", each said somewhere in the step.
-  local part missing=""
+# Several texts expected are separated by " | ", each said somewhere in the step: prints those
+# not in what was heard.
+unheard() {
+  local expected=$1 heard=$2 part missing=""
   IFS='|' read -ra parts <<<"$expected"
   for part in "${parts[@]}"; do
     part=${part# }
     part=${part% }
     grep -qF -- "$part" <<<"$heard" || missing+="« $part » "
   done
+  printf '%s' "$missing"
+}
+# Presses the keys, waits until Orca has said what is expected and stopped talking (a window
+# that opens with a long explanation may keep it busy for seconds on a loaded machine; at most
+# 10 s), and checks that what it said since the previous step holds the text expected.
+step() {
+  local what=$1 expected=$2
+  shift 2
+  press "$@"
+  local all heard missing previous="" waited
+  for waited in $(seq 34); do
+    sleep 0.3
+    all=$(spoken)
+    heard=$(printf '%s\n' "$all" | tail -n +$((mark + 1)))
+    missing=$(unheard "$expected" "$heard")
+    # Quiet: nothing new said since the last look, at least 1.2 s after the keys.
+    if ((waited >= 4)) && [[ -z $missing && $all == "$previous" ]]; then
+      break
+    fi
+    previous=$all
+  done
+  mark=$(printf '%s\n' "$all" | wc -l)
+  {
+    echo "## $what (${*:-})"
+    printf '%s\n' "$heard" | sed 's/^/   /'
+  } >>"$transcript"
   if [[ -z $missing ]]; then
     echo "ok: $what"
   else
