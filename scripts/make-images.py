@@ -133,6 +133,26 @@ def cursor():
     return rows
 
 
+def write_ico(path, pngs):
+    """A Windows icon holding the given PNG files as they are (each entry a PNG image, which
+    Windows reads from Vista on), for the program file and its Start-menu shortcut."""
+    images = []
+    for png in pngs:
+        with open(png, 'rb') as f:
+            data = f.read()
+        width, height = struct.unpack('>II', data[16:24])
+        images.append((width, height, data))
+    header = struct.pack('<HHH', 0, 1, len(images))
+    offset = len(header) + 16 * len(images)
+    entries = b''
+    for width, height, data in images:
+        entries += struct.pack('<BBBBHHII', width % 256, height % 256, 0, 0, 1, 32, len(data),
+                               offset)
+        offset += len(data)
+    with open(path, 'wb') as f:
+        f.write(header + entries + b''.join(data for _, _, data in images))
+
+
 if __name__ == '__main__':
     write_png('resources/norvane-32.png', icon(32))
     write_png('resources/norvane-16.png', icon(16))
@@ -142,3 +162,6 @@ if __name__ == '__main__':
         write_png(f'resources/icons/norvane-{size}.png', smooth_icon(size))
     with open('resources/icons/norvane.svg', 'w', encoding='utf-8') as f:
         f.write(svg_icon())
+    write_ico('resources/icons/norvane.ico',
+              ['resources/norvane-16.png', 'resources/norvane-32.png'] +
+              [f'resources/icons/norvane-{size}.png' for size in (48, 64, 128, 256)])

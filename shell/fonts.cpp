@@ -1,11 +1,40 @@
 #include "shell/fonts.h"
 
+#include "shell/programdir.h"
+
+#include <QDir>
+#include <QFontDatabase>
 #include <QStringList>
 
 namespace fonts {
 
+#ifdef Q_OS_WIN
+namespace {
+
+// Windows has faces of its own under the designed names, and Qt substitutes only a family that
+// is missing: "MS Sans Serif" is a raster face there (under Wine a wider face of Wine's own),
+// "Garamond" comes with some office suites, and neither measures as the windows were laid out;
+// Wingdings has no writing hand at U+270D. The program ships the faces its layout was made with
+// in its folder and asks for them by their own names.
+QString shippedFamily(const QString &designed)
+{
+    if (designed == QLatin1String("MS Sans Serif"))
+        return QStringLiteral("Liberation Sans");
+    if (designed == QLatin1String("Wingdings"))
+        return QStringLiteral("DejaVu Sans");
+    return QStringLiteral("Liberation Serif");
+}
+
+} // namespace
+#endif
+
 void installSubstitutes()
 {
+#ifdef Q_OS_WIN
+    const QDir folder(QDir(programDirectory()).filePath(QStringLiteral("fonts")));
+    for (const QString &file : folder.entryList({QStringLiteral("*.ttf")}, QDir::Files))
+        QFontDatabase::addApplicationFont(folder.filePath(file));
+#endif
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                                {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
     QFont::insertSubstitutions(QStringLiteral("Times New Roman"),
@@ -19,12 +48,15 @@ void installSubstitutes()
 
 static QFont make(const QString &family, qreal points, bool bold)
 {
+#ifdef Q_OS_WIN
+    QFont font(shippedFamily(family));
+#else
     QFont font(family);
+#endif
     font.setPointSizeF(points);
     font.setBold(bold);
     return font;
 }
-
 QFont msSansSerif(qreal points, bool bold)
 {
     return make(QStringLiteral("MS Sans Serif"), points, bold);
