@@ -175,6 +175,10 @@ if [ ! -f "$qt/.googletest" ]; then
     cmake --install "$qt_build/googletest") >"$cache/googletest.log"
   touch "$qt/.googletest"
 fi
+# The French texts of Qt's own dialogs (the host's, the same on every system) where the cross
+# Qt looks for them, for the tests.
+mkdir -p "$qt/translations"
+cp /usr/share/qt6/translations/{qtbase,qtmultimedia}_fr.qm "$qt/translations/"
 echo "Qt pour Windows : $qt"
 
 # Runs a program of the Windows build under Wine, with the cross Qt's and MinGW's DLLs on its
@@ -182,11 +186,16 @@ echo "Qt pour Windows : $qt"
 # own).
 mkdir -p "$build"
 cat >"$build/wine-run" <<RUNNER
-#!/bin/sh
+#!/usr/bin/env bash
 # Made by scripts/build-windows.sh.
-: "\${WINEPREFIX:?a Wine prefix of the check's own}"
+: "\${WINEPREFIX:?the Wine prefix of the check}"
 export WINEDEBUG=\${WINEDEBUG:--all} WINEDLLOVERRIDES="mscoree,mshtml="
 export WINEPATH="Z:$qt/bin;Z:$mingw_gcc;Z:$mingw_lib"
+# Wine keeps the QT_ variables of the Linux side from Windows programs (they are meant for the
+# Linux Qt) but passes on each one named with WINE in front: the tests' offscreen platform.
+for name in \$(compgen -e); do
+  [[ \$name == QT_* ]] && export "WINE\$name=\${!name}"
+done
 exec wine "\$@"
 RUNNER
 chmod +x "$build/wine-run"
@@ -210,9 +219,7 @@ mkdir -p "$folder"/{platforms,styles,multimedia,translations}
 cp "$qt/plugins/platforms/qwindows.dll" "$folder/platforms/"
 cp "$qt/plugins/styles/qwindowsvistastyle.dll" "$folder/styles/"
 cp "$qt/plugins/multimedia/windowsmediaplugin.dll" "$folder/multimedia/"
-for catalogue in qtbase qtmultimedia; do
-  cp "/usr/share/qt6/translations/${catalogue}_fr.qm" "$folder/translations/"
-done
+cp "$qt"/translations/*_fr.qm "$folder/translations/"
 printf '[Paths]\r\nPrefix = .\r\nPlugins = .\r\nTranslations = translations\r\n' \
   >"$folder/qt.conf"
 # Every DLL that the program, its modules and the plug-ins import, found in the cross Qt or in

@@ -50,6 +50,14 @@ static QFont make(const QString &family, qreal points, bool bold)
 {
 #ifdef Q_OS_WIN
     QFont font(shippedFamily(family));
+    // Hinted vertically only, as Debian's desktops hint them, so that each letter keeps its
+    // designed width and a line measures what it measures there; full hinting rounds every
+    // advance to a whole pixel, and the lines grow wider than their labels.
+    font.setHintingPreference(QFont::PreferVerticalHinting);
+    // Drawn smoothed in grey, as on Debian, whatever the desktop's font smoothing: without it,
+    // Wine draws these faces in black and white from their outlines alone, and a stem thinner
+    // than a pixel that covers no pixel centre is lost (the "I" of "Insuline" at 8.25 points).
+    font.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoSubpixelAntialias));
 #else
     QFont font(family);
 #endif

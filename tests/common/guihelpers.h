@@ -18,4 +18,17 @@ bool showActive(QWidget *window);
 // Waits until the application's focus widget is the given widget.
 bool waitForFocus(QWidget *widget, int timeoutMs = 2000);
 
+// The family a window asks for: the one it was designed with, or on Windows the face the
+// program ships in its stead (shell/fonts.cpp).
+inline QString requestedFamily(const QString &designed, const QString &shippedOnWindows)
+{
+#ifdef Q_OS_WIN
+    Q_UNUSED(designed);
+    return shippedOnWindows;
+#else
+    Q_UNUSED(shippedOnWindows);
+    return designed;
+#endif
+}
+
 } // namespace testing_support

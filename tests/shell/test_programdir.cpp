@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -31,7 +32,13 @@ TEST_P(FindFileNoCase, MatchesAnySpellingOfTheName)
     for (const char *asked : {"DOPAGE.TXT", "Dopage.txt", "dopage.txt"}) {
         const auto found = findFileNoCase(dir.path(), QString::fromUtf8(asked));
         ASSERT_TRUE(found) << asked;
-        EXPECT_EQ(*found, dir.filePath(QString::fromUtf8(GetParam())));
+        const QString stored = dir.filePath(QString::fromUtf8(GetParam()));
+#ifdef Q_OS_WIN
+        // Windows' file system ignores case itself: the name asked for opens the stored file.
+        EXPECT_TRUE(QFileInfo(*found) == QFileInfo(stored)) << found->toStdString();
+#else
+        EXPECT_EQ(*found, stored);
+#endif
     }
 }
 

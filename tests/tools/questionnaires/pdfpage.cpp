@@ -1,5 +1,6 @@
 #include "tests/tools/questionnaires/pdfpage.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -20,13 +21,34 @@ QString run(const QString &program, const QStringList &arguments, QString *error
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
+QString textUnreadable()
+{
+#ifdef Q_OS_WIN
+    return QStringLiteral("the PDF's text is read with poppler and Ghostscript, Linux tools here");
+#else
+    return {};
+#endif
+}
+
 int pageCount(const QString &pdf)
 {
+#ifdef Q_OS_WIN
+    // The page tree's count, as the file says it (QPdfWriter writes its objects uncompressed).
+    QFile file(pdf);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    const QRegularExpressionMatch tree = QRegularExpression(
+                                             QStringLiteral(
+                                                 "/Type\\s*/Pages\\b[^>]*/Count\\s+(\\d+)"))
+                                             .match(QString::fromLatin1(file.readAll()));
+    return tree.hasMatch() ? tree.captured(1).toInt() : -1;
+#else
     const QString info = run(QStringLiteral("pdfinfo"), {pdf});
     const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)"),
                                                          QRegularExpression::MultilineOption)
                                           .match(info);
     return m.hasMatch() ? m.captured(1).toInt() : -1;
+#endif
 }
 
 QString text(const QString &pdf)

@@ -18,6 +18,10 @@ struct Word
 // Empty when the tool is missing or fails; the message says why.
 QString run(const QString &program, const QStringList &arguments, QString *error = nullptr);
 
+// Why the text of a PDF cannot be read back on this system; empty where it can. Poppler and
+// Ghostscript are Linux tools here: on Windows only the page count is read, from the file.
+QString textUnreadable();
+
 int pageCount(const QString &pdf);
 // The text in the order it was drawn, every run of blanks and line breaks made one space.
 QString text(const QString &pdf);

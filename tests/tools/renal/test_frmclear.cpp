@@ -3,6 +3,7 @@
 #include "shell/forms.h"
 #include "shell/twips.h"
 #include "tests/common/coreprinters.h"
+#include "tests/common/guihelpers.h"
 #include "tests/common/keytable.h"
 #include "tests/common/listedlayout.h"
 #include "tests/common/listedtexts.h"
@@ -140,7 +141,8 @@ TEST_F(ClearWindow, ResultIsALargeCentredBlueNumberOnWhite)
     QLineEdit *box = result();
     EXPECT_TRUE(box->isReadOnly());
     EXPECT_EQ(box->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
-    EXPECT_EQ(box->font().family(), "Garamond");
+    EXPECT_EQ(box->font().family(),
+              testing_support::requestedFamily("Garamond", "Liberation Serif"));
     EXPECT_EQ(box->font().pointSizeF(), 24);
     EXPECT_EQ(box->palette().color(QPalette::Text), QColor(0, 0, 192));
     EXPECT_EQ(box->palette().color(QPalette::Base), QColor(255, 255, 255));
@@ -148,7 +150,8 @@ TEST_F(ClearWindow, ResultIsALargeCentredBlueNumberOnWhite)
     for (const char *name : {"LblResultClear", "unites"}) {
         auto *label = window->findChild<QLabel *>(name);
         ASSERT_NE(label, nullptr) << name;
-        EXPECT_EQ(label->font().family(), "Times New Roman");
+        EXPECT_EQ(label->font().family(),
+                  testing_support::requestedFamily("Times New Roman", "Liberation Serif"));
         EXPECT_EQ(label->font().pointSizeF(), 18);
         EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(128, 0, 0));
     }

@@ -226,7 +226,9 @@ TEST(WaveFile, OnlyAPlainFileIsRead)
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const QString pipe = folder.filePath(QStringLiteral("pipe.wav"));
+#ifndef Q_OS_WIN
     ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+#endif
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("folder.wav")));
     for (const QString &path : {pipe, folder.filePath(QStringLiteral("folder.wav")),
                                 folder.filePath(QStringLiteral("missing.wav"))}) {

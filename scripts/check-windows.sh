@@ -1,0 +1,285 @@
+#!/usr/bin/env bash
+# Checks the Windows build of scripts/build-windows.sh under Wine, as far as this Debian machine
+# can check it:
+#   1. the engine and window tests built for Windows (offscreen platform), in a Wine prefix of
+#      their own; any failure fails the check;
+#   2. the installer, run silently in a fresh Wine prefix: the program folder, the Start-menu
+#      shortcut and the entry of "Programmes et fonctionnalités";
+#   3. the installed program, started from its shortcut on a virtual screen of its own with a
+#      window manager: every tool of the "Choisir" menu opened by keys, one case typed in each,
+#      its report copied with "Copier le compte rendu" and read from the clipboard, a picture of
+#      each into build-windows/screenshots;
+#   4. a list edited by the user is kept by an update and by the uninstaller, which removes
+#      everything else.
+# Every process it starts (the Wine servers of its prefixes, the virtual screen, the window
+# manager) it ends. Long: not part of ./test.sh.
+#
+# Usage: scripts/check-windows.sh [--no-tests]      JOBS (default 6) tests at once.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source_dir=$PWD
+build=$source_dir/build-windows
+jobs=${JOBS:-6}
+run_tests=1
+for argument in "$@"; do
+  case $argument in
+    --no-tests) run_tests=0 ;;
+    *) echo "check-windows.sh : option inconnue « $argument »" >&2; exit 2 ;;
+  esac
+done
+setups=("$build"/norvane-*-win64-setup.exe)
+if [ ! -x "$build/wine-run" ] || [ ! -f "${setups[0]}" ]; then
+  echo "check-windows.sh : lancez d'abord scripts/build-windows.sh" >&2
+  exit 1
+fi
+setup=${setups[0]}
+work=$build/check
+shots=$build/screenshots
+
+started=$(date +%s)
+step() { printf '\n== [%d s] %s\n' "$(($(date +%s) - started))" "$*"; }
+failures=0
+check() { # check <condition as a command...> -- <what>
+  local what=${*: -1}
+  if "${@:1:$#-2}"; then
+    echo "ok : $what"
+  else
+    echo "ÉCHEC : $what"
+    failures=$((failures + 1))
+  fi
+}
+
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+prefixes=()
+pids=()
+cleanup() {
+  for prefix in "${prefixes[@]}"; do
+    WINEPREFIX=$prefix wineserver -k 2>/dev/null || true
+  done
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+    kill "${pids[i]}" 2>/dev/null || true
+    wait "${pids[i]}" 2>/dev/null || true
+  done
+}
+trap cleanup EXIT
+
+# A fresh Wine prefix with the fonts a Windows machine has (Wine's own MS Sans Serif, Tahoma...;
+# Debian's Wine does not copy them into a new prefix by itself).
+new_prefix() {
+  local prefix=$1
+  rm -rf "$prefix"
+  mkdir -p "$prefix"
+  prefixes+=("$prefix")
+  WINEPREFIX=$prefix wineboot --init </dev/null >/dev/null 2>&1
+  WINEPREFIX=$prefix wineserver -w
+  cp /usr/share/wine/fonts/* "$prefix/drive_c/windows/Fonts/"
+}
+
+rm -rf "$work"
+mkdir -p "$work"
+
+if [ "$run_tests" = 1 ]; then
+  step "Tests sous Wine ($jobs à la fois)"
+  export WINEPREFIX=$work/tests
+  new_prefix "$WINEPREFIX"
+  # One server for every test process, and Wine's own processes started now, away from any
+  # pipe: started by the first test listing, they would hold its output open and CTest would
+  # wait for it until its time-out.
+  wineserver -p
+  "$build/wine-run" cmd /c exit </dev/null >/dev/null 2>&1
+  if ctest --test-dir "$build" -j "$jobs" --timeout 300 --output-on-failure \
+    </dev/null >"$work/tests.log" 2>&1; then
+    echo "ok : $(grep -E 'tests passed' "$work/tests.log")"
+  else
+    failures=$((failures + 1))
+    sed -n '/tests passed/,$p' "$work/tests.log"
+    echo "ÉCHEC : des tests ont échoué sous Wine ($work/tests.log)"
+  fi
+  skipped=$(grep -c 'Skipped' "$work/tests.log" || true)
+  echo "cas sautés sous Windows (raisons dans $work/tests.log) : $skipped"
+  wineserver -k
+  unset WINEPREFIX
+fi
+
+step "Installation silencieuse dans un préfixe Wine neuf"
+# French regional settings, as on a physician's machine: Wine takes them from the locale of its
+# environment, built here into a folder of the check's own.
+mkdir -p "$work/locale"
+localedef -i fr_FR -f UTF-8 "$work/locale/fr_FR.UTF-8"
+export LOCPATH=$work/locale LANG=fr_FR.UTF-8 LC_ALL=fr_FR.UTF-8
+export WINEPREFIX=$work/install
+new_prefix "$WINEPREFIX"
+c=$WINEPREFIX/drive_c
+folder="$c/Program Files/Norvane"
+menu_entry="$c/ProgramData/Microsoft/Windows/Start Menu/Programs/Norvane.lnk"
+uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Norvane'
+wine "$setup" /S </dev/null >/dev/null 2>&1
+wineserver -w
+check test -f "$folder/norvane.exe" -- "programme installé dans C:\\Program Files\\Norvane"
+for file in DOPAGE.TXT Conv.txt Ding.wav bell.wav qt.conf platforms/qwindows.dll \
+  styles/qwindowsvistastyle.dll multimedia/windowsmediaplugin.dll translations/qtbase_fr.qm \
+  fonts/LiberationSans-Regular.ttf libnorvane_sound.dll libnorvane_printqueue.dll \
+  uninstall.exe; do
+  check test -f "$folder/$file" -- "$file dans le dossier du programme"
+done
+check test -f "$menu_entry" -- "raccourci Norvane du menu Démarrer"
+wine reg query "$uninstall_key" </dev/null >"$work/uninstall-key.txt" 2>&1 || true
+wineserver -w
+check grep -q 'DisplayName.*Norvane' "$work/uninstall-key.txt" \
+  -- "entrée « Norvane » de « Programmes et fonctionnalités »"
+check grep -q 'UninstallString.*uninstall.exe' "$work/uninstall-key.txt" \
+  -- "désinstallation inscrite"
+
+step "Le programme installé sur un écran virtuel"
+rm -rf "$shots"
+mkdir -p "$shots"
+# A display number of its own: Xvfb picks a free one and writes it.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do
+  [ -s "$work/display" ] && break
+  sleep 0.2
+done
+export DISPLAY=:$(cat "$work/display")
+openbox >"$work/openbox.log" 2>&1 &
+pids+=($!)
+sleep 1
+# Started as a user starts it, from its Start-menu shortcut.
+wine start "C:\\ProgramData\\Microsoft\\Windows\\Start Menu\\Programs\\Norvane.lnk" \
+  </dev/null >"$work/program.log" 2>&1
+window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Norvane' | head -n 1)
+check test -n "$window" -- "fenêtre principale « Norvane »"
+xdotool windowactivate --sync "$window" windowfocus --sync "$window" || true
+sleep 2
+
+keys() { xdotool key --delay 80 "$@"; }
+type_in() { xdotool type --delay 80 "$1"; }
+menu() {
+  keys alt+c "$1"
+  sleep 1.5
+}
+shot() {
+  sleep 1
+  import -window root "$shots/$1.png"
+}
+# The text of the field that has the focus, selected and copied as a user would.
+field_of() {
+  keys ctrl+a ctrl+c
+  sleep 1
+  xclip -o -selection clipboard 2>/dev/null | tr -d '\r' >"$work/$1.txt" || true
+}
+# The report of the active window, copied as a user copies it and read from the clipboard.
+report_of() {
+  keys ctrl+shift+c
+  sleep 1
+  xclip -o -selection clipboard 2>/dev/null | tr -d '\r' >"$work/$1.txt" || true
+}
+# expect_report <window> <line>...: each line is a line of the window's report.
+expect_report() {
+  local name=$1
+  shift
+  report_of "$name"
+  for line in "$@"; do
+    check grep -qxF -- "$line" "$work/$name.txt" -- "$name : « $line »"
+  done
+}
+
+shot main
+
+# The same cases as the Debian pictures (scripts/screenshots.sh); the French regional settings
+# write "," as the decimal separator and the day before the month.
+today=$(date +%d/%m/%Y)
+menu p
+for value in 175 72 86 98; do
+  type_in "$value"
+  keys Return
+done
+type_in 45
+shot frmPoids
+expect_report frmPoids "Poids et obésité — $today" \
+  "Femme, 45 ans, taille 175 cm, 72 kg, tour de taille 86 cm, tour de hanches 98 cm" \
+  "Poids idéal (Lorentz) : 62,5 kg" "Poids idéal (Creff) : 64,39 kg" \
+  "Indice de masse corporelle : 23,51 kg/m²" "Rapport taille / hanches : 0,87"
+
+menu c
+keys Down Down
+shot frmConv
+# 10 mg/l of total bilirubin, converted with the factor of Conv.txt when Enter is pressed.
+keys Tab
+type_in 10
+keys Return
+field_of frmConv
+check grep -qxF "17,1" "$work/frmConv.txt" -- "frmConv : 10 mg/l de bilirubine totale = 17,1 µmol/l"
+
+menu l
+for value in 70 20; do
+  type_in "$value"
+  keys Return
+done
+type_in 1
+shot frmClear
+expect_report frmClear "Homme, 20 ans, 70 kg, créatininémie 1 mg/l" "Clearance : 1166,66 ml/min"
+
+menu d
+shot frmDepend
+
+menu m
+keys Down Down Tab Tab Tab Return
+shot frmDopage
+
+menu s
+for _ in $(seq 30); do
+  keys space Tab
+done
+shot frmMMSE
+expect_report frmMMSE "Score : 30 / 30"
+keys Tab Tab Return
+shot frmMMSE-identity
+
+menu r
+shot frmRuffier
+
+menu f
+type_in 50
+keys Return
+type_in 80
+shot frmDFG
+expect_report frmDFG "Femme, 50 ans, créatininémie 80 µmol/l" \
+  "CKD-EPI 2009 : 74 ml/min/1,73 m², stade G2" "CKD-EPI 2021 : 77 ml/min/1,73 m², stade G2"
+
+keys alt+question p
+shot frmAbout
+keys Escape
+
+keys alt+c q
+sleep 1
+keys Return
+wineserver -w
+check test -z "$(xdotool search --onlyvisible --name '^Norvane' 2>/dev/null)" \
+  -- "le programme se ferme par « Quitter »"
+
+step "Mise à jour et désinstallation : la liste modifiée est gardée"
+printf 'Produit ajouté par le médecin\r\n' | iconv -f UTF-8 -t WINDOWS-1252 >>"$folder/DOPAGE.TXT"
+cp "$folder/DOPAGE.TXT" "$work/DOPAGE-edited.TXT"
+wine "$setup" /S </dev/null >/dev/null 2>&1
+wineserver -w
+check cmp -s "$folder/DOPAGE.TXT" "$work/DOPAGE-edited.TXT" -- "la mise à jour garde DOPAGE.TXT modifié"
+check cmp -s "$folder/Conv.txt" "$source_dir/data/Conv.txt" -- "Conv.txt non modifié remis à jour"
+wine "$folder/uninstall.exe" /S </dev/null >/dev/null 2>&1
+# The uninstaller runs from a copy of itself in the temporary folder: wait for it.
+wineserver -w
+remaining=$(cd "$folder" 2>/dev/null && find . -mindepth 1 | sed 's|^\./||' | sort | tr '\n' ' ')
+check test "$remaining" = "DOPAGE.TXT " \
+  -- "après désinstallation ne reste que DOPAGE.TXT modifié (reste : ${remaining:-rien})"
+check test ! -e "$menu_entry" -- "raccourci du menu Démarrer retiré"
+wine reg query "$uninstall_key" </dev/null >/dev/null 2>&1 && listed=1 || listed=0
+wineserver -w
+check test "$listed" = 0 -- "entrée de « Programmes et fonctionnalités » retirée"
+
+step "Fini"
+echo "Images : $shots"
+if [ "$failures" -gt 0 ]; then
+  echo "check-windows.sh : $failures contrôle(s) en échec" >&2
+  exit 1
+fi
+echo "check-windows.sh : tout est passé"
