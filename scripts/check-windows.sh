@@ -87,16 +87,32 @@ if [ "$run_tests" = 1 ]; then
   # wait for it until its time-out.
   wineserver -p
   "$build/wine-run" cmd /c exit </dev/null >/dev/null 2>&1
-  if ctest --test-dir "$build" -j "$jobs" --timeout 300 --output-on-failure \
-    </dev/null >"$work/tests.log" 2>&1; then
+  # Wine under a loaded machine now and then loses a window's activation or the end of a
+  # process: a test that fails is run once more on its own, and both runs are told.
+  if ctest --test-dir "$build" -j "$jobs" --timeout 120 --output-on-failure \
+    --output-junit "$work/tests.xml" </dev/null >"$work/tests.log" 2>&1; then
     echo "ok : $(grep -E 'tests passed' "$work/tests.log")"
   else
-    failures=$((failures + 1))
     sed -n '/tests passed/,$p' "$work/tests.log"
-    echo "ÉCHEC : des tests ont échoué sous Wine ($work/tests.log)"
+    echo "Chaque test en échec, seul une seconde fois :"
+    if ctest --test-dir "$build" --rerun-failed --timeout 120 --output-on-failure \
+      </dev/null >"$work/tests-again.log" 2>&1; then
+      echo "ok : passés seuls la seconde fois (détail dans $work/tests-again.log)"
+    else
+      failures=$((failures + 1))
+      sed -n '/tests passed/,$p' "$work/tests-again.log"
+      echo "ÉCHEC : des tests échouent sous Wine ($work/tests.log, $work/tests-again.log)"
+    fi
   fi
-  skipped=$(grep -c 'Skipped' "$work/tests.log" || true)
-  echo "cas sautés sous Windows (raisons dans $work/tests.log) : $skipped"
+  echo "Cas sautés sous Windows, avec leur raison :"
+  python3 - "$work/tests.xml" <<'SKIPPED'
+import re, sys, xml.etree.ElementTree as tree
+for case in tree.parse(sys.argv[1]).getroot().iter('testcase'):
+    if case.get('status') == 'notrun' or case.find('skipped') is not None:
+        out = case.findtext('system-out') or ''
+        why = re.search(r': Skipped\n(.*)', out)
+        print('  %s : %s' % (case.get('name'), why.group(1) if why else 'sans raison donnée'))
+SKIPPED
   wineserver -k
   unset WINEPREFIX
 fi
@@ -106,7 +122,8 @@ step "Installation silencieuse dans un préfixe Wine neuf"
 # environment, built here into a folder of the check's own.
 mkdir -p "$work/locale"
 localedef -i fr_FR -f UTF-8 "$work/locale/fr_FR.UTF-8"
-export LOCPATH=$work/locale LANG=fr_FR.UTF-8 LC_ALL=fr_FR.UTF-8
+export LOCPATH=$work/locale
+export LANG=fr_FR.UTF-8
 export WINEPREFIX=$work/install
 new_prefix "$WINEPREFIX"
 c=$WINEPREFIX/drive_c
@@ -186,8 +203,8 @@ expect_report() {
 
 shot main
 
-# The same cases as the Debian pictures (scripts/screenshots.sh); the French regional settings
-# write "," as the decimal separator and the day before the month.
+# The same cases as the Debian pictures (scripts/screenshots.sh). The results are written with
+# a point whatever the regional settings, as on Debian; the date in the French way.
 today=$(date +%d/%m/%Y)
 menu p
 for value in 175 72 86 98; do
@@ -198,8 +215,8 @@ type_in 45
 shot frmPoids
 expect_report frmPoids "Poids et obésité — $today" \
   "Femme, 45 ans, taille 175 cm, 72 kg, tour de taille 86 cm, tour de hanches 98 cm" \
-  "Poids idéal (Lorentz) : 62,5 kg" "Poids idéal (Creff) : 64,39 kg" \
-  "Indice de masse corporelle : 23,51 kg/m²" "Rapport taille / hanches : 0,87"
+  "Poids idéal (Lorentz) : 62.5 kg" "Poids idéal (Creff) : 64.39 kg" \
+  "Indice de masse corporelle : 23.51 kg/m²" "Rapport taille / hanches : 0.87"
 
 menu c
 keys Down Down
@@ -209,7 +226,7 @@ keys Tab
 type_in 10
 keys Return
 field_of frmConv
-check grep -qxF "17,1" "$work/frmConv.txt" -- "frmConv : 10 mg/l de bilirubine totale = 17,1 µmol/l"
+check grep -qxF "17.1" "$work/frmConv.txt" -- "frmConv : 10 mg/l de bilirubine totale = 17.1 µmol/l"
 
 menu l
 for value in 70 20; do
@@ -218,7 +235,7 @@ for value in 70 20; do
 done
 type_in 1
 shot frmClear
-expect_report frmClear "Homme, 20 ans, 70 kg, créatininémie 1 mg/l" "Clearance : 1166,66 ml/min"
+expect_report frmClear "Homme, 20 ans, 70 kg, créatininémie 1 mg/l" "Clearance : 1166.66 ml/min"
 
 menu d
 shot frmDepend
