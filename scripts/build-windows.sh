@@ -49,28 +49,7 @@ packages=(
   # the installer; running and checking it
   nsis wine64 wine fonts-wine xvfb xauth openbox x11-apps imagemagick xdotool xclip
 )
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  if [ "$(id -u)" -eq 0 ]; then
-    as_root=()
-  elif command -v sudo >/dev/null 2>&1; then
-    as_root=(sudo)
-  else
-    echo "Il manque des paquets (${missing[*]}) et ni root ni sudo ne sont disponibles." >&2
-    exit 1
-  fi
-  echo "Installation des paquets manquants : ${missing[*]}"
-  export DEBIAN_FRONTEND=noninteractive
-  "${as_root[@]}" apt-get -o DPkg::Lock::Timeout=600 install -y -q --no-install-recommends \
-    "${missing[@]}" || {
-    "${as_root[@]}" apt-get update -q
-    "${as_root[@]}" apt-get -o DPkg::Lock::Timeout=600 install -y -q --no-install-recommends \
-      "${missing[@]}"
-  }
-fi
+./scripts/install-packages.sh "${packages[@]}"
 host_qt=$(dpkg-query -W -f='${Version}' libqt6core6)
 case $host_qt in
   "$qt_version"*) ;;

@@ -201,72 +201,41 @@ expect_report() {
   done
 }
 
-shot main
-
-# The same cases as the Debian pictures (scripts/screenshots.sh). The results are written with
-# a point whatever the regional settings, as on Debian; the date in the French way.
+# The same cases as the Debian pictures. The results are written with a point whatever the
+# regional settings, as on Debian; the date in the French way.
 today=$(date +%d/%m/%Y)
-menu p
-for value in 175 72 86 98; do
-  type_in "$value"
-  keys Return
-done
-type_in 45
-shot frmPoids
-expect_report frmPoids "Poids et obésité — $today" \
-  "Femme, 45 ans, taille 175 cm, 72 kg, tour de taille 86 cm, tour de hanches 98 cm" \
-  "Poids idéal (Lorentz) : 62.5 kg" "Poids idéal (Creff) : 64.39 kg" \
-  "Indice de masse corporelle : 23.51 kg/m²" "Rapport taille / hanches : 0.87"
-
-menu c
-keys Down Down
-shot frmConv
-# 10 mg/l of total bilirubin, converted with the factor of Conv.txt when Enter is pressed.
-keys Tab
-type_in 10
-keys Return
-field_of frmConv
-check grep -qxF "17.1" "$work/frmConv.txt" -- "frmConv : 10 mg/l de bilirubine totale = 17.1 µmol/l"
-
-menu l
-for value in 70 20; do
-  type_in "$value"
-  keys Return
-done
-type_in 1
-shot frmClear
-expect_report frmClear "Homme, 20 ans, 70 kg, créatininémie 1 mg/l" "Clearance : 1166.66 ml/min"
-
-menu d
-shot frmDepend
-
-menu m
-keys Down Down Tab Tab Tab Return
-shot frmDopage
-
-menu s
-for _ in $(seq 30); do
-  keys space Tab
-done
-shot frmMMSE
-expect_report frmMMSE "Score : 30 / 30"
-keys Tab Tab Return
-shot frmMMSE-identity
-
-menu r
-shot frmRuffier
-
-menu f
-type_in 50
-keys Return
-type_in 80
-shot frmDFG
-expect_report frmDFG "Femme, 50 ans, créatininémie 80 µmol/l" \
-  "CKD-EPI 2009 : 74 ml/min/1,73 m², stade G2" "CKD-EPI 2021 : 77 ml/min/1,73 m², stade G2"
-
-keys alt+question p
-shot frmAbout
-keys Escape
+reached() {
+  shot "$1"
+  case $1 in
+    frmPoids)
+      expect_report frmPoids "Poids et obésité — $today" \
+        "Femme, 45 ans, taille 175 cm, 72 kg, tour de taille 86 cm, tour de hanches 98 cm" \
+        "Poids idéal (Lorentz) : 62.5 kg" "Poids idéal (Creff) : 64.39 kg" \
+        "Indice de masse corporelle : 23.51 kg/m²" "Rapport taille / hanches : 0.87" ;;
+    frmConv)
+      # 10 mg/l of total bilirubin, converted with the factor of Conv.txt when Enter is pressed.
+      keys Tab
+      type_in 10
+      keys Return
+      field_of frmConv
+      check grep -qxF "17.1" "$work/frmConv.txt" \
+        -- "frmConv : 10 mg/l de bilirubine totale = 17.1 µmol/l" ;;
+    frmClear)
+      expect_report frmClear "Homme, 20 ans, 70 kg, créatininémie 1 mg/l" \
+        "Clearance : 1166.66 ml/min" ;;
+    frmMMSE)
+      expect_report frmMMSE "Score : 30 / 30" ;;
+    frmDFG)
+      expect_report frmDFG "Femme, 50 ans, créatininémie 80 µmol/l" \
+        "CKD-EPI 2009 : 74 ml/min/1,73 m², stade G2" \
+        "CKD-EPI 2021 : 77 ml/min/1,73 m², stade G2" ;;
+    frmAbout)
+      keys Escape ;;
+  esac
+}
+# shellcheck source=scripts/tool-cases.sh
+source "$source_dir/scripts/tool-cases.sh"
+every_tool_case
 
 keys alt+c q
 sleep 1

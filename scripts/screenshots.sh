@@ -43,66 +43,23 @@ keys() {
   xdotool key --delay 60 "$@"
 }
 
+type_in() {
+  xdotool type --delay 60 "$1"
+}
+
 # One tool after the other from the "Choisir" menu, by the letters of its commands.
 menu() {
   keys alt+c "$1"
   sleep 0.5
 }
 
-shot main
+reached() {
+  shot "$1"
+}
 
-menu p
-xdotool type --delay 60 '175'
-keys Return
-xdotool type --delay 60 '72'
-keys Return
-xdotool type --delay 60 '86'
-keys Return
-xdotool type --delay 60 '98'
-keys Return
-xdotool type --delay 60 '45'
-shot frmPoids
-
-menu c
-keys Down Down
-shot frmConv
-
-menu l
-xdotool type --delay 60 '70'
-keys Return
-xdotool type --delay 60 '20'
-keys Return
-xdotool type --delay 60 '1'
-shot frmClear
-
-menu d
-shot frmDepend
-
-menu m
-keys Down Down Tab Tab Tab Return
-shot frmDopage
-
-menu s
-# Every item answered from the keyboard: Space chooses, Tab goes on to the next item.
-for _ in $(seq 30); do
-  keys space Tab
-done
-shot frmMMSE
-# On through the result and "?" to the writing hand.
-keys Tab Tab Return
-shot frmMMSE-identity
-
-menu r
-shot frmRuffier
-
-menu f
-xdotool type --delay 60 '50'
-keys Return
-xdotool type --delay 60 '80'
-shot frmDFG
-
-keys alt+question p
-shot frmAbout
+# shellcheck source=scripts/tool-cases.sh
+source "$here/scripts/tool-cases.sh"
+every_tool_case
 
 keys alt+c q
 sleep 0.5
