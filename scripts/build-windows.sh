@@ -234,7 +234,8 @@ file_list=$build/installed-files.nsh
   cd "$folder"
   find . -type f ! -name DOPAGE.TXT ! -name Conv.txt | sort | sed 's|^\./||; s|/|\\|g' |
     sed 's|.*|  Delete "$INSTDIR\\&"|'
-  find . -mindepth 1 -type d | sort -r | sed 's|^\./||; s|/|\\|g' | sed 's|.*|  RMDir "$INSTDIR\\&"|'
+  find . -mindepth 1 -type d | sort -r | sed 's|^\./||; s|/|\\|g' |
+    sed 's|.*|  RMDir "$INSTDIR\\&"|'
 ) >"$file_list"
 rm -f "$build"/norvane-*-win64-setup.exe
 makensis -V2 -NOCD -DPROGRAM_DIR="$folder" -DVERSION="$version" -DOUTPUT="$setup" \

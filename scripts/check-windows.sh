@@ -249,7 +249,8 @@ printf 'Produit ajouté par le médecin\r\n' | iconv -f UTF-8 -t WINDOWS-1252 >>
 cp "$folder/DOPAGE.TXT" "$work/DOPAGE-edited.TXT"
 wine "$setup" /S </dev/null >/dev/null 2>&1
 wineserver -w
-check cmp -s "$folder/DOPAGE.TXT" "$work/DOPAGE-edited.TXT" -- "la mise à jour garde DOPAGE.TXT modifié"
+check cmp -s "$folder/DOPAGE.TXT" "$work/DOPAGE-edited.TXT" \
+  -- "la mise à jour garde DOPAGE.TXT modifié"
 check cmp -s "$folder/Conv.txt" "$source_dir/data/Conv.txt" -- "Conv.txt non modifié remis à jour"
 wine "$folder/uninstall.exe" /S </dev/null >/dev/null 2>&1
 # The uninstaller runs from a copy of itself in the temporary folder: wait for it.
@@ -261,6 +262,24 @@ check test ! -e "$menu_entry" -- "raccourci du menu Démarrer retiré"
 wine reg query "$uninstall_key" </dev/null >/dev/null 2>&1 && listed=1 || listed=0
 wineserver -w
 check test "$listed" = 0 -- "entrée de « Programmes et fonctionnalités » retirée"
+
+step "Installation pour le seul utilisateur (sans droits d'administrateur)"
+user_dir="$c/users/$(id -un)"
+own_folder="$user_dir/AppData/Local/Programs/Norvane"
+own_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Norvane'
+wine "$setup" /S /CurrentUser </dev/null >/dev/null 2>&1
+wineserver -w
+check test -f "$own_folder/norvane.exe" \
+  -- "programme installé dans %LOCALAPPDATA%\\Programs\\Norvane"
+check test -f "$user_dir/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Norvane.lnk" \
+  -- "raccourci du menu Démarrer de l'utilisateur"
+wine reg query "$own_key" </dev/null >"$work/own-key.txt" 2>&1 || true
+wineserver -w
+check grep -q 'UninstallString.*/CurrentUser' "$work/own-key.txt" \
+  -- "entrée de « Programmes et fonctionnalités » de l'utilisateur"
+wine "$own_folder/uninstall.exe" /S </dev/null >/dev/null 2>&1
+wineserver -w
+check test ! -e "$own_folder" -- "désinstallé pour l'utilisateur, dossier retiré"
 
 step "Fini"
 echo "Images : $shots"

@@ -27,4 +27,6 @@ fi
 echo "Installation des paquets manquants : ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
 "${as_root[@]}" apt-get update -q
-"${as_root[@]}" apt-get -o DPkg::Lock::Timeout=600 install -y -q --no-install-recommends "${missing[@]}"
+# Another apt of the machine may be at work: wait for it rather than fail.
+"${as_root[@]}" apt-get -o DPkg::Lock::Timeout=600 install -y -q --no-install-recommends \
+  "${missing[@]}"
