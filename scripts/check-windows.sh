@@ -179,12 +179,6 @@ shot() {
   sleep 1
   import -window root "$shots/$1.png"
 }
-# The text of the field that has the focus, selected and copied as a user would.
-field_of() {
-  keys ctrl+a ctrl+c
-  sleep 1
-  xclip -o -selection clipboard 2>/dev/null | tr -d '\r' >"$work/$1.txt" || true
-}
 # The report of the active window, copied as a user copies it and read from the clipboard.
 report_of() {
   keys ctrl+shift+c
@@ -201,34 +195,36 @@ expect_report() {
   done
 }
 
-# The same cases as the Debian pictures. The results are written with a point whatever the
-# regional settings, as on Debian; the date in the French way.
+# The same cases as the Debian pictures. The reports are written for a French record (decimal
+# comma, a no-break space before each colon, the date as day/month/year).
 today=$(date +%d/%m/%Y)
+nbsp=$(printf '\302\240')
 reached() {
   shot "$1"
   case $1 in
     frmPoids)
       expect_report frmPoids "Poids et obésité — $today" \
-        "Femme, 45 ans, taille 175 cm, 72 kg, tour de taille 86 cm, tour de hanches 98 cm" \
-        "Poids idéal (Lorentz) : 62.5 kg" "Poids idéal (Creff) : 64.39 kg" \
-        "Indice de masse corporelle : 23.51 kg/m²" "Rapport taille / hanches : 0.87" ;;
+        "Femme, âge 45 ans, taille 175 cm, poids 72 kg, tour de taille 86 cm,\
+ tour de hanches 98 cm" \
+        "Poids idéal (Lorentz)$nbsp: 62,5 kg" "Poids idéal (Creff)$nbsp: 64,39 kg" \
+        "Indice de masse corporelle$nbsp: 23,51 kg/m²" "Rapport taille / hanches$nbsp: 0,87" ;;
     frmConv)
       # 10 mg/l of total bilirubin, converted with the factor of Conv.txt when Enter is pressed.
       keys Tab
       type_in 10
       keys Return
-      field_of frmConv
-      check grep -qxF "17.1" "$work/frmConv.txt" \
-        -- "frmConv : 10 mg/l de bilirubine totale = 17.1 µmol/l" ;;
+      expect_report frmConv "Conversion moles <-> grammes — $today" \
+        "Dosage$nbsp: Bilirubine totale" "Valeur saisie$nbsp: 10 mg/l" \
+        "Valeur convertie$nbsp: 17,1 µmol/l" ;;
     frmClear)
-      expect_report frmClear "Homme, 20 ans, 70 kg, créatininémie 1 mg/l" \
-        "Clearance : 1166.66 ml/min" ;;
+      expect_report frmClear "Homme, âge 20 ans, poids 70 kg, créatininémie 1 mg/l" \
+        "Clearance$nbsp: 1166,66 ml/min" ;;
     frmMMSE)
-      expect_report frmMMSE "Score : 30 / 30" ;;
+      expect_report frmMMSE "Score$nbsp: 30 / 30" "Items échoués$nbsp: aucun" ;;
     frmDFG)
-      expect_report frmDFG "Femme, 50 ans, créatininémie 80 µmol/l" \
-        "CKD-EPI 2009 : 74 ml/min/1,73 m², stade G2" \
-        "CKD-EPI 2021 : 77 ml/min/1,73 m², stade G2" ;;
+      expect_report frmDFG "Femme, âge 50 ans, créatininémie 80 µmol/l" \
+        "CKD-EPI 2009$nbsp: 74 ml/min/1,73 m², stade G2" \
+        "CKD-EPI 2021$nbsp: 77 ml/min/1,73 m², stade G2" ;;
     frmAbout)
       keys Escape ;;
   esac
