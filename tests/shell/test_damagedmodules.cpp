@@ -153,6 +153,14 @@ TEST_P(DamagedModule, BesideACopyOfTheProgramIsRefusedAndTheProgramCarriesOn)
     EXPECT_NE(output.find("[  PASSED  ] 1 test"), std::string::npos) << output;
 }
 
+// The machine of the module's headers made a 64-bit ARM one: ELF's e_machine, or PE's Machine
+// after its "PE\0\0" (MinGW writes that header at 0x80).
+#ifdef Q_OS_WIN
+const QList<QPair<qint64, char>> ForAnotherMachine = {{0x84, char(0x64)}, {0x85, char(0xaa)}};
+#else
+const QList<QPair<qint64, char>> ForAnotherMachine = {{18, char(183)}, {19, 0}};
+#endif
+
 // Sizes of interrupted copies: inside the headers, inside the code, past the code.
 INSTANTIATE_TEST_SUITE_P(
     Modules, DamagedModule,
@@ -163,10 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Damage{"SoundCutTo40", &SoundModuleFile, 40, {}, "en-têtes mêmes"},
                       Damage{"PrintCutTo4096", &PrintModuleFile, 4096, {}, "tronqué"},
                       // The same file built for a 64-bit ARM machine.
-                      Damage{"SoundForAnotherMachine",
-                             &SoundModuleFile,
-                             0,
-                             {{18, char(183)}, {19, 0}},
+                      Damage{"SoundForAnotherMachine", &SoundModuleFile, 0, ForAnotherMachine,
                              "autre machine"}),
     testing_support::rowName<Damage>);
 
