@@ -1,7 +1,9 @@
 #include "shell/application.h"
 #include "tests/common/privateenvironment.h"
+#include "tests/common/processmap.h"
 
 #include <QApplication>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -14,5 +16,12 @@ int main(int argc, char **argv)
     testing_support::usePrivateEnvironment();
     QApplication app(argc, argv);
     setupApplication(app);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    // A metronome started and stopped at once leaves Qt's sample loader (a thread of Qt
+    // Multimedia's own) still reading a sound; a process that ends in the middle of it never
+    // frees that request, and the sanitizer's leak check fails the test. Where the sound library
+    // was loaded, the loader gets a moment to finish.
+    if (testing_support::mapped(QStringLiteral("libQt6Multimedia")))
+        QTest::qWait(500);
+    return result;
 }
