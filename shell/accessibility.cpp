@@ -16,6 +16,15 @@ namespace {
 
 const char ReadableProperty[] = "norvaneReadableLine";
 
+// The attributes of a text that has one set of them: a run covering it all, from any offset
+// inside it; past its end an empty run.
+QString wholeRun(int offset, int length, int *startOffset, int *endOffset)
+{
+    *startOffset = offset < length ? 0 : offset;
+    *endOffset = offset < length ? length : offset;
+    return QString();
+}
+
 // A line edit as Qt describes it, except for one answer. Asked for the attributes at an offset,
 // Qt 6.4's own line edit returns an empty run (start = end = offset); Orca then pieces the
 // text it speaks together from those runs and leaves out the last character: 22.85 is heard
@@ -72,10 +81,7 @@ public:
 
     QString attributes(int offset, int *startOffset, int *endOffset) const override
     {
-        const int length = characterCount();
-        *startOffset = offset < length ? 0 : offset;
-        *endOffset = offset < length ? length : offset;
-        return QString();
+        return wholeRun(offset, characterCount(), startOffset, endOffset);
     }
 
     void selection(int selectionIndex, int *startOffset, int *endOffset) const override
@@ -208,10 +214,7 @@ public:
 
     QString attributes(int offset, int *startOffset, int *endOffset) const override
     {
-        const int length = characterCount();
-        *startOffset = offset < length ? 0 : offset;
-        *endOffset = offset < length ? length : offset;
-        return QString();
+        return wholeRun(offset, characterCount(), startOffset, endOffset);
     }
     void selection(int, int *startOffset, int *endOffset) const override
     {

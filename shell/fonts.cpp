@@ -65,6 +65,7 @@ static QFont make(const QString &family, qreal points, bool bold)
     font.setBold(bold);
     return font;
 }
+
 QFont msSansSerif(qreal points, bool bold)
 {
     return make(QStringLiteral("MS Sans Serif"), points, bold);
