@@ -1,22 +1,32 @@
-# The engine: the fixed-point numbers and their readers, every tool's computation, the data
-# files and their lists, the program folder. It needs Qt Core alone, so its tests run without a
-# display and the fuzzers build it as it is. The program's build and the fuzzers' build both
-# include this file, with NORVANE_SOURCE_DIR pointing at the repository.
+# The engine: the fixed-point numbers and their readers, the summaries, the program folder and
+# its modules (engine/), and each tool's computation, data files and lists (tools/*/engine/).
+# It needs Qt Core alone, so its tests run without a display and the fuzzers build it as it is.
+# The program's build and the fuzzers' build both include this file, with NORVANE_SOURCE_DIR
+# pointing at the repository.
 #
-# Its sources stay in the folders they belong to: each folder lists what it puts into the
-# engine in an engine.cmake of its own, so a tool remains one folder.
-add_library(norvane_engine STATIC)
-target_include_directories(norvane_engine PUBLIC ${NORVANE_SOURCE_DIR})
-target_link_libraries(norvane_engine PUBLIC Qt6::Core)
+# Each of these folders is a library of its own over Qt Core (and engine/ for the tools'):
+# norvane_engine_common, then norvane_<tool folder>_engine. norvane_engine is all of them, for
+# the tests and the fuzzers.
+include(${CMAKE_CURRENT_LIST_DIR}/NorvaneLayers.cmake)
 
-# norvane_engine_sources(file...): sources of the folder whose engine.cmake says so.
-function(norvane_engine_sources)
-  list(TRANSFORM ARGN PREPEND ${CMAKE_CURRENT_LIST_DIR}/)
-  target_sources(norvane_engine PRIVATE ${ARGN})
+# norvane_tool_engine(source...): the computation of the tool whose folder holds this engine/.
+function(norvane_tool_engine)
+  get_filename_component(tool_dir ${CMAKE_CURRENT_SOURCE_DIR} DIRECTORY)
+  get_filename_component(tool ${tool_dir} NAME)
+  add_library(norvane_${tool}_engine STATIC ${ARGN})
+  target_link_libraries(norvane_${tool}_engine PUBLIC norvane_engine_common Qt6::Core)
+  norvane_folder_headers(norvane_${tool}_engine)
 endfunction()
 
-file(GLOB NORVANE_ENGINE_LISTS CONFIGURE_DEPENDS ${NORVANE_SOURCE_DIR}/shell/engine.cmake
-     ${NORVANE_SOURCE_DIR}/tools/*/engine.cmake)
-foreach(engine_list IN LISTS NORVANE_ENGINE_LISTS)
-  include(${engine_list})
+add_subdirectory(${NORVANE_SOURCE_DIR}/engine ${CMAKE_BINARY_DIR}/engine)
+
+add_library(norvane_engine INTERFACE)
+target_link_libraries(norvane_engine INTERFACE norvane_engine_common)
+file(GLOB NORVANE_TOOL_ENGINE_DIRS LIST_DIRECTORIES true CONFIGURE_DEPENDS
+     ${NORVANE_SOURCE_DIR}/tools/*/engine)
+foreach(dir IN LISTS NORVANE_TOOL_ENGINE_DIRS)
+  get_filename_component(tool_dir ${dir} DIRECTORY)
+  get_filename_component(tool ${tool_dir} NAME)
+  add_subdirectory(${dir} ${CMAKE_BINARY_DIR}/tools/${tool}/engine)
+  target_link_libraries(norvane_engine INTERFACE norvane_${tool}_engine)
 endforeach()

@@ -3,7 +3,7 @@
 # there; the installer keeps an edited copy (packaging/windows/norvane.nsi). Qt's own files are
 # added by scripts/build-windows.sh.
 
-# The faces the windows were laid out with, shipped with the program (shell/fonts.cpp), from
+# The faces the windows were laid out with, shipped with the program (forms/fonts.cpp), from
 # this machine's Debian packages, with their licences.
 set(NORVANE_FONTS_DIR /usr/share/fonts/truetype CACHE PATH
     "Folder of the Liberation and DejaVu TrueType files shipped with the Windows program")

@@ -1,11 +1,11 @@
 #include "explain/explanationwindows.h"
 
-#include "shell/accessibility.h"
-#include "shell/childwindow.h"
-#include "shell/fonts.h"
-#include "shell/forms.h"
-#include "shell/messageline.h"
-#include "shell/twips.h"
+#include "forms/accessibility.h"
+#include "forms/childwindow.h"
+#include "forms/fonts.h"
+#include "forms/forms.h"
+#include "forms/messageline.h"
+#include "forms/twips.h"
 
 #include <QLabel>
 #include <QMdiArea>

@@ -1,5 +1,5 @@
-#include "shell/numbers.h"
-#include "shell/resulttext.h"
+#include "engine/numbers.h"
+#include "engine/resulttext.h"
 
 #include <QString>
 

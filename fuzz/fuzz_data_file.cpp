@@ -1,10 +1,10 @@
 // The two data files are edited by hand in any editor: whatever bytes they hold, reading them
 // and walking the lists must never crash.
-#include "shell/resulttext.h"
-#include "tools/reference/conversion.h"
-#include "tools/reference/conversionlist.h"
-#include "tools/reference/datafile.h"
-#include "tools/reference/dopinglist.h"
+#include "engine/resulttext.h"
+#include "tools/reference/engine/conversion.h"
+#include "tools/reference/engine/conversionlist.h"
+#include "tools/reference/engine/datafile.h"
+#include "tools/reference/engine/dopinglist.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "shell/numbers.h"
+#include "engine/numbers.h"
 
 #include <QLocale>
 #include <QString>

@@ -1,8 +1,8 @@
 #include "shell/frmabout.h"
 
-#include "shell/fonts.h"
-#include "shell/forms.h"
-#include "shell/twips.h"
+#include "forms/fonts.h"
+#include "forms/forms.h"
+#include "forms/twips.h"
 
 #include <QFrame>
 #include <QLabel>

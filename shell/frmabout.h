@@ -1,7 +1,7 @@
 #pragma once
 
+#include "forms/childwindow.h"
 #include "shell/aboutmotion.h"
-#include "shell/childwindow.h"
 
 #include <functional>
 

@@ -1,7 +1,7 @@
 #include "shell/frmaide.h"
 
-#include "shell/fonts.h"
-#include "shell/twips.h"
+#include "forms/fonts.h"
+#include "forms/twips.h"
 
 #include <QList>
 #include <QRect>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/childwindow.h"
+#include "forms/childwindow.h"
 
 // The program's help: what each tool computes and how to walk through it with the keyboard,
 // and how the two data files are kept up to date.

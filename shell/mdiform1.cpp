@@ -1,12 +1,12 @@
 #include "shell/mdiform1.h"
 
 #include "explain/explanationwindows.h"
-#include "shell/accessibility.h"
-#include "shell/application.h"
-#include "shell/childwindow.h"
+#include "forms/accessibility.h"
+#include "forms/childwindow.h"
+#include "forms/programstyle.h"
+#include "forms/twips.h"
 #include "shell/frmabout.h"
 #include "shell/frmaide.h"
-#include "shell/twips.h"
 
 #include <QApplication>
 #include <QClipboard>

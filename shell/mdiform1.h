@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/summary.h"
-#include "shell/tooldescriptor.h"
+#include "engine/summary.h"
+#include "forms/tooldescriptor.h"
 
 #include <QDate>
 #include <QMainWindow>

@@ -2,8 +2,8 @@
 // values as a person types and clicks them, then closed. After the first rounds (caches, fonts,
 // the modules opened once) the memory the process holds must stay flat: the figure is the
 // growth per round past the warm-up, of the heap in use and of the resident memory.
-#include "shell/application.h"
-#include "shell/childwindow.h"
+#include "app/application.h"
+#include "forms/childwindow.h"
 #include "shell/mdiform1.h"
 
 #include <QAction>

@@ -1,6 +1,6 @@
+#include "app/application.h"
 #include "bench/ratio.h"
 #include "explain/explanationwindows.h"
-#include "shell/application.h"
 #include "shell/mdiform1.h"
 #include "tools/reference/frmdopage.h"
 

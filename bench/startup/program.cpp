@@ -1,8 +1,8 @@
 // The program as it starts, for the start-up benchmark: the same start as main.cpp, linked to
 // the same libraries, reporting its first paint.
 
+#include "app/application.h"
 #include "bench/startup/firstpaint.h"
-#include "shell/application.h"
 #include "shell/mdiform1.h"
 
 #include <QApplication>

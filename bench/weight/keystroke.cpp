@@ -1,6 +1,6 @@
+#include "app/application.h"
 #include "bench/ratio.h"
-#include "shell/application.h"
-#include "shell/childwindow.h"
+#include "forms/childwindow.h"
 #include "shell/mdiform1.h"
 
 #include <QAction>

@@ -19,7 +19,7 @@ bool showActive(QWidget *window);
 bool waitForFocus(QWidget *widget, int timeoutMs = 2000);
 
 // The family a window asks for: the one it was designed with, or on Windows the face the
-// program ships in its stead (shell/fonts.cpp).
+// program ships in its stead (forms/fonts.cpp).
 inline QString requestedFamily(const QString &designed, const QString &shippedOnWindows)
 {
 #ifdef Q_OS_WIN

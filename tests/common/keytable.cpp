@@ -1,6 +1,6 @@
 #include "tests/common/keytable.h"
 
-#include "shell/optionbutton.h"
+#include "forms/optionbutton.h"
 #include "tests/common/guihelpers.h"
 
 #include <QAbstractItemView>

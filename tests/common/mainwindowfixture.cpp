@@ -1,9 +1,9 @@
 #include "tests/common/mainwindowfixture.h"
 
-#include "shell/application.h"
-#include "shell/childwindow.h"
+#include "app/application.h"
+#include "forms/childwindow.h"
 
-#include "shell/twips.h"
+#include "forms/twips.h"
 
 #include <QAbstractButton>
 #include <QAction>

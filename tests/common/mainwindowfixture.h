@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/designedcontrol.h"
+#include "forms/designedcontrol.h"
 #include "shell/mdiform1.h"
 #include "tests/common/guihelpers.h"
 

@@ -1,4 +1,4 @@
-#include "shell/application.h"
+#include "app/application.h"
 #include "tests/common/privateenvironment.h"
 #include "tests/common/processmap.h"
 

@@ -1,6 +1,6 @@
 #include "tests/common/toolwindowfixture.h"
 
-#include "shell/childwindow.h"
+#include "forms/childwindow.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
+#include "forms/twips.h"
 #include "shell/aboutmotion.h"
 #include "shell/frmabout.h"
-#include "shell/twips.h"
 #include "tests/common/printers.h"
 
 #include <QCursor>

@@ -1,5 +1,5 @@
-#include "shell/childwindow.h"
-#include "shell/twips.h"
+#include "forms/childwindow.h"
+#include "forms/twips.h"
 #include "tests/common/keytable.h"
 #include "tests/common/mainwindowfixture.h"
 #include "tests/common/typography.h"

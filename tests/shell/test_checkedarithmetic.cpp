@@ -1,4 +1,4 @@
-#include "shell/checkedarithmetic.h"
+#include "engine/checkedarithmetic.h"
 
 #include <gtest/gtest.h>
 

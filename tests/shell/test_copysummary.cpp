@@ -1,5 +1,5 @@
 #include "explain/explanationwindows.h"
-#include "shell/childwindow.h"
+#include "forms/childwindow.h"
 #include "shell/mdiform1.h"
 #include "tests/common/coreprinters.h"
 #include "tests/common/mainwindowfixture.h"

@@ -1,4 +1,4 @@
-#include "shell/fieldnavigation.h"
+#include "forms/fieldnavigation.h"
 #include "tests/common/guihelpers.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
-#include "shell/childwindow.h"
-#include "shell/fonts.h"
-#include "shell/forms.h"
-#include "shell/shapes.h"
-#include "shell/twips.h"
+#include "forms/childwindow.h"
+#include "forms/fonts.h"
+#include "forms/forms.h"
+#include "forms/shapes.h"
+#include "forms/twips.h"
 #include "tests/common/guihelpers.h"
 
 #include <QFontInfo>

@@ -1,11 +1,11 @@
+#include "app/application.h"
+#include "app/tools.h"
 #include "explain/explanationwindows.h"
-#include "shell/application.h"
-#include "shell/childwindow.h"
+#include "forms/childwindow.h"
+#include "forms/twips.h"
 #include "shell/frmabout.h"
 #include "shell/mdiform1.h"
-#include "shell/twips.h"
 #include "tests/common/guihelpers.h"
-#include "tools/tools.h"
 
 #include <QAction>
 #include <QApplication>

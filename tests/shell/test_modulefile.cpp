@@ -1,4 +1,4 @@
-#include "shell/modulefile.h"
+#include "engine/modulefile.h"
 #include "tests/common/coreprinters.h"
 
 #include <QByteArray>

@@ -1,4 +1,4 @@
-#include "shell/programdir.h"
+#include "engine/programdir.h"
 #include "tests/common/coreprinters.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
-#include "shell/childwindow.h"
+#include "forms/childwindow.h"
+#include "forms/optionbutton.h"
 #include "shell/mdiform1.h"
-#include "shell/optionbutton.h"
 #include "tests/common/mainwindowfixture.h"
 #include "tests/common/windowinput.h"
 #include "tools/questionnaires/frmmmse.h"

@@ -1,4 +1,4 @@
-#include "shell/resulttext.h"
+#include "engine/resulttext.h"
 #include "tests/common/coreprinters.h"
 #include "tests/common/locales.h"
 

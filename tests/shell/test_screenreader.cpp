@@ -1,12 +1,12 @@
 // What a screen reader finds in the program, read through Qt's accessibility interfaces the way
 // Orca reads them: the value of a focused field, the notifications that show, the questions of
 // the options, the texts read line by line, and the keys of the main window.
-#include "shell/childwindow.h"
-#include "shell/messageline.h"
+#include "forms/childwindow.h"
+#include "forms/messageline.h"
 #include "tests/common/toolwindowfixture.h"
-#include "tools/gfr/filtration.h"
+#include "tools/gfr/engine/filtration.h"
 #include "tools/questionnaires/mmsetexts.h"
-#include "tools/ruffier/ruffierindices.h"
+#include "tools/ruffier/engine/ruffierindices.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>

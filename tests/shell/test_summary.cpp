@@ -1,4 +1,4 @@
-#include "shell/summary.h"
+#include "engine/summary.h"
 #include "tests/common/coreprinters.h"
 #include "tests/common/locales.h"
 

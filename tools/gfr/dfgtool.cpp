@@ -1,4 +1,5 @@
-#include "shell/tooldescriptor.h"
+#include "tools/gfr/dfgtool.h"
+
 #include "tools/gfr/frmdfg.h"
 
 ToolDescriptor filtrationTool()

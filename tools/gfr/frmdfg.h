@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/childwindow.h"
-#include "tools/gfr/filtration.h"
+#include "forms/childwindow.h"
+#include "tools/gfr/engine/filtration.h"
 
 #include <array>
 #include <optional>

@@ -1,11 +1,11 @@
 #include "tools/questionnaires/frmdepend.h"
 
+#include "engine/resulttext.h"
 #include "explain/explanationwindows.h"
-#include "shell/fonts.h"
-#include "shell/forms.h"
-#include "shell/resulttext.h"
-#include "shell/shapes.h"
-#include "shell/twips.h"
+#include "forms/fonts.h"
+#include "forms/forms.h"
+#include "forms/shapes.h"
+#include "forms/twips.h"
 #include "tools/questionnaires/dependtexts.h"
 #include "tools/questionnaires/outline.h"
 

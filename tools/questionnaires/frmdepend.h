@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/childwindow.h"
-#include "tools/questionnaires/fagerstrom.h"
+#include "forms/childwindow.h"
+#include "tools/questionnaires/engine/fagerstrom.h"
 #include "tools/questionnaires/outline.h"
 
 class ExplanationWindows;

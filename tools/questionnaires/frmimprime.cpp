@@ -1,9 +1,9 @@
 #include "tools/questionnaires/frmimprime.h"
 
-#include "shell/fonts.h"
-#include "shell/forms.h"
-#include "shell/shapes.h"
-#include "shell/twips.h"
+#include "forms/fonts.h"
+#include "forms/forms.h"
+#include "forms/shapes.h"
+#include "forms/twips.h"
 #include "tools/questionnaires/mmsetexts.h"
 #include "tools/questionnaires/outline.h"
 

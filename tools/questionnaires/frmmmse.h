@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/childwindow.h"
-#include "tools/questionnaires/mmse.h"
+#include "forms/childwindow.h"
+#include "tools/questionnaires/engine/mmse.h"
 #include "tools/questionnaires/mmseitem.h"
 #include "tools/questionnaires/outline.h"
 #include "tools/questionnaires/reportprinter.h"

@@ -1,8 +1,8 @@
 #include "tools/questionnaires/mmseitem.h"
 
-#include "shell/forms.h"
-#include "shell/shapes.h"
-#include "shell/twips.h"
+#include "forms/forms.h"
+#include "forms/shapes.h"
+#include "forms/twips.h"
 #include "tools/questionnaires/mmsetexts.h"
 
 #include <QFontMetrics>

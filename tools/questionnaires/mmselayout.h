@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/questionnaires/mmse.h"
+#include "tools/questionnaires/engine/mmse.h"
 #include "tools/questionnaires/mmseitem.h"
 
 #include <QRect>

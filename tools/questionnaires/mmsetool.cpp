@@ -1,4 +1,5 @@
-#include "shell/tooldescriptor.h"
+#include "tools/questionnaires/mmsetool.h"
+
 #include "tools/questionnaires/frmmmse.h"
 
 ToolDescriptor mmseTool()

@@ -1,4 +1,5 @@
-#include "shell/tooldescriptor.h"
+#include "tools/questionnaires/nicotinetool.h"
+
 #include "tools/questionnaires/frmdepend.h"
 
 ToolDescriptor nicotineTool()

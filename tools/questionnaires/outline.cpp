@@ -1,9 +1,9 @@
 #include "tools/questionnaires/outline.h"
 
-#include "shell/forms.h"
-#include "shell/messageline.h"
-#include "shell/shapes.h"
-#include "shell/twips.h"
+#include "forms/forms.h"
+#include "forms/messageline.h"
+#include "forms/shapes.h"
+#include "forms/twips.h"
 
 #include <QFont>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "tools/questionnaires/pagepainting.h"
 
-#include "shell/twips.h"
+#include "forms/twips.h"
 
 #include <QPainter>
 #include <QPicture>

@@ -1,4 +1,5 @@
-#include "shell/tooldescriptor.h"
+#include "tools/reference/conversiontool.h"
+
 #include "tools/reference/frmconv.h"
 
 ToolDescriptor conversionTool()

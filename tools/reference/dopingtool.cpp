@@ -1,4 +1,5 @@
-#include "shell/tooldescriptor.h"
+#include "tools/reference/dopingtool.h"
+
 #include "tools/reference/frmdopage.h"
 
 ToolDescriptor dopingTool()

@@ -1,12 +1,12 @@
 #include "tools/reference/frmconv.h"
 
+#include "engine/programdir.h"
+#include "engine/resulttext.h"
 #include "explain/explanationwindows.h"
-#include "shell/fieldnavigation.h"
-#include "shell/fonts.h"
-#include "shell/forms.h"
-#include "shell/programdir.h"
-#include "shell/resulttext.h"
-#include "shell/twips.h"
+#include "forms/fieldnavigation.h"
+#include "forms/fonts.h"
+#include "forms/forms.h"
+#include "forms/twips.h"
 #include "tools/reference/recordmodel.h"
 #include "tools/reference/texts.h"
 

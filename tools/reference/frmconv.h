@@ -1,9 +1,9 @@
 #pragma once
 
-#include "shell/childwindow.h"
-#include "shell/numbers.h"
-#include "tools/reference/conversion.h"
-#include "tools/reference/conversionlist.h"
+#include "engine/numbers.h"
+#include "forms/childwindow.h"
+#include "tools/reference/engine/conversion.h"
+#include "tools/reference/engine/conversionlist.h"
 
 #include <array>
 #include <cstdint>

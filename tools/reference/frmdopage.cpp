@@ -1,10 +1,10 @@
 #include "tools/reference/frmdopage.h"
 
+#include "engine/programdir.h"
 #include "explain/explanationwindows.h"
-#include "shell/fonts.h"
-#include "shell/forms.h"
-#include "shell/programdir.h"
-#include "shell/twips.h"
+#include "forms/fonts.h"
+#include "forms/forms.h"
+#include "forms/twips.h"
 #include "tools/reference/recordmodel.h"
 #include "tools/reference/texts.h"
 

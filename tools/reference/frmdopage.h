@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/childwindow.h"
-#include "tools/reference/dopinglist.h"
+#include "forms/childwindow.h"
+#include "tools/reference/engine/dopinglist.h"
 
 #include <QPointer>
 

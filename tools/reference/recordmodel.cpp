@@ -1,6 +1,6 @@
 #include "tools/reference/recordmodel.h"
 
-#include "shell/twips.h"
+#include "forms/twips.h"
 #include "tools/reference/recordlist.h"
 
 RecordModel::RecordModel(int rows, Fetch fetch, QObject *parent)

@@ -1,4 +1,5 @@
-#include "shell/tooldescriptor.h"
+#include "tools/renal/clearancetool.h"
+
 #include "tools/renal/frmclear.h"
 
 ToolDescriptor clearanceTool()

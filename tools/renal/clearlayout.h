@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/designedcontrol.h"
+#include "forms/designedcontrol.h"
 
 #include <QPoint>
 #include <QSize>

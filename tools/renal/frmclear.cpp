@@ -1,11 +1,11 @@
 #include "tools/renal/frmclear.h"
 
+#include "engine/resulttext.h"
 #include "explain/explanationwindows.h"
-#include "shell/fieldnavigation.h"
-#include "shell/fonts.h"
-#include "shell/forms.h"
-#include "shell/resulttext.h"
-#include "shell/twips.h"
+#include "forms/fieldnavigation.h"
+#include "forms/fonts.h"
+#include "forms/forms.h"
+#include "forms/twips.h"
 #include "tools/renal/clearlayout.h"
 #include "tools/renal/renaltexts.h"
 

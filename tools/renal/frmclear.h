@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/childwindow.h"
-#include "tools/renal/clearance.h"
+#include "forms/childwindow.h"
+#include "tools/renal/engine/clearance.h"
 
 #include <array>
 

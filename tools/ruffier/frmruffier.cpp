@@ -1,14 +1,14 @@
 #include "tools/ruffier/frmruffier.h"
 
+#include "engine/resulttext.h"
 #include "explain/explanationwindows.h"
-#include "shell/fieldnavigation.h"
-#include "shell/fonts.h"
-#include "shell/forms.h"
-#include "shell/messageline.h"
-#include "shell/resulttext.h"
-#include "shell/shapes.h"
+#include "forms/fieldnavigation.h"
+#include "forms/fonts.h"
+#include "forms/forms.h"
+#include "forms/messageline.h"
+#include "forms/shapes.h"
+#include "tools/ruffier/engine/ruffierindices.h"
 #include "tools/ruffier/lazysoundoutput.h"
-#include "tools/ruffier/ruffierindices.h"
 #include "tools/ruffier/ruffiertexts.h"
 
 #include <QApplication>

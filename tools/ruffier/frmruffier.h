@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/childwindow.h"
+#include "forms/childwindow.h"
 #include "tools/ruffier/metronome.h"
 #include "tools/ruffier/soundoutput.h"
 

@@ -1,4 +1,5 @@
-#include "shell/tooldescriptor.h"
+#include "tools/ruffier/ruffiertool.h"
+
 #include "tools/ruffier/frmruffier.h"
 
 ToolDescriptor ruffierTool()

@@ -1,7 +1,7 @@
 #include "tools/ruffier/soundcardoutput.h"
 
-#include "shell/programdir.h"
-#include "tools/ruffier/wavefile.h"
+#include "engine/programdir.h"
+#include "tools/ruffier/engine/wavefile.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/programmodule.h"
+#include "engine/programmodule.h"
 #include "tools/ruffier/soundoutput.h"
 
 #include <QString>

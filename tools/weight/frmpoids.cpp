@@ -1,12 +1,12 @@
 #include "tools/weight/frmpoids.h"
 
+#include "engine/resulttext.h"
 #include "explain/explanationwindows.h"
-#include "shell/fieldnavigation.h"
-#include "shell/fonts.h"
-#include "shell/forms.h"
-#include "shell/resulttext.h"
-#include "shell/shapes.h"
-#include "shell/twips.h"
+#include "forms/fieldnavigation.h"
+#include "forms/fonts.h"
+#include "forms/forms.h"
+#include "forms/shapes.h"
+#include "forms/twips.h"
 #include "tools/weight/poidslayout.h"
 #include "tools/weight/weighttexts.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/childwindow.h"
-#include "tools/weight/weightindices.h"
+#include "forms/childwindow.h"
+#include "tools/weight/engine/weightindices.h"
 
 #include <array>
 

@@ -1,4 +1,5 @@
-#include "shell/tooldescriptor.h"
+#include "tools/weight/weighttool.h"
+
 #include "tools/weight/frmpoids.h"
 
 ToolDescriptor weightTool()

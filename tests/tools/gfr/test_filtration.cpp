@@ -1,5 +1,5 @@
 #include "tests/common/coreprinters.h"
-#include "tools/gfr/filtration.h"
+#include "tools/gfr/engine/filtration.h"
 
 #include <gtest/gtest.h>
 

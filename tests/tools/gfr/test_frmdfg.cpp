@@ -1,12 +1,12 @@
-#include "shell/childwindow.h"
-#include "shell/twips.h"
+#include "forms/childwindow.h"
+#include "forms/twips.h"
 #include "tests/common/keytable.h"
 #include "tests/common/toolwindowfixture.h"
 #include "tests/common/typography.h"
 #include "tests/common/windowinput.h"
 #include "tools/gfr/dfglayout.h"
 #include "tools/gfr/dfgtexts.h"
-#include "tools/gfr/filtration.h"
+#include "tools/gfr/engine/filtration.h"
 
 #include <QApplication>
 #include <QGroupBox>

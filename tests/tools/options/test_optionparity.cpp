@@ -1,4 +1,4 @@
-#include "shell/childwindow.h"
+#include "forms/childwindow.h"
 #include "tests/common/mainwindowfixture.h"
 #include "tests/common/windowinput.h"
 

@@ -1,4 +1,4 @@
-#include "tools/questionnaires/fagerstrom.h"
+#include "tools/questionnaires/engine/fagerstrom.h"
 
 #include <gtest/gtest.h>
 

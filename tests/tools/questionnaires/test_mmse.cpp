@@ -1,4 +1,4 @@
-#include "tools/questionnaires/mmse.h"
+#include "tools/questionnaires/engine/mmse.h"
 
 #include "tests/common/coreprinters.h"
 

@@ -1,6 +1,6 @@
-#include "shell/resulttext.h"
+#include "engine/resulttext.h"
 #include "tests/common/coreprinters.h"
-#include "tools/reference/conversion.h"
+#include "tools/reference/engine/conversion.h"
 
 #include <gtest/gtest.h>
 

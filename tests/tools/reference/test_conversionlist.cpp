@@ -1,6 +1,6 @@
 #include "tests/common/coreprinters.h"
 #include "tests/tools/reference/datadir.h"
-#include "tools/reference/conversionlist.h"
+#include "tools/reference/engine/conversionlist.h"
 
 #include <gtest/gtest.h>
 

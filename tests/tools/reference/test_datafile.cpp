@@ -1,6 +1,6 @@
 #include "tests/common/coreprinters.h"
 #include "tests/tools/reference/datadir.h"
-#include "tools/reference/datafile.h"
+#include "tools/reference/engine/datafile.h"
 
 #include <QDir>
 #include <QFile>

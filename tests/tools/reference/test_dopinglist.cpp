@@ -1,6 +1,6 @@
 #include "tests/common/coreprinters.h"
 #include "tests/tools/reference/datadir.h"
-#include "tools/reference/dopinglist.h"
+#include "tools/reference/engine/dopinglist.h"
 
 #include <gtest/gtest.h>
 

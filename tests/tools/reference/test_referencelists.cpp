@@ -1,5 +1,5 @@
 #include "explain/explanationwindows.h"
-#include "shell/childwindow.h"
+#include "forms/childwindow.h"
 #include "tests/common/mainwindowfixture.h"
 #include "tests/common/windowinput.h"
 #include "tests/tools/reference/datadir.h"

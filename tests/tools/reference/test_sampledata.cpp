@@ -1,7 +1,7 @@
-#include "shell/programdir.h"
+#include "engine/programdir.h"
 #include "tests/common/coreprinters.h"
-#include "tools/reference/conversionlist.h"
-#include "tools/reference/dopinglist.h"
+#include "tools/reference/engine/conversionlist.h"
+#include "tools/reference/engine/dopinglist.h"
 
 #include <QFile>
 #include <QMap>

@@ -1,6 +1,6 @@
-#include "shell/resulttext.h"
+#include "engine/resulttext.h"
 #include "tests/common/coreprinters.h"
-#include "tools/renal/clearance.h"
+#include "tools/renal/engine/clearance.h"
 
 #include <gtest/gtest.h>
 

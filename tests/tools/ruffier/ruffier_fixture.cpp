@@ -1,6 +1,6 @@
 #include "tests/tools/ruffier/ruffier_fixture.h"
 
-#include "shell/childwindow.h"
+#include "forms/childwindow.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -3,8 +3,8 @@
 //   ruffier_sound_driver carte|hp PERIOD_MS
 // Prints "beats N", "caption ..." and "focus ..." once the end signal has had time to sound.
 
+#include "app/application.h"
 #include "explain/explanationwindows.h"
-#include "shell/application.h"
 #include "tools/ruffier/frmruffier.h"
 
 #include <QApplication>

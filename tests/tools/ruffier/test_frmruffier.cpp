@@ -1,6 +1,6 @@
 #include "explain/explanationwindows.h"
-#include "shell/childwindow.h"
-#include "shell/twips.h"
+#include "forms/childwindow.h"
+#include "forms/twips.h"
 #include "tests/common/keytable.h"
 #include "tests/tools/ruffier/ruffier_fixture.h"
 #include "tools/ruffier/ruffiertexts.h"

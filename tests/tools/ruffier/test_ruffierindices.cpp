@@ -1,8 +1,8 @@
-#include "shell/resulttext.h"
+#include "engine/resulttext.h"
 #include "tests/common/coreprinters.h"
 #include "tests/common/locales.h"
 #include "tests/common/typography.h"
-#include "tools/ruffier/ruffierindices.h"
+#include "tools/ruffier/engine/ruffierindices.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "shell/programdir.h"
-#include "tools/ruffier/wavefile.h"
+#include "engine/programdir.h"
+#include "tools/ruffier/engine/wavefile.h"
 
 #include <QByteArray>
 #include <QDir>

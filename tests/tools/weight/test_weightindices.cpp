@@ -1,7 +1,7 @@
-#include "shell/resulttext.h"
+#include "engine/resulttext.h"
 #include "tests/common/coreprinters.h"
 #include "tests/common/locales.h"
-#include "tools/weight/weightindices.h"
+#include "tools/weight/engine/weightindices.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <memory>
+
+class QApplication;
+class MDIForm1;
+
+// Fonts, the French text of Qt's own dialogs and the program's icon: everything the windows
+// expect from the application before the first one is created.
+void setupApplication(QApplication &app);
+
+// The main window with every tool registered.
+std::unique_ptr<MDIForm1> createMainWindow();

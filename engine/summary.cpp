@@ -1,0 +1,83 @@
+#include "engine/summary.h"
+
+#include "engine/oneline.h"
+#include "engine/resulttext.h"
+
+namespace {
+
+QString firstLine(const Summary &summary, const QDate &date)
+{
+    return summary.title + QStringLiteral(" — ") + date.toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+} // namespace
+
+QString summaryText(const Summary &summary, const QDate &date)
+{
+    QStringList lines{firstLine(summary, date)};
+    // A report's lines are its own: a value that came with a line break stays on its line.
+    for (const QString &line : summary.lines)
+        lines.append(oneLine(line));
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString summaryHtml(const Summary &summary, const QDate &date)
+{
+    QString html = QStringLiteral("<p><b>") + firstLine(summary, date).toHtmlEscaped()
+                   + QStringLiteral("</b>");
+    for (const QString &line : summary.lines)
+        html += QStringLiteral("<br>\n") + oneLine(line).toHtmlEscaped();
+    html += QStringLiteral("</p>");
+    return html;
+}
+
+namespace summary {
+
+QString typography(QString text)
+{
+    for (qsizetype i = 1; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        const bool before = c == u':' || c == u';' || c == u'?' || c == u'!' || c == u'»';
+        if (before && text.at(i - 1) == u' ')
+            text[i - 1] = Space;
+        if (text.at(i - 1) == u'«' && c == u' ')
+            text[i] = Space;
+    }
+    return text;
+}
+
+QString sexe(bool homme)
+{
+    return homme ? QStringLiteral("Homme") : QStringLiteral("Femme");
+}
+
+QString number(Decimal value)
+{
+    return plainText(value, QLatin1Char(','));
+}
+
+QString number(const QString &shown)
+{
+    return shown.trimmed().replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+QString quantity(const QString &value, const QString &unit)
+{
+    const QString shown = value.trimmed();
+    return unit.isEmpty() ? shown : shown + QLatin1Char(' ') + unit;
+}
+
+QString line(const QString &name, const QString &value, const QString &unit)
+{
+    return name + Space + QStringLiteral(": ") + quantity(value, unit);
+}
+
+QString readAs(Decimal used, Decimal typed, const QString &how)
+{
+    if (used == typed)
+        return QString();
+    return QStringLiteral(" (") + number(typed) + QStringLiteral(" saisi, ") + how
+           + QLatin1Char(')');
+}
+
+} // namespace summary

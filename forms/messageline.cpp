@@ -1,0 +1,36 @@
+#include "forms/messageline.h"
+
+#include "forms/accessibility.h"
+#include "forms/forms.h"
+
+MessageLine::MessageLine(QWidget *parent)
+    : QLabel(parent)
+{
+    accessibility::install();
+    setTextFormat(Qt::PlainText);
+    setWordWrap(true);
+    QPalette darkRed = palette();
+    darkRed.setColor(QPalette::WindowText, forms::DarkRed);
+    setPalette(darkRed);
+    // An empty line is hidden: a screen reader announces every notification that shows, and
+    // would say "notification" for an empty one as its window opens.
+    hide();
+}
+
+void MessageLine::setText(const QString &text)
+{
+    if (text == QLabel::text())
+        return;
+    QLabel::setText(text);
+    // A notification is spoken when it shows: a new message shows afresh (at once, or with its
+    // window when that is not shown yet), and within one pass of the event loop, so that the
+    // eye sees no flicker.
+    hide();
+    if (!text.isEmpty())
+        show();
+}
+
+void MessageLine::clear()
+{
+    setText(QString());
+}

@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# Each folder of the program is a library that sees its own headers and those of what it links,
+# no other: a header out of its reach is not found, and so does not build. Each line below
+# compiles a file that includes one header with the include directories of one library, as its
+# build does, and says whether the header must be found.
+# usage: check-layers.sh COMPILER INCLUDES_DIR SOURCE_DIR
+# (INCLUDES_DIR holds one file per library: its include directories, one per line.)
+set -uo pipefail
+compiler=$1 includes=$2 source=$3
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+status=0
+
+# library                  header                                      found?
+cases='
+norvane_engine_common      <QString>                                   yes
+norvane_engine_common      <QWidget>                                   no
+norvane_engine_common      "forms/forms.h"                             no
+norvane_engine_common      "tools/gfr/engine/filtration.h"             no
+norvane_gfr_engine         "engine/numbers.h"                          yes
+norvane_gfr_engine         <QWidget>                                   no
+norvane_gfr_engine         <QPainter>                                  no
+norvane_gfr_engine         "forms/forms.h"                             no
+norvane_gfr_engine         "tools/gfr/frmdfg.h"                        no
+norvane_reference_engine   "tools/reference/engine/datafile.h"         yes
+norvane_reference_engine   "tools/renal/engine/clearance.h"            no
+norvane_forms              "engine/summary.h"                          yes
+norvane_forms              "explain/explanationwindows.h"              no
+norvane_forms              "shell/mdiform1.h"                          no
+norvane_forms              "tools/weight/frmpoids.h"                   no
+norvane_explain            "forms/forms.h"                             yes
+norvane_explain            "shell/mdiform1.h"                          no
+norvane_shell              "explain/explanationwindows.h"              yes
+norvane_shell              "tools/gfr/frmdfg.h"                        no
+norvane_shell              "tools/gfr/engine/filtration.h"             no
+norvane_shell              "app/tools.h"                               no
+norvane_gfr                "tools/gfr/engine/filtration.h"             yes
+norvane_gfr                "explain/explanationwindows.h"              yes
+norvane_gfr                "tools/ruffier/frmruffier.h"                no
+norvane_gfr                "tools/weight/engine/weightindices.h"       no
+norvane_gfr                "shell/mdiform1.h"                          no
+norvane_gfr                "app/tools.h"                               no
+norvane_weight             "tools/renal/frmclear.h"                    no
+norvane_renal              "tools/weight/frmpoids.h"                   no
+norvane_questionnaires     "tools/reference/frmdopage.h"               no
+norvane_reference          "tools/questionnaires/frmmmse.h"            no
+norvane_ruffier            "tools/gfr/frmdfg.h"                        no
+norvane_app                "tools/gfr/frmdfg.h"                        yes
+norvane_app                "shell/mdiform1.h"                          yes
+'
+while read -r library header expected; do
+  [ -z "$library" ] && continue
+  if [ ! -f "$includes/$library" ]; then
+    echo "$library: no include directories recorded"
+    status=1
+    continue
+  fi
+  flags=()
+  while read -r dir; do [ -n "$dir" ] && flags+=("-I$dir"); done <"$includes/$library"
+  echo "#include $header" >"$work/probe.cpp"
+  if "$compiler" -std=c++20 -fPIC -fsyntax-only "${flags[@]}" "$work/probe.cpp" \
+    >"$work/out" 2>&1; then
+    found=yes
+  else
+    name=${header:1:${#header}-2}
+    if grep -q "$name: No such file or directory" "$work/out"; then
+      found=no
+    else
+      # Found, but it did not compile on its own: it was reached all the same.
+      found=yes
+    fi
+  fi
+  if [ "$found" != "$expected" ]; then
+    echo "$library, #include $header: found=$found, expected $expected"
+    head -5 "$work/out"
+    status=1
+  fi
+done <<<"$cases"
+
+# Qt's headers can also be named through Qt's own root folder (<QtWidgets/QWidget>), which Qt
+# Core's include directory holds: the computations never name a display library that way.
+if grep -rEn '#include <Qt(Gui|Widgets|PrintSupport|Multimedia)/' "$source/engine" \
+  "$source"/tools/*/engine; then
+  echo "a computation includes a display library's header"
+  status=1
+fi
+[ "$status" = 0 ] && echo "every library sees what it links, and nothing else"
+exit $status

@@ -1,1 +1,0 @@
-norvane_engine_sources(filtration.cpp filtration.h)

@@ -1,1 +1,0 @@
-norvane_engine_sources(ruffierindices.cpp ruffierindices.h wavefile.cpp wavefile.h)

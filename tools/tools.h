@@ -1,8 +1,0 @@
-#pragma once
-
-#include "shell/tooldescriptor.h"
-
-#include <vector>
-
-// Every tool of the program, as its own folder describes it.
-std::vector<ToolDescriptor> programTools();

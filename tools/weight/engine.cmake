@@ -1,1 +1,0 @@
-norvane_engine_sources(weightindices.cpp weightindices.h)

@@ -1,0 +1,5 @@
+#pragma once
+
+#include "forms/tooldescriptor.h"
+
+ToolDescriptor weightTool();
