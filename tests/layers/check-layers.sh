@@ -63,7 +63,9 @@ while read -r library header expected; do
     found=yes
   else
     name=${header:1:${#header}-2}
-    if grep -q "$name: No such file or directory" "$work/out"; then
+    # GCC: "NAME: No such file or directory"; clang: "'NAME' file not found".
+    if grep -Fq -e "$name: No such file or directory" -e "'$name' file not found" "$work/out"
+    then
       found=no
     else
       # Found, but it did not compile on its own: it was reached all the same.
