@@ -19,4 +19,7 @@ struct ToolDescriptor
     int menuPlace = 0;   // the commands are listed by increasing place
     int closingRank = 0; // FermerOutils closes the tools by increasing rank
     Factory factory;     // makes the window afresh each time the command is chosen
+    // Its section of the program's help, in the help's markup from its <h4> heading on; the
+    // help lists the sections in menu order between its general part and the data files.
+    QString help;
 };

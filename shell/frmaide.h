@@ -8,7 +8,9 @@ class FrmAide : public ChildWindow
 {
     Q_OBJECT
 public:
-    explicit FrmAide(QWidget *parent = nullptr);
+    // Each tool's section (the help's markup) comes between the general part and the data
+    // files, in the order given.
+    explicit FrmAide(const QStringList &toolSections = {}, QWidget *parent = nullptr);
 
     // Opens beside the tool in use rather than over it: right of the tool and of the windows
     // beside it (its explanations) when the area is wide enough, else right of the tool alone,

@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QMainWindow>
 #include <QPointer>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -82,6 +83,8 @@ private:
     std::vector<Tool> m_tools; // in closing order
     QPointer<ChildWindow> m_about;
     QPointer<ChildWindow> m_help;
+    // The tools' sections of the help, in menu order.
+    QStringList m_helpSections;
     std::function<void()> m_terminate;
     std::function<QDate()> m_today;
     QAction *m_copyAction = nullptr;

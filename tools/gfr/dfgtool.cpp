@@ -1,5 +1,6 @@
 #include "tools/gfr/dfgtool.h"
 
+#include "tools/gfr/dfghelp.h"
 #include "tools/gfr/frmdfg.h"
 
 ToolDescriptor filtrationTool()
@@ -9,5 +10,6 @@ ToolDescriptor filtrationTool()
             .actionName = QStringLiteral("mnuDFG"),
             .menuPlace = 8,
             .closingRank = 8,
-            .factory = [](ExplanationWindows &explanations) { return new FrmDFG(explanations); }};
+            .factory = [](ExplanationWindows &explanations) { return new FrmDFG(explanations); },
+            .help = QString::fromUtf8(FiltrationHelp)};
 }

@@ -1,6 +1,7 @@
 #include "tools/questionnaires/mmsetool.h"
 
 #include "tools/questionnaires/frmmmse.h"
+#include "tools/questionnaires/mmsehelp.h"
 
 ToolDescriptor mmseTool()
 {
@@ -9,5 +10,6 @@ ToolDescriptor mmseTool()
             .actionName = QStringLiteral("mnuMMS"),
             .menuPlace = 6,
             .closingRank = 5,
-            .factory = [](ExplanationWindows &explanations) { return new FrmMMSE(explanations); }};
+            .factory = [](ExplanationWindows &explanations) { return new FrmMMSE(explanations); },
+            .help = QString::fromUtf8(MmseHelp)};
 }

@@ -1,6 +1,7 @@
 #include "tools/questionnaires/nicotinetool.h"
 
 #include "tools/questionnaires/frmdepend.h"
+#include "tools/questionnaires/nicotinehelp.h"
 
 ToolDescriptor nicotineTool()
 {
@@ -9,5 +10,6 @@ ToolDescriptor nicotineTool()
             .actionName = QStringLiteral("mnuDépendance"),
             .menuPlace = 4,
             .closingRank = 1,
-            .factory = [](ExplanationWindows &explanations) { return new FrmDepend(explanations); }};
+            .factory = [](ExplanationWindows &explanations) { return new FrmDepend(explanations); },
+            .help = QString::fromUtf8(NicotineHelp)};
 }

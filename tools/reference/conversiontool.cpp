@@ -1,5 +1,6 @@
 #include "tools/reference/conversiontool.h"
 
+#include "tools/reference/conversionhelp.h"
 #include "tools/reference/frmconv.h"
 
 ToolDescriptor conversionTool()
@@ -9,5 +10,6 @@ ToolDescriptor conversionTool()
             .actionName = QStringLiteral("mnuConversions"),
             .menuPlace = 2,
             .closingRank = 3,
-            .factory = [](ExplanationWindows &explanations) { return new FrmConv(explanations); }};
+            .factory = [](ExplanationWindows &explanations) { return new FrmConv(explanations); },
+            .help = QString::fromUtf8(ConversionHelp)};
 }

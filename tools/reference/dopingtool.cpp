@@ -1,5 +1,6 @@
 #include "tools/reference/dopingtool.h"
 
+#include "tools/reference/dopinghelp.h"
 #include "tools/reference/frmdopage.h"
 
 ToolDescriptor dopingTool()
@@ -9,5 +10,6 @@ ToolDescriptor dopingTool()
             .actionName = QStringLiteral("mnuDopage"),
             .menuPlace = 5,
             .closingRank = 4,
-            .factory = [](ExplanationWindows &explanations) { return new FrmDopage(explanations); }};
+            .factory = [](ExplanationWindows &explanations) { return new FrmDopage(explanations); },
+            .help = QString::fromUtf8(DopingHelp)};
 }

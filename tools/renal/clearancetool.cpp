@@ -1,5 +1,6 @@
 #include "tools/renal/clearancetool.h"
 
+#include "tools/renal/clearancehelp.h"
 #include "tools/renal/frmclear.h"
 
 ToolDescriptor clearanceTool()
@@ -9,5 +10,6 @@ ToolDescriptor clearanceTool()
             .actionName = QStringLiteral("MnuClearance"),
             .menuPlace = 3,
             .closingRank = 2,
-            .factory = [](ExplanationWindows &explanations) { return new FrmClear(explanations); }};
+            .factory = [](ExplanationWindows &explanations) { return new FrmClear(explanations); },
+            .help = QString::fromUtf8(ClearanceHelp)};
 }

@@ -1,6 +1,7 @@
 #include "tools/ruffier/ruffiertool.h"
 
 #include "tools/ruffier/frmruffier.h"
+#include "tools/ruffier/ruffierhelp.h"
 
 ToolDescriptor ruffierTool()
 {
@@ -9,7 +10,6 @@ ToolDescriptor ruffierTool()
             .actionName = QStringLiteral("mnuRuffier"),
             .menuPlace = 7,
             .closingRank = 7,
-            .factory = [](ExplanationWindows &explanations) {
-                return new FrmRuffier(explanations);
-            }};
+            .factory = [](ExplanationWindows &explanations) { return new FrmRuffier(explanations); },
+            .help = QString::fromUtf8(RuffierHelp)};
 }

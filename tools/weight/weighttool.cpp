@@ -1,6 +1,7 @@
 #include "tools/weight/weighttool.h"
 
 #include "tools/weight/frmpoids.h"
+#include "tools/weight/weighthelp.h"
 
 ToolDescriptor weightTool()
 {
@@ -9,5 +10,6 @@ ToolDescriptor weightTool()
             .actionName = QStringLiteral("mnuPoids"),
             .menuPlace = 1,
             .closingRank = 6,
-            .factory = [](ExplanationWindows &explanations) { return new FrmPoids(explanations); }};
+            .factory = [](ExplanationWindows &explanations) { return new FrmPoids(explanations); },
+            .help = QString::fromUtf8(WeightHelp)};
 }

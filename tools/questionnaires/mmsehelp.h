@@ -1,0 +1,17 @@
+#pragma once
+
+// This tool's section of the program's help, in the help's own markup: what it computes, how
+// it reads what is typed and where its keys lead.
+inline constexpr char MmseHelp[] = R"(<h4>Mini Mental Status Evaluation</h4>
+<p>Cochez Vrai ou Faux pour chacun des trente items&nbsp;; le score s'affiche quand tous sont
+cochés. Le bouton à la main qui écrit, en bas à droite, ouvre l'état civil du patient (nom, prénom,
+date du jour)&nbsp;: Entrée ou flèche bas passe au champ suivant, flèche haut revient au champ
+précédent&nbsp;; depuis la date, Entrée et flèche bas reviennent au nom, et depuis le nom, flèche
+haut va à la date. Échap, comme «&nbsp;Cancel&nbsp;», revient au test tel qu'il a été laissé.</p>
+<p>«&nbsp;Imprime&nbsp;» imprime le compte rendu, sur une page, sur l'imprimante par défaut. Sans
+imprimante, le programme propose de l'enregistrer en PDF&nbsp;; quand l'imprimante refuse le
+travail, ne l'imprime pas ou ne répond pas à temps, il le dit et propose aussi le PDF. Pendant
+qu'il attend la réponse de l'imprimante, une fenêtre le dit, où «&nbsp;Abandonner
+l'impression&nbsp;» rend la main sans rien imprimer. Il dit ensuite dans quel fichier il l'a
+enregistré, et propose ce même dossier la fois suivante, tant que le programme reste ouvert. Tant
+que rien n'est imprimé ni enregistré, l'état civil reste affiché tel qu'il a été tapé.</p>)";
