@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/common/toolrows.h"
+
 #include <Qt>
 
 #include <gtest/gtest.h>
@@ -10,9 +12,29 @@
 
 class QWidget;
 
-// What the keys do in each window, as one table: each window's own key tests drive its rows,
-// and the help is checked to say, in so many words, what the rows it states show.
+// What the keys do in each window, as one table that each tool's test folder fills with its
+// rows (toolrows::Rows<keytable::KeyRow>): each window's own key tests drive its rows, and the
+// help is checked to say, in so many words, what the rows it states show.
 namespace keytable {
+
+constexpr Qt::KeyboardModifiers Plain = Qt::NoModifier;
+
+// The help's words for the keys, said once for every window.
+namespace said {
+inline constexpr const char *Keyboard = "Au clavier";
+inline constexpr const char *ButtonKeys = "Entrée sur un bouton le presse, comme la barre "
+                                          "d'espace.";
+inline constexpr const char *GroupKeys = "Tab entre dans un groupe d'options sur l'option "
+                                         "choisie ; les flèches y changent le choix.";
+// Where nothing is chosen yet, an arrow has no choice to change.
+inline constexpr const char *UnchosenArrows = "les flèches déplacent le curseur d'une option à "
+                                              "l'autre sans rien choisir";
+inline constexpr const char *UnchosenSpace = "la barre d'espace choisit l'option qui a le "
+                                             "curseur";
+// Said in the section of each window.
+inline constexpr const char *Forward = "Entrée ou flèche bas passe au champ suivant";
+inline constexpr const char *Back = "flèche haut revient au champ précédent";
+} // namespace said
 
 // What the window must show before the key is pressed.
 enum class Before {
@@ -53,7 +75,7 @@ struct KeyRow
 
 void PrintTo(const KeyRow &row, std::ostream *os);
 
-// Every row the help states, window by window.
+// Every row the help states, as the tools gave them.
 const std::vector<KeyRow> &stated();
 
 // The stated rows of one window followed by the window's own further rows.

@@ -1,7 +1,9 @@
+#include "app/tools.h"
 #include "forms/childwindow.h"
 #include "forms/twips.h"
 #include "tests/common/keytable.h"
 #include "tests/common/mainwindowfixture.h"
+#include "tests/common/sharedrows.h"
 #include "tests/common/typography.h"
 
 #include <QAction>
@@ -17,25 +19,23 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <map>
 
+using helprows::StartRow;
 using keytable::KeyRow;
 using testing_support::frenchTypographyFaults;
 using testing_support::waitForFocus;
 
 namespace {
 
-// The menu command that opens each tool.
-const char *menuOf(const char *window)
+// The menu command that opens each tool, as the tool describes it.
+QString menuOf(const char *window)
 {
-    static const std::map<std::string, const char *> menus = {
-        {"frmPoids", "mnuPoids"},       {"frmConv", "mnuConversions"}, {"frmClear", "MnuClearance"},
-        {"frmDepend", "mnuDépendance"}, {"frmDopage", "mnuDopage"},    {"frmMMSE", "mnuMMS"},
-        {"frmRuffier", "mnuRuffier"},   {"frmDFG", "mnuDFG"},
-    };
-    const auto found = menus.find(window);
-    return found == menus.end() ? "" : found->second;
+    for (const ToolDescriptor &tool : programTools()) {
+        if (tool.windowName == QString::fromUtf8(window))
+            return tool.actionName;
+    }
+    return {};
 }
 
 class HelpWindow : public testing_support::MainWindowFixture
@@ -44,7 +44,7 @@ protected:
     ChildWindow *openHelp() { return openFromMenu("mnuAide", "frmAide"); }
     ChildWindow *openTool(const char *window)
     {
-        return openFromMenu(QString::fromUtf8(menuOf(window)), QString::fromUtf8(window));
+        return openFromMenu(menuOf(window), QString::fromUtf8(window));
     }
     static QTextEdit *text(ChildWindow *help) { return help->findChild<QTextEdit *>("txtAide"); }
 
@@ -97,19 +97,6 @@ INSTANTIATE_TEST_SUITE_P(Stated, HelpKeys, ::testing::ValuesIn(keytable::stated(
 
 // --- What the help says a window starts with ------------------------------------------------
 
-struct StartRow
-{
-    const char *window;
-    const char *section;
-    const char *chosen; // the option chosen when the window opens
-    const char *says;
-};
-
-void PrintTo(const StartRow &row, std::ostream *os)
-{
-    *os << row.window;
-}
-
 class HelpStart : public HelpWindow, public ::testing::WithParamInterface<StartRow>
 {};
 
@@ -126,21 +113,31 @@ TEST_P(HelpStart, SaysWhichOptionIsChosenAtFirst)
     EXPECT_TRUE(sections()[QString::fromUtf8(row.section)].contains(said(row.says)));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sex, HelpStart,
-    ::testing::Values(StartRow{"frmPoids", "Poids", "Option1(1)",
-                               "le sexe est « Femme » à l'ouverture"},
-                      StartRow{"frmClear", "Clearance de créatinine", "Option1(0)",
-                               "Le sexe est « Homme » à l'ouverture"},
-                      StartRow{"frmDFG", "Débit de filtration glomérulaire", "Option1(1)",
-                               "le sexe est « Femme » à l'ouverture"}),
-    [](const auto &info) { return std::string(info.param.window); });
+INSTANTIATE_TEST_SUITE_P(EveryTool, HelpStart,
+                         ::testing::ValuesIn(toolrows::Table<StartRow>::rows()),
+                         [](const auto &info) { return std::string(info.param.name); });
 
-INSTANTIATE_TEST_SUITE_P(Unit, HelpStart,
-                         ::testing::Values(StartRow{"frmDFG", "Débit de filtration glomérulaire",
-                                                    "Option2(0)",
-                                                    "dont l'unité est « µmol/l » à l'ouverture"}),
-                         [](const auto &info) { return std::string(info.param.window); });
+// --- Its sections ------------------------------------------------------------------------------
+
+// Each tool's section under its command's caption, in menu order, between what the help says of
+// the whole program and the data files.
+TEST_F(HelpWindow, GivesEachToolItsSectionInMenuOrder)
+{
+    ChildWindow *help = openHelp();
+    ASSERT_NE(help, nullptr);
+    QStringList headings;
+    for (QTextBlock block = text(help)->document()->begin(); block.isValid(); block = block.next()) {
+        if (block.blockFormat().headingLevel() > 0)
+            headings.append(block.text().simplified());
+    }
+    QStringList expected{"Norvane : aide", "Au clavier", "Copier le compte rendu"};
+    for (QAction *command : main->findChild<QMenu *>("mnuChoisir")->actions()) {
+        if (!command->isSeparator() && command->objectName() != QLatin1String("mnuQuiter"))
+            expected.append(QString(command->text()).remove(QLatin1Char('&')));
+    }
+    expected.append("Les fichiers de données");
+    EXPECT_EQ(headings, expected);
+}
 
 // --- A window to read in --------------------------------------------------------------------
 

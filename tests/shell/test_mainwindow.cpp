@@ -6,6 +6,7 @@
 #include "shell/frmabout.h"
 #include "shell/mdiform1.h"
 #include "tests/common/guihelpers.h"
+#include "tests/common/sharedrows.h"
 
 #include <QAction>
 #include <QApplication>
@@ -246,26 +247,55 @@ TEST(MainWindowRegistry, ToolCommandIsGreyedUntilItsToolHasAWindow)
 }
 
 // The program's own tools, as the users find them in "&Choisir" and as FermerOutils closes
-// them.
-TEST(ProgramTools, MenuAndClosingOrderAreThoseTheUsersKnow)
+// them, each where its own row puts it.
+class ProgramToolPlaces : public ::testing::TestWithParam<menurows::MenuRow>
+{};
+
+QStringList menuCommands(const MDIForm1 &window)
 {
-    const auto window = createMainWindow();
     QStringList menu;
-    for (QAction *a : window->findChild<QMenu *>("mnuChoisir")->actions()) {
+    for (QAction *a : window.findChild<QMenu *>("mnuChoisir")->actions()) {
         if (!a->isSeparator() && a->objectName() != QLatin1String("mnuQuiter"))
             menu.append(a->objectName() + QLatin1Char('=') + a->text());
     }
-    EXPECT_EQ(menu,
-              QStringList(
-                  {"mnuPoids=&Poids", "mnuConversions=&Conversions",
-                   "MnuClearance=C&learance de créatinine",
-                   "mnuDépendance=&Dépendance à la nicotine", "mnuDopage=&Médicaments et dopage",
-                   "mnuMMS=Mini Mental &Status Evaluation", "mnuRuffier=Epreuve de &Ruffier",
-                   "mnuDFG=Débit de &filtration glomérulaire"}));
-    EXPECT_EQ(ToolWindows, QStringList({"frmPoids", "frmConv", "frmClear", "frmDepend", "frmDopage",
-                                        "frmMMSE", "frmRuffier", "frmDFG"}));
-    EXPECT_EQ(closingOrder(), QStringList({"frmDepend", "frmClear", "frmConv", "frmDopage",
-                                           "frmMMSE", "frmPoids", "frmRuffier", "frmDFG"}));
+    return menu;
+}
+
+TEST_P(ProgramToolPlaces, MenuAndClosingOrderAreThoseTheUsersKnow)
+{
+    const menurows::MenuRow &row = GetParam();
+    const auto window = createMainWindow();
+    const QStringList menu = menuCommands(*window);
+    ASSERT_LT(row.menuPosition, menu.size());
+    EXPECT_EQ(menu.at(row.menuPosition), QString::fromUtf8(row.command));
+    EXPECT_EQ(ToolWindows.at(row.menuPosition), QString::fromUtf8(row.window));
+    ASSERT_LT(row.closingPosition, closingOrder().size());
+    EXPECT_EQ(closingOrder().at(row.closingPosition), QString::fromUtf8(row.window));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryTool, ProgramToolPlaces,
+                         ::testing::ValuesIn(toolrows::Table<menurows::MenuRow>::rows()),
+                         [](const auto &info) { return std::string(info.param.window); });
+
+// No command in the menu that no tool's row places.
+TEST(ProgramTools, EveryCommandIsPlacedByItsToolsRow)
+{
+    const auto window = createMainWindow();
+    EXPECT_EQ(size_t(menuCommands(*window).size()),
+              toolrows::Table<menurows::MenuRow>::rows().size());
+    EXPECT_EQ(size_t(ToolWindows.size()), toolrows::Table<menurows::MenuRow>::rows().size());
+}
+
+// Every tool gives its rows to every table of the shared suites, if only to say it has none.
+TEST(ProgramTools, EveryToolHasRowsInEverySharedTable)
+{
+    for (const auto &[table, tools] : toolrows::toolsByTable()) {
+        for (const QString &tool : ToolWindows)
+            EXPECT_TRUE(tools.contains(tool))
+                << tool.toStdString() << " gives no rows to " << table;
+        EXPECT_EQ(tools.size(), ToolWindows.size())
+            << table << ": " << tools.join(' ').toStdString();
+    }
 }
 
 // Each command opens the window its tool makes, under the name the registry gives it.

@@ -1,7 +1,9 @@
+#include "app/tools.h"
 #include "forms/childwindow.h"
 #include "forms/optionbutton.h"
 #include "shell/mdiform1.h"
 #include "tests/common/mainwindowfixture.h"
+#include "tests/common/sharedrows.h"
 #include "tests/common/windowinput.h"
 #include "tools/questionnaires/frmmmse.h"
 #include "tools/questionnaires/reportprinter.h"
@@ -27,45 +29,18 @@ using namespace testing_support;
 
 namespace {
 
-// How a window is reached from the menu before its controls are tried.
-enum class Reach {
-    Menu,             // the menu command opens it
-    Justification,    // "J" of the doping window opens it
-    AllItemsAnswered, // every item of the memory test answered with the mouse
-    Identity,         // then the writing hand shows the patient's identity
-};
+using namespace realinputrows;
 
-struct WindowRow
-{
-    const char *name;
-    const char *action;
-    const char *window;
-    Reach reach;
-    // The part of the window whose controls are tried; the whole window when empty.
-    const char *part = "";
-};
+// The frame's own window; the tools give theirs. The tables are read when the cases are made,
+// once every tool has given its rows.
+const WindowRow About{"APropos", "mnuAbout", "frmAbout", Reach::Menu};
 
-void PrintTo(const WindowRow &row, std::ostream *os)
+std::vector<WindowRow> windows()
 {
-    *os << row.name;
+    std::vector<WindowRow> rows = toolrows::Table<WindowRow>::rows();
+    rows.push_back(About);
+    return rows;
 }
-
-const WindowRow Windows[] = {
-    {"Poids", "mnuPoids", "frmPoids", Reach::Menu},
-    {"Conversions", "mnuConversions", "frmConv", Reach::Menu},
-    {"Clearance", "MnuClearance", "frmClear", Reach::Menu},
-    {"Nicotine", "mnuDépendance", "frmDepend", Reach::Menu},
-    {"Dopage", "mnuDopage", "frmDopage", Reach::Menu},
-    {"TestDeMemoire", "mnuMMS", "frmMMSE", Reach::Menu},
-    {"TestDeMemoireRepondu", "mnuMMS", "frmMMSE", Reach::AllItemsAnswered},
-    {"EtatCivil", "mnuMMS", "frmMMSE", Reach::Identity, "Frame1"},
-    {"Ruffier", "mnuRuffier", "frmRuffier", Reach::Menu},
-    {"DFG", "mnuDFG", "frmDFG", Reach::Menu},
-    {"Explication", "mnuPoids", "frmInfo", Reach::Menu},
-    {"Explication2", "mnuMMS", "frmInfo2", Reach::Menu},
-    {"JustificationTherapeutique", "mnuDopage", "InfoJ", Reach::Justification},
-    {"APropos", "mnuAbout", "frmAbout", Reach::Menu},
-};
 
 std::string rowName(const ::testing::TestParamInfo<WindowRow> &info)
 {
@@ -206,7 +181,7 @@ TEST_P(EveryWindow, AClickGivenToTheWindowOperatesEachControl)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(RealInput, EveryWindow, ::testing::ValuesIn(Windows), rowName);
+INSTANTIATE_TEST_SUITE_P(RealInput, EveryWindow, ::testing::ValuesIn(windows()), rowName);
 
 // Enter presses the focused command button, the main key and the keypad's alike.
 class EnterOnButtons : public RealInputTest,
@@ -237,20 +212,17 @@ TEST_P(EnterOnButtons, PressesTheFocusedButton)
     }
 }
 
-const WindowRow WindowsWithButtons[] = {
-    {"Poids", "mnuPoids", "frmPoids", Reach::Menu},
-    {"Clearance", "MnuClearance", "frmClear", Reach::Menu},
-    {"Nicotine", "mnuDépendance", "frmDepend", Reach::Menu},
-    {"Dopage", "mnuDopage", "frmDopage", Reach::Menu},
-    {"TestDeMemoireRepondu", "mnuMMS", "frmMMSE", Reach::AllItemsAnswered},
-    {"EtatCivil", "mnuMMS", "frmMMSE", Reach::Identity, "Frame1"},
-    {"Ruffier", "mnuRuffier", "frmRuffier", Reach::Menu},
-    {"DFG", "mnuDFG", "frmDFG", Reach::Menu},
-    {"APropos", "mnuAbout", "frmAbout", Reach::Menu},
-};
+std::vector<WindowRow> windowsWithButtons()
+{
+    std::vector<WindowRow> rows;
+    for (const ButtonsRow &row : toolrows::Table<ButtonsRow>::rows())
+        rows.push_back(row.window);
+    rows.push_back(About);
+    return rows;
+}
 
 INSTANTIATE_TEST_SUITE_P(RealInput, EnterOnButtons,
-                         ::testing::Combine(::testing::ValuesIn(WindowsWithButtons),
+                         ::testing::Combine(::testing::ValuesIn(windowsWithButtons()),
                                             ::testing::Bool()),
                          [](const ::testing::TestParamInfo<std::tuple<WindowRow, bool>> &info) {
                              return std::string(std::get<0>(info.param).name)
@@ -286,52 +258,6 @@ TEST_F(RealInputTest, MetronomeStartsFromTheFieldAndStopsAndStartsByEnterOnItsBu
     strikeEnter(command);
     EXPECT_EQ(command->text(), "Démarrer");
 }
-
-// Tab and Backtab enter an option group at its chosen option, whichever side they come from,
-// and leave it without stopping at its other options; the arrows move within it.
-struct GroupRow
-{
-    const char *name;
-    WindowRow window;
-    const char *group; // the widget holding the options
-    int chosen;        // the option chosen before Tab is tried
-};
-
-void PrintTo(const GroupRow &row, std::ostream *os)
-{
-    *os << row.name;
-}
-
-const WindowRow Poids{"Poids", "mnuPoids", "frmPoids", Reach::Menu};
-const WindowRow Clearance{"Clearance", "MnuClearance", "frmClear", Reach::Menu};
-const WindowRow Nicotine{"Nicotine", "mnuDépendance", "frmDepend", Reach::Menu};
-const WindowRow Memoire{"TestDeMemoire", "mnuMMS", "frmMMSE", Reach::Menu};
-const WindowRow EtatCivil{"EtatCivil", "mnuMMS", "frmMMSE", Reach::Identity};
-const WindowRow Ruffier{"Ruffier", "mnuRuffier", "frmRuffier", Reach::Menu};
-const WindowRow DFG{"DFG", "mnuDFG", "frmDFG", Reach::Menu};
-
-const GroupRow Groups[] = {
-    {"PoidsSexeFemme", Poids, "Frame1", 1},
-    {"PoidsSexeHomme", Poids, "Frame1", 0},
-    {"ClearanceSexeFemme", Clearance, "Frame1", 1},
-    {"NicotineCigarettes", Nicotine, "Frame1", 1},
-    {"NicotineTaux", Nicotine, "Frame2", 2},
-    {"NicotineFumee", Nicotine, "Frame3", 1},
-    {"NicotineMatin", Nicotine, "Frame4", 1},
-    {"NicotineDemiHeure", Nicotine, "Frame5", 1},
-    {"NicotineMeilleure", Nicotine, "Frame6", 1},
-    {"NicotineLit", Nicotine, "Frame7", 1},
-    {"NicotineInterdit", Nicotine, "Frame8", 1},
-    {"MemoirePremierItem", Memoire, "Picture1(0)", 1},
-    {"MemoireItem14", Memoire, "Picture1(13)", 1},
-    {"MemoireDernierItem", Memoire, "Picture1(29)", 1},
-    {"EtatCivilMadame", EtatCivil, "Frame1", 1},
-    {"RuffierHautParleur", Ruffier, "frmRuffier_client", 0},
-    {"DFGUniteMicromoles", DFG, "Frame2", 0},
-    {"DFGUniteMilligrammes", DFG, "Frame2", 1},
-    {"DFGSexeFemme", DFG, "Frame1", 1},
-    {"DFGSexeHomme", DFG, "Frame1", 0},
-};
 
 class TabIntoGroups : public RealInputTest, public ::testing::WithParamInterface<GroupRow>
 {
@@ -427,7 +353,8 @@ TEST_P(TabIntoGroups, ArrowsMoveWithinTheGroupAndChoose)
     EXPECT_TRUE(static_cast<QRadioButton *>(moved)->isChecked());
 }
 
-INSTANTIATE_TEST_SUITE_P(RealInput, TabIntoGroups, ::testing::ValuesIn(Groups),
+INSTANTIATE_TEST_SUITE_P(RealInput, TabIntoGroups,
+                         ::testing::ValuesIn(toolrows::Table<GroupRow>::rows()),
                          [](const ::testing::TestParamInfo<GroupRow> &info) {
                              return std::string(info.param.name);
                          });
@@ -487,16 +414,19 @@ INSTANTIATE_TEST_SUITE_P(RealInput, ClearanceBoxFront, ::testing::ValuesIn(LongR
 class RestoredFrame : public RealInputTest, public ::testing::WithParamInterface<WindowRow>
 {};
 
-const WindowRow Tools[] = {
-    {"Poids", "mnuPoids", "frmPoids", Reach::Menu},
-    {"Conversions", "mnuConversions", "frmConv", Reach::Menu},
-    {"Clearance", "MnuClearance", "frmClear", Reach::Menu},
-    {"Nicotine", "mnuDépendance", "frmDepend", Reach::Menu},
-    {"Dopage", "mnuDopage", "frmDopage", Reach::Menu},
-    {"TestDeMemoire", "mnuMMS", "frmMMSE", Reach::Menu},
-    {"Ruffier", "mnuRuffier", "frmRuffier", Reach::Menu},
-    {"DFG", "mnuDFG", "frmDFG", Reach::Menu},
-};
+// The tools' own windows, opened from their commands.
+std::vector<WindowRow> toolWindows()
+{
+    QStringList tools;
+    for (const ToolDescriptor &tool : programTools())
+        tools.append(tool.windowName);
+    std::vector<WindowRow> rows;
+    for (const WindowRow &row : toolrows::Table<WindowRow>::rows()) {
+        if (row.reach == Reach::Menu && tools.contains(QString::fromUtf8(row.window)))
+            rows.push_back(row);
+    }
+    return rows;
+}
 
 TEST_P(RestoredFrame, HoldsTheToolWhole)
 {
@@ -531,6 +461,6 @@ TEST_P(RestoredFrame, SmallerFrameScrollsToEveryPartOfTheTool)
     EXPECT_LE(tool.bottom(), shown.bottom());
 }
 
-INSTANTIATE_TEST_SUITE_P(RealInput, RestoredFrame, ::testing::ValuesIn(Tools), rowName);
+INSTANTIATE_TEST_SUITE_P(RealInput, RestoredFrame, ::testing::ValuesIn(toolWindows()), rowName);
 
 } // namespace

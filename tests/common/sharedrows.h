@@ -1,0 +1,129 @@
+#pragma once
+
+#include "tests/common/toolrows.h"
+
+#include <QStringList>
+
+#include <ostream>
+#include <vector>
+
+// The rows each tool gives the shared suites, besides its key rows (tests/common/keytable.h).
+
+// What the help says a window starts with.
+namespace helprows {
+
+struct StartRow
+{
+    const char *name;
+    const char *window;
+    const char *section;
+    const char *chosen; // the option chosen when the window opens
+    const char *says;
+};
+
+inline void PrintTo(const StartRow &row, std::ostream *os)
+{
+    *os << row.name;
+}
+
+} // namespace helprows
+
+// Where a tool's command stands in "&Choisir" and when FermerOutils closes it, as the users
+// know them.
+namespace menurows {
+
+struct MenuRow
+{
+    const char *window;
+    const char *command; // "objectName=caption" of its menu command
+    int menuPosition;    // from 0, among the tools' commands
+    int closingPosition; // from 0, in FermerOutils' order
+};
+
+inline void PrintTo(const MenuRow &row, std::ostream *os)
+{
+    *os << row.window;
+}
+
+} // namespace menurows
+
+// The windows tried with the pointer and the keys as they really arrive.
+namespace realinputrows {
+
+// How a window is reached from the menu before its controls are tried.
+enum class Reach {
+    Menu,             // the menu command opens it
+    Justification,    // "J" of the doping window opens it
+    AllItemsAnswered, // every item of the memory test answered with the mouse
+    Identity,         // then the writing hand shows the patient's identity
+};
+
+struct WindowRow
+{
+    const char *name;
+    const char *action;
+    const char *window;
+    Reach reach;
+    // The part of the window whose controls are tried; the whole window when empty.
+    const char *part = "";
+};
+
+inline void PrintTo(const WindowRow &row, std::ostream *os)
+{
+    *os << row.name;
+}
+
+// A window whose focused buttons Enter presses.
+struct ButtonsRow
+{
+    WindowRow window;
+};
+
+inline void PrintTo(const ButtonsRow &row, std::ostream *os)
+{
+    *os << row.window.name;
+}
+
+// Tab and Backtab enter an option group at its chosen option, whichever side they come from,
+// and leave it without stopping at its other options; the arrows move within it.
+struct GroupRow
+{
+    const char *name;
+    WindowRow window;
+    const char *group; // the widget holding the options
+    int chosen;        // the option chosen before Tab is tried
+};
+
+inline void PrintTo(const GroupRow &row, std::ostream *os)
+{
+    *os << row.name;
+}
+
+} // namespace realinputrows
+
+// Whatever way an option is chosen, the windows compute with the option they show.
+namespace parityrows {
+
+struct Typed
+{
+    const char *field;
+    const char *text;
+};
+
+struct ParityRow
+{
+    const char *name;
+    const char *action;
+    const char *window;
+    std::vector<Typed> typed;
+    QStringList options; // chosen in turn
+    QStringList shown;   // result boxes (their text) and buttons (enabled or not)
+    QStringList atEnd;   // what they show once every option has been chosen
+};
+
+inline void PrintTo(const ParityRow &row, std::ostream *os)
+{
+    *os << row.name;
+}
+
+} // namespace parityrows

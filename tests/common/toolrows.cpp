@@ -1,0 +1,21 @@
+#include "tests/common/toolrows.h"
+
+#include "tests/common/keytable.h"
+#include "tests/common/sharedrows.h"
+
+namespace toolrows {
+
+std::map<std::string, QStringList> toolsByTable()
+{
+    return {
+        {"keys", Table<keytable::KeyRow>::tools()},
+        {"help start", Table<helprows::StartRow>::tools()},
+        {"menu", Table<menurows::MenuRow>::tools()},
+        {"real input windows", Table<realinputrows::WindowRow>::tools()},
+        {"real input buttons", Table<realinputrows::ButtonsRow>::tools()},
+        {"real input groups", Table<realinputrows::GroupRow>::tools()},
+        {"option parity", Table<parityrows::ParityRow>::tools()},
+    };
+}
+
+} // namespace toolrows

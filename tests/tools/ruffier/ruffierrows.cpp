@@ -1,0 +1,74 @@
+// The Ruffier test's rows in the shared suites.
+#include "tests/common/keytable.h"
+#include "tests/common/sharedrows.h"
+
+namespace {
+
+using namespace keytable;
+using namespace realinputrows;
+using enum Before;
+using enum Effect;
+using toolrows::Rows;
+
+const Rows<KeyRow> Keys(
+    "frmRuffier",
+    {
+        {"EnterPressesDemarrer", "frmRuffier", Nothing, "Command1", Qt::Key_Return, Plain,
+         "Command1", MetronomeRuns, nullptr, said::Keyboard, said::ButtonKeys},
+        {"EnterAtRestStarts", "frmRuffier", Nothing, "Text1(0)", Qt::Key_Return, Plain, "Command1",
+         MetronomeRuns, nullptr, "Epreuve de Ruffier",
+         "Entrée ou flèche bas dans ce champ lance le métronome et met le curseur sur le bouton "
+         "« Démarrer », devenu « Stop »"},
+        {"DownAtRestStarts", "frmRuffier", Nothing, "Text1(0)", Qt::Key_Down, Plain, "Command1",
+         MetronomeRuns, nullptr, "Epreuve de Ruffier",
+         "Entrée ou flèche bas dans ce champ lance le métronome et met le curseur sur le bouton "
+         "« Démarrer », devenu « Stop »"},
+        {"ForwardAtRestStops", "frmRuffier", Running, "Text1(0)", Qt::Key_Return, Plain, "Text1(0)",
+         WritesNothing, "Text2(0)", "Epreuve de Ruffier",
+         "la même touche dans ce champ, ou le bouton, l'arrête"},
+        {"EscapeStarts", "frmRuffier", Nothing, "Text1(1)", Qt::Key_Escape, Plain, "Command1",
+         MetronomeRuns, nullptr, "Epreuve de Ruffier",
+         "Échap, partout dans la fenêtre, fait comme ce bouton"},
+        {"EnterAfterEffortGoesOn", "frmRuffier", Nothing, "Text1(1)", Qt::Key_Return, Plain,
+         "Text1(2)", WritesNothing, "Text2(0)", "Epreuve de Ruffier",
+         "Entrée ou flèche bas y passe au pouls après une minute de récupération"},
+        {"DownAfterEffortGoesOn", "frmRuffier", Nothing, "Text1(1)", Qt::Key_Down, Plain,
+         "Text1(2)", WritesNothing, "Text2(0)", "Epreuve de Ruffier",
+         "Entrée ou flèche bas y passe au pouls après une minute de récupération"},
+        {"UpAfterEffortGoesBack", "frmRuffier", Nothing, "Text1(1)", Qt::Key_Up, Plain, "Text1(0)",
+         WritesNothing, "Text2(0)", "Epreuve de Ruffier", said::Back},
+        {"UpAfterRecoveryGoesBack", "frmRuffier", Nothing, "Text1(2)", Qt::Key_Up, Plain,
+         "Text1(1)", WritesNothing, "Text2(0)", "Epreuve de Ruffier", said::Back},
+        {"EnterInTheLastFieldComputes", "frmRuffier", Counts, "Text1(2)", Qt::Key_Return, Plain,
+         "Text1(2)", Writes, "Text2(0)", "Epreuve de Ruffier",
+         "Entrée ou flèche bas dans ce dernier champ calcule les indices"},
+        {"DownInTheLastFieldComputes", "frmRuffier", Counts, "Text1(2)", Qt::Key_Down, Plain,
+         "Text1(2)", Writes, "Text2(0)", "Epreuve de Ruffier",
+         "Entrée ou flèche bas dans ce dernier champ calcule les indices"},
+        {"TypingDoesNotCompute", "frmRuffier", Counts, "Text1(2)", Qt::Key_5, Plain, "Text1(2)",
+         WritesNothing, "Text2(0)", "Epreuve de Ruffier",
+         "Ils ne sont calculés qu'à cette touche, pas à chaque frappe"},
+    });
+
+const Rows<helprows::StartRow> Start("frmRuffier", {});
+
+const Rows<menurows::MenuRow> Menu("frmRuffier",
+                                   {{"frmRuffier", "mnuRuffier=Epreuve de &Ruffier", 6, 6}});
+
+const Rows<WindowRow> Windows("frmRuffier", {
+                                                {"Ruffier", "mnuRuffier", "frmRuffier", Reach::Menu},
+                                            });
+
+const Rows<ButtonsRow> Buttons("frmRuffier",
+                               {
+                                   {{"Ruffier", "mnuRuffier", "frmRuffier", Reach::Menu}},
+                               });
+const WindowRow Ruffier{"Ruffier", "mnuRuffier", "frmRuffier", Reach::Menu};
+const Rows<GroupRow> Groups("frmRuffier",
+                            {
+                                {"RuffierHautParleur", Ruffier, "frmRuffier_client", 0},
+                            });
+
+const Rows<parityrows::ParityRow> Parity("frmRuffier", {});
+
+} // namespace
