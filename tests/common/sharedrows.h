@@ -2,10 +2,14 @@
 
 #include "tests/common/toolrows.h"
 
+#include <QByteArray>
 #include <QStringList>
 
 #include <ostream>
 #include <vector>
+
+class ChildWindow;
+class ExplanationWindows;
 
 // The rows each tool gives the shared suites, besides its key rows (tests/common/keytable.h).
 
@@ -127,3 +131,48 @@ inline void PrintTo(const ParityRow &row, std::ostream *os)
 }
 
 } // namespace parityrows
+
+// Each tool's summary, filled in as a person fills the window and copied from the menu.
+namespace summaryrows {
+
+struct SummaryRow
+{
+    const char *name;
+    const char *action;
+    const char *window;
+    void (*fill)(ChildWindow *);
+    QStringList text; // the clipboard's plain text, line by line
+};
+
+inline void PrintTo(const SummaryRow &row, std::ostream *os)
+{
+    *os << row.name;
+}
+
+// A result that no longer belongs to what the window shows is not reported: the box keeps it,
+// the summary does not.
+struct StaleRow
+{
+    const char *name;
+    const char *action;
+    const char *window;
+    void (*fill)(ChildWindow *);
+    void (*change)(ChildWindow *);
+};
+
+inline void PrintTo(const StaleRow &row, std::ostream *os)
+{
+    *os << row.name;
+}
+
+// A data file that a tool's summary cases read: written into a folder of the suite's own, and
+// the tool's window made to read that folder.
+struct DataFileRow
+{
+    const char *window;
+    const char *file;
+    QByteArray bytes;
+    ChildWindow *(*open)(ExplanationWindows &explanations, const QString &folder);
+};
+
+} // namespace summaryrows

@@ -15,6 +15,9 @@ std::map<std::string, QStringList> toolsByTable()
         {"real input buttons", Table<realinputrows::ButtonsRow>::tools()},
         {"real input groups", Table<realinputrows::GroupRow>::tools()},
         {"option parity", Table<parityrows::ParityRow>::tools()},
+        {"summaries", Table<summaryrows::SummaryRow>::tools()},
+        {"stale summaries", Table<summaryrows::StaleRow>::tools()},
+        {"summary data files", Table<summaryrows::DataFileRow>::tools()},
     };
 }
 

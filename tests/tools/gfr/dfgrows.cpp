@@ -1,13 +1,18 @@
-// The filtration rate's rows in the shared suites.
+#include "forms/childwindow.h"
+#include "tests/common/filling.h"
 #include "tests/common/keytable.h"
 #include "tests/common/sharedrows.h"
+#include "tests/common/windowinput.h"
 
+// The rows of the filtration rate in the suites shared by every tool.
 namespace {
 
 using namespace keytable;
 using namespace realinputrows;
 using enum Before;
 using enum Effect;
+using namespace summaryrows;
+using namespace testing_support;
 using toolrows::Rows;
 
 const Rows<KeyRow> Keys(
@@ -78,5 +83,53 @@ const Rows<parityrows::ParityRow> Parity(
                    {"txtCKD2009", "txtStade2009", "txtCKD2021", "txtStade2021"},
                    {"74 ml/min/1,73 m²", "G2", "77 ml/min/1,73 m²", "G2"}},
               });
+
+// --- Its summary copied from the menu ---
+
+void fillFiltration(ChildWindow *w)
+{
+    type(w, "txtValeur(0)", "50");
+    type(w, "txtValeur(1)", "80");
+}
+
+// The age in completed years, the creatinine in mg/l for a man.
+void fillFiltrationMilligrams(ChildWindow *w)
+{
+    type(w, "txtValeur(0)", "70,9");
+    type(w, "txtValeur(1)", "12");
+    choose(w, "Option2(1)");
+    choose(w, "Option1(0)");
+}
+
+// The lines as a French record writes them, whatever the regional settings.
+const Rows<SummaryRow> Summaries(
+    "frmDFG", {
+                  // 74.08 and 77.39 by the published equations, 80 µmol/l being 0.9048 mg/dl.
+                  {"filtration",
+                   "mnuDFG",
+                   "frmDFG",
+                   fillFiltration,
+                   {"Débit de filtration glomérulaire (CKD-EPI) — 23/12/2026",
+                    "Femme, âge 50 ans, créatininémie 80 µmol/l",
+                    "CKD-EPI 2009\u00a0: 74 ml/min/1,73 m², stade G2",
+                    "CKD-EPI 2021\u00a0: 77 ml/min/1,73 m², stade G2"}},
+                  // 60.90 and 65.06.
+                  {"filtration_milligrams",
+                   "mnuDFG",
+                   "frmDFG",
+                   fillFiltrationMilligrams,
+                   {"Débit de filtration glomérulaire (CKD-EPI) — 23/12/2026",
+                    "Homme, âge 70 ans (70,9 saisi, en années révolues), créatininémie 12 mg/l",
+                    "CKD-EPI 2009\u00a0: 61 ml/min/1,73 m², stade G2",
+                    "CKD-EPI 2021\u00a0: 65 ml/min/1,73 m², stade G2"}},
+              });
+
+const Rows<StaleRow> Stale("frmDFG",
+                           {
+                               {"filtration_age_out_of_range", "mnuDFG", "frmDFG", fillFiltration,
+                                [](ChildWindow *w) { type(w, "txtValeur(0)", "0"); }},
+                           });
+
+const Rows<DataFileRow> Data("frmDFG", {});
 
 } // namespace

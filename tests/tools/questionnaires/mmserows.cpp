@@ -1,13 +1,20 @@
-// The test of memory's rows in the shared suites.
+#include "forms/childwindow.h"
+#include "tests/common/filling.h"
 #include "tests/common/keytable.h"
 #include "tests/common/sharedrows.h"
+#include "tests/common/windowinput.h"
 
+#include <algorithm>
+
+// The rows of the test of memory in the suites shared by every tool.
 namespace {
 
 using namespace keytable;
 using namespace realinputrows;
 using enum Before;
 using enum Effect;
+using namespace summaryrows;
+using namespace testing_support;
 using toolrows::Rows;
 
 QStringList memoryItems()
@@ -84,5 +91,85 @@ const Rows<parityrows::ParityRow> Parity("frmMMSE", {
                                                          {"txtResultat", "Command1"},
                                                          {" 14", "enabled"}},
                                                     });
+
+// --- Its summary copied from the menu ---
+
+// Every item true but those given (1 to 30).
+void answerMemoryTestFailing(ChildWindow *w, std::initializer_list<int> failed)
+{
+    for (int i = 0; i < 30; ++i) {
+        const bool fails = std::find(failed.begin(), failed.end(), i + 1) != failed.end();
+        const QString option = QString(fails ? "Option2(%1)" : "Option1(%1)").arg(i);
+        choose(w, option.toUtf8().constData());
+    }
+}
+
+void answerMemoryTest(ChildWindow *w)
+{
+    answerMemoryTestFailing(w, {28, 29, 30});
+}
+
+void answerMemoryTestFailingRecall(ChildWindow *w)
+{
+    answerMemoryTestFailing(w, {14, 20, 22});
+}
+
+void answerMemoryTestAllRight(ChildWindow *w)
+{
+    answerMemoryTestFailing(w, {});
+}
+
+void fillMemoryTestWithIdentity(ChildWindow *w)
+{
+    answerMemoryTest(w);
+    auto *identity = w->findChild<QWidget *>("Command1");
+    ASSERT_NE(identity, nullptr);
+    clickThroughWindow(identity);
+    type(w, "txtNom", "<Dupont> & fils");
+    type(w, "txtPrénom", "Anne-Marie");
+    choose(w, "Option4");
+}
+
+// The lines as a French record writes them, whatever the regional settings.
+const Rows<SummaryRow> Summaries(
+    "frmMMSE",
+    {
+        {"memory",
+         "mnuMMS",
+         "frmMMSE",
+         answerMemoryTest,
+         {"Mini Mental Status Evaluation (test de Folstein) — 23/12/2026", "Score\u00a0: 27 / 30",
+          "Items échoués\u00a0: 3", "28. Faites ce qui est écrit.",
+          "29. Ecrivez une phrase, ce que vous voulez, mais une phrase entière.",
+          "30. Voulez-vous recopier ce dessin\u00a0?"}},
+        {"memory_identity",
+         "mnuMMS",
+         "frmMMSE",
+         fillMemoryTestWithIdentity,
+         {"Mini Mental Status Evaluation (test de Folstein) — 23/12/2026",
+          "Patient\u00a0: Madame Anne-Marie <Dupont> & fils", "Score\u00a0: 27 / 30",
+          "Items échoués\u00a0: 3", "28. Faites ce qui est écrit.",
+          "29. Ecrivez une phrase, ce que vous voulez, mais une phrase entière.",
+          "30. Voulez-vous recopier ce dessin\u00a0?"}},
+        // Items whose caption alone does not say what was asked.
+        {"memory_recall_and_calculation",
+         "mnuMMS",
+         "frmMMSE",
+         answerMemoryTestFailingRecall,
+         {"Mini Mental Status Evaluation (test de Folstein) — 23/12/2026", "Score\u00a0: 27 / 30",
+          "Items échoués\u00a0: 3", "14. = 93 (compter à partir de 100 en retirant 7)",
+          "20. FLEUR ou clé (rappel des 3 mots)",
+          "22. Quel est le nom de cet objet\u00a0? (un crayon)"}},
+        {"memory_all_right",
+         "mnuMMS",
+         "frmMMSE",
+         answerMemoryTestAllRight,
+         {"Mini Mental Status Evaluation (test de Folstein) — 23/12/2026", "Score\u00a0: 30 / 30",
+          "Items échoués\u00a0: aucun"}},
+    });
+
+const Rows<StaleRow> Stale("frmMMSE", {});
+
+const Rows<DataFileRow> Data("frmMMSE", {});
 
 } // namespace

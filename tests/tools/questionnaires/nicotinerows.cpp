@@ -1,13 +1,18 @@
-// The nicotine test's rows in the shared suites.
+#include "forms/childwindow.h"
+#include "tests/common/filling.h"
 #include "tests/common/keytable.h"
 #include "tests/common/sharedrows.h"
+#include "tests/common/windowinput.h"
 
+// The rows of the nicotine test in the suites shared by every tool.
 namespace {
 
 using namespace keytable;
 using namespace realinputrows;
 using enum Before;
 using enum Effect;
+using namespace summaryrows;
+using namespace testing_support;
 using toolrows::Rows;
 
 const Rows<KeyRow> Keys(
@@ -56,5 +61,59 @@ const Rows<parityrows::ParityRow> Parity(
                       {"txtResultat"},
                       {" 5"}},
                  });
+
+// --- Its summary copied from the menu ---
+
+void fillNicotine(ChildWindow *w)
+{
+    for (int k = 1; k <= 8; ++k)
+        choose(w, QStringLiteral("Option%1(1)").arg(k).toUtf8().constData());
+}
+
+// Two points for the cigarettes, none for the rest.
+void fillNicotineLow(ChildWindow *w)
+{
+    choose(w, "Option1(2)");
+    for (int k = 2; k <= 8; ++k)
+        choose(w, QStringLiteral("Option%1(0)").arg(k).toUtf8().constData());
+}
+
+// The lines as a French record writes them, whatever the regional settings.
+const Rows<SummaryRow> Summaries(
+    "frmDepend",
+    {
+        {"nicotine",
+         "mnuDépendance",
+         "frmDepend",
+         fillNicotine,
+         {"Test de dépendance à la nicotine (Fagerström) — 23/12/2026", "Score\u00a0: 8 / 11",
+          "Lecture\u00a0: fortement dépendant (7 ou 8)",
+          "Réponses\u00a0:", "1. Nombre de cigarettes\u00a0: de 15 à 25 (1 point)",
+          "2. Taux de nicotine en mg\u00a0: de 0,8 à 1,5 mg (1 point)",
+          "3. Avalez-vous la fumée\u00a0? parfois (1 point)",
+          "4. Fumez-vous le matin\u00a0? oui (1 point)",
+          "5. Fumez-vous dans la demi-heure qui suit le lever\u00a0? oui (1 point)",
+          "6. Laquelle est la meilleure\u00a0? la première (1 point)",
+          "7. Malade, fumez-vous au lit\u00a0? oui (1 point)",
+          "8. Est-ce difficile de ne pas fumer si c'est interdit\u00a0? oui (1 point)"}},
+        {"nicotine_low",
+         "mnuDépendance",
+         "frmDepend",
+         fillNicotineLow,
+         {"Test de dépendance à la nicotine (Fagerström) — 23/12/2026", "Score\u00a0: 2 / 11",
+          "Lecture\u00a0: non ou peu dépendant (de 0 à 4)",
+          "Réponses\u00a0:", "1. Nombre de cigarettes\u00a0: plus de 25 (2 points)",
+          "2. Taux de nicotine en mg\u00a0: - de 0,8 mg (0 point)",
+          "3. Avalez-vous la fumée\u00a0? jamais (0 point)",
+          "4. Fumez-vous le matin\u00a0? non (0 point)",
+          "5. Fumez-vous dans la demi-heure qui suit le lever\u00a0? non (0 point)",
+          "6. Laquelle est la meilleure\u00a0? une autre (0 point)",
+          "7. Malade, fumez-vous au lit\u00a0? non (0 point)",
+          "8. Est-ce difficile de ne pas fumer si c'est interdit\u00a0? non (0 point)"}},
+    });
+
+const Rows<StaleRow> Stale("frmDepend", {});
+
+const Rows<DataFileRow> Data("frmDepend", {});
 
 } // namespace

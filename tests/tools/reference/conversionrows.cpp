@@ -1,13 +1,19 @@
-// The conversions's rows in the shared suites.
+#include "forms/childwindow.h"
+#include "tests/common/filling.h"
 #include "tests/common/keytable.h"
 #include "tests/common/sharedrows.h"
+#include "tests/common/windowinput.h"
+#include "tools/reference/frmconv.h"
 
+// The rows of the conversion window in the suites shared by every tool.
 namespace {
 
 using namespace keytable;
 using namespace realinputrows;
 using enum Before;
 using enum Effect;
+using namespace summaryrows;
+using namespace testing_support;
 using toolrows::Rows;
 
 const Rows<KeyRow> Keys(
@@ -54,5 +60,55 @@ const Rows<ButtonsRow> Buttons("frmConv", {});
 const Rows<GroupRow> Groups("frmConv", {});
 
 const Rows<parityrows::ParityRow> Parity("frmConv", {});
+
+// --- Its summary copied from the menu ---
+
+// Names that HTML would take for markup.
+const QByteArray ConvFile = "Glucose <sang>\r\ng/l\r\nmmol/l\r\n5.55\r\n"
+                            "Acide urique\r\nmg/l\r\n\xc2\xb5mol/l\r\n5.948\r\n";
+
+void fillConversion(ChildWindow *w)
+{
+    pickRow(w, "List1(0)", 0);
+    type(w, "Text1", "1,8");
+    enterIn(w, "Text1");
+}
+
+void fillConversionBackwards(ChildWindow *w)
+{
+    pickRow(w, "List1(0)", 1);
+    type(w, "Text2", "300");
+    enterIn(w, "Text2");
+}
+
+// The lines as a French record writes them, whatever the regional settings.
+const Rows<SummaryRow> Summaries(
+    "frmConv", {
+                   {"conversion",
+                    "mnuConversions",
+                    "frmConv",
+                    fillConversion,
+                    {"Conversion moles <-> grammes — 23/12/2026", "Dosage\u00a0: Glucose <sang>",
+                     "Valeur saisie\u00a0: 1,8 g/l", "Valeur convertie\u00a0: 9,99 mmol/l"}},
+                   // 300 µmol/l ÷ 5.948 = 50.437…
+                   {"conversion_backwards",
+                    "mnuConversions",
+                    "frmConv",
+                    fillConversionBackwards,
+                    {"Conversion moles <-> grammes — 23/12/2026", "Dosage\u00a0: Acide urique",
+                     "Valeur saisie\u00a0: 300 µmol/l", "Valeur convertie\u00a0: 50,43 mg/l"}},
+               });
+
+const Rows<StaleRow> Stale("frmConv",
+                           {
+                               {"conversion_value_retyped", "mnuConversions", "frmConv",
+                                fillConversion, [](ChildWindow *w) { type(w, "Text2", "1"); }},
+                           });
+
+const Rows<DataFileRow> Data("frmConv", {{"frmConv", "Conv.txt", ConvFile,
+                                          [](ExplanationWindows &explanations,
+                                             const QString &folder) -> ChildWindow * {
+                                              return new FrmConv(explanations, folder);
+                                          }}});
 
 } // namespace

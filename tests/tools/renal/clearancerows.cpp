@@ -1,13 +1,23 @@
-// The clearance's rows in the shared suites.
+#include "forms/childwindow.h"
+#include "tests/common/filling.h"
+#include "tests/common/guihelpers.h"
 #include "tests/common/keytable.h"
 #include "tests/common/sharedrows.h"
+#include "tests/common/windowinput.h"
 
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+
+// The rows of the clearance in the suites shared by every tool.
 namespace {
 
 using namespace keytable;
 using namespace realinputrows;
 using enum Before;
 using enum Effect;
+using namespace summaryrows;
+using namespace testing_support;
 using toolrows::Rows;
 
 const Rows<KeyRow> Keys(
@@ -62,5 +72,56 @@ const Rows<parityrows::ParityRow> Parity(
                      {"TxtClear"},
                      {" 63.63"}},
                 });
+
+// --- Its summary copied from the menu ---
+
+void fillClearance(ChildWindow *w)
+{
+    type(w, "TxtValeur(0)", "60");
+    type(w, "TxtValeur(1)", "75");
+    type(w, "TxtValeur(2)", "12");
+    auto *woman = w->findChild<QRadioButton *>("Option1(1)");
+    ASSERT_NE(woman, nullptr);
+    clickOption(woman);
+}
+
+void fillClearanceWithCommas(ChildWindow *w)
+{
+    type(w, "TxtValeur(0)", "82,4");
+    type(w, "TxtValeur(1)", "47,5");
+    type(w, "TxtValeur(2)", "9");
+}
+
+// The lines as a French record writes them, whatever the regional settings.
+const Rows<SummaryRow> Summaries(
+    "frmClear",
+    {
+        {"clearance",
+         "MnuClearance",
+         "frmClear",
+         fillClearance,
+         {"Clearance de la créatinine (Cockcroft et Gault) — 23/12/2026",
+          "Femme, âge 75 ans, poids 60 kg, créatininémie 12 mg/l", "Clearance\u00a0: 36,93 ml/min"}},
+        // 82.4 kg is taken as 82, the age keeps its half year: (140 - 47.5) × 82 / (7.2 × 9).
+        {"clearance_commas",
+         "MnuClearance",
+         "frmClear",
+         fillClearanceWithCommas,
+         {"Clearance de la créatinine (Cockcroft et Gault) — 23/12/2026",
+          "Homme, âge 47,5 ans, poids 82 kg (82,4 saisi, arrondi à l'entier), créatininémie 9 mg/l",
+          "Clearance\u00a0: 117,05 ml/min"}},
+    });
+
+const Rows<StaleRow> Stale("frmClear", {
+                                           {"clearance_weight_erased", "MnuClearance", "frmClear",
+                                            fillClearance,
+                                            [](ChildWindow *w) {
+                                                QLineEdit *weight = field(w, "TxtValeur(0)");
+                                                weight->selectAll();
+                                                QTest::keyClick(weight, Qt::Key_Backspace);
+                                            }},
+                                       });
+
+const Rows<DataFileRow> Data("frmClear", {});
 
 } // namespace

@@ -1,13 +1,18 @@
-// The Ruffier test's rows in the shared suites.
+#include "forms/childwindow.h"
+#include "tests/common/filling.h"
 #include "tests/common/keytable.h"
 #include "tests/common/sharedrows.h"
+#include "tests/common/windowinput.h"
 
+// The rows of the Ruffier test in the suites shared by every tool.
 namespace {
 
 using namespace keytable;
 using namespace realinputrows;
 using enum Before;
 using enum Effect;
+using namespace summaryrows;
+using namespace testing_support;
 using toolrows::Rows;
 
 const Rows<KeyRow> Keys(
@@ -70,5 +75,37 @@ const Rows<GroupRow> Groups("frmRuffier",
                             });
 
 const Rows<parityrows::ParityRow> Parity("frmRuffier", {});
+
+// --- Its summary copied from the menu ---
+
+void fillRuffier(ChildWindow *w)
+{
+    type(w, "Text1(0)", "18");
+    type(w, "Text1(1)", "30");
+    type(w, "Text1(2)", "22");
+    enterIn(w, "Text1(2)");
+}
+
+// The lines as a French record writes them, whatever the regional settings.
+const Rows<SummaryRow> Summaries(
+    "frmRuffier",
+    {
+        {"ruffier",
+         "mnuRuffier",
+         "frmRuffier",
+         fillRuffier,
+         {"Epreuve de Ruffier — 23/12/2026",
+          "Pouls sur 15 secondes\u00a0: 18 au repos, 30 après l'effort, 22 après une minute de "
+          "récupération",
+          "Indice de Ruffier\u00a0: 8", "Indice de Ruffier-Dickson\u00a0: 8,2"}},
+    });
+
+const Rows<StaleRow> Stale("frmRuffier",
+                           {
+                               {"ruffier_count_retyped", "mnuRuffier", "frmRuffier", fillRuffier,
+                                [](ChildWindow *w) { type(w, "Text1(1)", "2"); }},
+                           });
+
+const Rows<DataFileRow> Data("frmRuffier", {});
 
 } // namespace

@@ -1,13 +1,21 @@
-// The weight tool's rows in the shared suites.
+#include "forms/childwindow.h"
+#include "tests/common/filling.h"
+#include "tests/common/guihelpers.h"
 #include "tests/common/keytable.h"
 #include "tests/common/sharedrows.h"
+#include "tests/common/windowinput.h"
 
+#include <QLineEdit>
+
+// The rows of the weight tool in the suites shared by every tool.
 namespace {
 
 using namespace keytable;
 using namespace realinputrows;
 using enum Before;
 using enum Effect;
+using namespace summaryrows;
+using namespace testing_support;
 using toolrows::Rows;
 
 const Rows<KeyRow> Keys(
@@ -77,5 +85,68 @@ const Rows<parityrows::ParityRow> Parity("frmPoids",
                                               {"txtLorentz", "txtCreff", "txtBMI", "txtRTH"},
                                               {" 68.75", " 78.21", " 22.85", " 0.8"}},
                                          });
+
+// --- Its summary copied from the menu ---
+
+void fillWeight(ChildWindow *w)
+{
+    type(w, "txtValeur(0)", "165");
+    type(w, "txtValeur(1)", "60");
+    type(w, "txtValeur(2)", "70");
+    type(w, "txtValeur(3)", "95");
+    type(w, "txtValeur(4)", "40");
+}
+
+void fillWeightHeightOnly(ChildWindow *w)
+{
+    choose(w, "Option1(0)");
+    type(w, "txtValeur(0)", "180");
+    type(w, "txtValeur(1)", "72,5");
+}
+
+void fillWeightAgeRetyped(ChildWindow *w)
+{
+    type(w, "txtValeur(0)", "165");
+    type(w, "txtValeur(4)", "40");
+    QLineEdit *age = field(w, "txtValeur(4)");
+    ASSERT_NE(age, nullptr);
+    age->selectAll();
+    typeText(age, "quarante");
+}
+
+// The lines as a French record writes them, whatever the regional settings.
+const Rows<SummaryRow> Summaries(
+    "frmPoids",
+    {
+        {"weight",
+         "mnuPoids",
+         "frmPoids",
+         fillWeight,
+         {"Poids et obésité — 23/12/2026",
+          "Femme, âge 40 ans, taille 165 cm, poids 60 kg, tour de taille 70 cm, tour de hanches 95 "
+          "cm",
+          "Poids idéal (Lorentz)\u00a0: 57,5 kg", "Poids idéal (Creff)\u00a0: 55,89 kg",
+          "Indice de masse corporelle\u00a0: 22,03 kg/m²", "Rapport taille / hanches\u00a0: 0,73"}},
+        // Only the results that the values typed give; the weight with its decimal.
+        {"weight_height_only",
+         "mnuPoids",
+         "frmPoids",
+         fillWeightHeightOnly,
+         {"Poids et obésité — 23/12/2026", "Homme, taille 180 cm, poids 72,5 kg",
+          "Poids idéal (Lorentz)\u00a0: 72,5 kg", "Indice de masse corporelle\u00a0: 22,37 kg/m²"}},
+        // An age retyped into a text the whole numbers do not read keeps the one read before.
+        {"weight_age_retyped",
+         "mnuPoids",
+         "frmPoids",
+         fillWeightAgeRetyped,
+         {"Poids et obésité — 23/12/2026",
+          "Femme, âge 40 ans (dernière valeur lue, «\u00a0quarante\u00a0» n'est pas lu), taille "
+          "165 cm",
+          "Poids idéal (Lorentz)\u00a0: 57,5 kg", "Poids idéal (Creff)\u00a0: 55,89 kg"}},
+    });
+
+const Rows<StaleRow> Stale("frmPoids", {});
+
+const Rows<DataFileRow> Data("frmPoids", {});
 
 } // namespace
