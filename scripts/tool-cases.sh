@@ -10,47 +10,28 @@ type_lines() {
   done
 }
 
+# Each tool's case is a file of its own test folder (tests/tools/<tool>/<window>.screen.sh),
+# taken in the order of the menu.
+tool_case_files() {
+  local file
+  for file in "$(dirname "${BASH_SOURCE[0]}")"/../tests/tools/*/*.screen.sh; do
+    (
+      # shellcheck source=/dev/null
+      source "$file"
+      echo "${case_place:?} $file"
+    )
+  done | sort -n | cut -d' ' -f2-
+}
+
 every_tool_case() {
   reached main
 
-  menu p
-  type_lines 175 72 86 98
-  type_in 45
-  reached frmPoids
-
-  menu c
-  keys Down Down
-  reached frmConv
-
-  menu l
-  type_lines 70 20
-  type_in 1
-  reached frmClear
-
-  menu d
-  reached frmDepend
-
-  menu m
-  keys Down Down Tab Tab Tab Return
-  reached frmDopage
-
-  menu s
-  # Every item answered from the keyboard: Space chooses, Tab goes on to the next item.
-  for _ in $(seq 30); do
-    keys space Tab
-  done
-  reached frmMMSE
-  # On through the result and "?" to the writing hand.
-  keys Tab Tab Return
-  reached frmMMSE-identity
-
-  menu r
-  reached frmRuffier
-
-  menu f
-  type_lines 50
-  type_in 80
-  reached frmDFG
+  local file
+  while IFS= read -r file; do
+    # shellcheck source=/dev/null
+    source "$file"
+    tool_case
+  done < <(tool_case_files)
 
   keys alt+question p
   reached frmAbout

@@ -1,0 +1,10 @@
+# The case typed into the clearance for the pictures and the Windows check, sourced by
+# scripts/tool-cases.sh: its place in "Choisir", and the keys that open it and fill it in.
+# shellcheck shell=bash disable=SC2034
+case_place=3
+tool_case() {
+  menu l
+  type_lines 70 20
+  type_in 1
+  reached frmClear
+}
