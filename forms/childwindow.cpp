@@ -1,5 +1,6 @@
 #include "forms/childwindow.h"
 
+#include "forms/forms.h"
 #include "forms/optionbutton.h"
 #include "forms/twips.h"
 
@@ -53,9 +54,7 @@ void ChildWindow::moveTwips(int left, int top)
 
 void ChildWindow::setBackground(const QColor &colour)
 {
-    QPalette palette = m_client->palette();
-    palette.setColor(QPalette::Window, colour);
-    m_client->setPalette(palette);
+    forms::setColour(m_client, QPalette::Window, colour);
     m_client->setAutoFillBackground(true);
 }
 

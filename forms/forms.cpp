@@ -76,9 +76,7 @@ QLineEdit *resultBox(QWidget *parent, const QString &name, int left, int top, in
     QFont font = fonts::msSansSerif(9.75);
     font.setStyleStrategy(QFont::PreferNoShaping);
     box->setFont(font);
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Text, colour);
-    box->setPalette(palette);
+    setColour(box, QPalette::Text, colour);
     // A line edit scrolls a text wider than itself to its end, and the sign or the first digits
     // would go out of sight; a result always shows its front.
     QObject::connect(box, &QLineEdit::textChanged, box, [box] { box->setCursorPosition(0); });
@@ -135,24 +133,12 @@ SexOptions sexGroup(QWidget *parent, const DesignedControl &frame, bool manSelec
                     std::function<void()> onClick)
 {
     SexOptions sex;
-    sex.frame = new QGroupBox(QString::fromUtf8(frame.caption), parent);
-    sex.frame->setObjectName(QString::fromUtf8(frame.name));
-    sex.frame->setGeometry(twipsRect(frame.twips));
-    const auto designed = [&sex](const DesignedControl &design) {
-        const QRect &place = design.twips;
-        return option(sex.frame, QString::fromUtf8(design.name), QString::fromUtf8(design.caption),
-                      place.x(), place.y(), place.width(), place.height());
-    };
-    sex.man = designed(ManOption);
-    sex.woman = designed(WomanOption);
+    sex.frame = forms::frame(parent, frame);
+    sex.man = option(sex.frame, ManOption);
+    sex.woman = option(sex.frame, WomanOption);
     (manSelected ? sex.man : sex.woman)->setChecked(true);
-    // The substituted font and today's option indicator are wider than the originals: an
-    // option whose caption would be cut grows to the right to show it whole.
-    for (QRadioButton *o : {sex.man, sex.woman}) {
-        const int needed = o->sizeHint().width();
-        if (needed > o->width())
-            o->resize(needed, o->height());
-    }
+    for (QRadioButton *o : {sex.man, sex.woman})
+        showWholeCaption(o);
     optionGroup(parent, {sex.man, sex.woman}, std::move(onClick));
     return sex;
 }
@@ -191,10 +177,79 @@ QLineEdit *resultBox(QWidget *parent, const DesignedControl &design, const QStri
                      accessibleName, colour);
 }
 
+QLabel *resultCaption(QWidget *parent, const DesignedControl &design)
+{
+    QLabel *caption = label(parent, design, Qt::AlignRight | Qt::AlignTop);
+    caption->setFont(fonts::msSansSerif(9.75));
+    setColour(caption, QPalette::WindowText, NavyBlue);
+    return caption;
+}
+
 QPushButton *helpButton(QWidget *parent, const DesignedControl &design, const QString &explains)
 {
     const QRect &t = design.twips;
     return helpButton(parent, QString::fromUtf8(design.name), t.x(), t.y(), explains, t.width());
+}
+
+QPushButton *button(QWidget *parent, const DesignedControl &design)
+{
+    const QRect &t = design.twips;
+    return button(parent, QString::fromUtf8(design.name), QString::fromUtf8(design.caption), t.x(),
+                  t.y(), t.width(), t.height());
+}
+
+QRadioButton *option(QWidget *parent, const DesignedControl &design)
+{
+    const QRect &t = design.twips;
+    return option(parent, QString::fromUtf8(design.name), QString::fromUtf8(design.caption), t.x(),
+                  t.y(), t.width(), t.height());
+}
+
+void showWholeCaption(QRadioButton *option)
+{
+    const int needed = option->sizeHint().width();
+    if (needed > option->width())
+        option->resize(needed, option->height());
+}
+
+QGroupBox *frame(QWidget *parent, const DesignedControl &design)
+{
+    auto *result = new QGroupBox(QString::fromUtf8(design.caption), parent);
+    place(result, design);
+    return result;
+}
+
+void place(QWidget *widget, const DesignedControl &design)
+{
+    widget->setObjectName(QString::fromUtf8(design.name));
+    widget->setGeometry(twipsRect(design.twips));
+}
+
+QString withoutColon(const char *caption)
+{
+    QString text = QString::fromUtf8(caption);
+    if (text.endsWith(QLatin1String(" :")) || text.endsWith(QStringLiteral("\u00a0:")))
+        text.chop(2);
+    return text;
+}
+
+void writeIfChanged(QLineEdit *box, const QString &text)
+{
+    if (box->text() != text)
+        box->setText(text);
+}
+
+void writeIfChanged(QLineEdit *box, const std::optional<QString> &text)
+{
+    if (text)
+        writeIfChanged(box, *text);
+}
+
+void setColour(QWidget *widget, QPalette::ColorRole role, const QColor &colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(role, colour);
+    widget->setPalette(palette);
 }
 
 } // namespace forms

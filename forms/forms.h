@@ -4,9 +4,11 @@
 
 #include <QColor>
 #include <QList>
+#include <QPalette>
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QButtonGroup;
 class QGroupBox;
@@ -85,6 +87,30 @@ QLineEdit *entryField(QWidget *parent, const DesignedControl &design, const QStr
 MessageLine *messageLine(QWidget *parent, const DesignedControl &design);
 QLineEdit *resultBox(QWidget *parent, const DesignedControl &design, const QString &accessibleName,
                      const QColor &colour = NavyBlue);
+// A result's caption, right-aligned against its box, dark blue, MS Sans Serif 9.75 pt.
+QLabel *resultCaption(QWidget *parent, const DesignedControl &design);
 QPushButton *helpButton(QWidget *parent, const DesignedControl &design, const QString &explains);
+QPushButton *button(QWidget *parent, const DesignedControl &design);
+QRadioButton *option(QWidget *parent, const DesignedControl &design);
+// The substituted fonts and today's option indicator are wider than the originals: an option
+// whose caption would be cut grows to the right to show it whole.
+void showWholeCaption(QRadioButton *option);
+// A frame around a group of options, titled with its caption.
+QGroupBox *frame(QWidget *parent, const DesignedControl &design);
+// Any other control (a list, a picture, a text): its name and its place.
+void place(QWidget *widget, const DesignedControl &design);
+
+// The name a screen reader gives the control a caption stands in front of: the caption
+// without its closing colon.
+QString withoutColon(const char *caption);
+
+// A box whose text does not change is left alone: rewriting it would cost a text layout at
+// every keystroke and drop a selection the user may have made in it to copy the value.
+void writeIfChanged(QLineEdit *box, const QString &text);
+// No text leaves the box as it is.
+void writeIfChanged(QLineEdit *box, const std::optional<QString> &text);
+
+// One colour of a widget's own palette; the others stay as the style gives them.
+void setColour(QWidget *widget, QPalette::ColorRole role, const QColor &colour);
 
 } // namespace forms

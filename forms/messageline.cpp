@@ -9,9 +9,7 @@ MessageLine::MessageLine(QWidget *parent)
     accessibility::install();
     setTextFormat(Qt::PlainText);
     setWordWrap(true);
-    QPalette darkRed = palette();
-    darkRed.setColor(QPalette::WindowText, forms::DarkRed);
-    setPalette(darkRed);
+    forms::setColour(this, QPalette::WindowText, forms::DarkRed);
     // An empty line is hidden: a screen reader announces every notification that shows, and
     // would say "notification" for an empty one as its window opens.
     hide();

@@ -23,30 +23,10 @@ namespace {
 
 const QString RateUnit = QStringLiteral(" ml/min/1,73 m²");
 
-QString withoutColon(const char *caption)
-{
-    QString text = QString::fromUtf8(caption);
-    if (text.endsWith(QStringLiteral("\u00a0:")))
-        text.chop(2);
-    return text;
-}
-
-// A box whose text does not change is left alone, so that a keystroke that changes nothing
-// shown repaints nothing and keeps a selection made to copy the value.
-void writeText(QLineEdit *box, const QString &text)
-{
-    if (box->text() != text)
-        box->setText(text);
-}
-
 QRadioButton *designedOption(QWidget *parent, const DesignedControl &design)
 {
-    const QRect &t = design.twips;
-    QRadioButton *option = forms::option(parent, QString::fromUtf8(design.name),
-                                         QString::fromUtf8(design.caption), t.x(), t.y(), t.width(),
-                                         t.height());
-    // As in the sex group: a caption the substituted font makes wider is shown whole.
-    option->resize(qMax(option->width(), option->sizeHint().width()), option->height());
+    QRadioButton *option = forms::option(parent, design);
+    forms::showWholeCaption(option);
     return option;
 }
 
@@ -66,14 +46,13 @@ FrmDFG::FrmDFG(ExplanationWindows &explanations, QWidget *parent)
     for (int i = 0; i < int(m_fields.size()); ++i) {
         const DesignedControl &caption = dfglayout::FieldCaptions[i];
         QLabel *label = forms::label(c, caption, Qt::AlignRight | Qt::AlignTop);
-        m_fields[i] = forms::entryField(c, dfglayout::Fields[i], withoutColon(caption.caption));
+        m_fields[i] = forms::entryField(c, dfglayout::Fields[i],
+                                        forms::withoutColon(caption.caption));
         label->setBuddy(m_fields[i]);
     }
 
     const auto recompute = [this] { recalculate(); };
-    auto *unitFrame = new QGroupBox(QString::fromUtf8(dfglayout::UnitFrame.caption), c);
-    unitFrame->setObjectName(QString::fromUtf8(dfglayout::UnitFrame.name));
-    unitFrame->setGeometry(twipsRect(dfglayout::UnitFrame.twips));
+    QGroupBox *unitFrame = forms::frame(c, dfglayout::UnitFrame);
     m_micromolesOption = designedOption(unitFrame, dfglayout::UnitOptions[0]);
     QRadioButton *milligrams = designedOption(unitFrame, dfglayout::UnitOptions[1]);
     // French laboratories report the creatinine in µmol/l.
@@ -92,12 +71,8 @@ FrmDFG::FrmDFG(ExplanationWindows &explanations, QWidget *parent)
 
     for (int r = 0; r < int(m_rateBoxes.size()); ++r) {
         const DesignedControl &caption = dfglayout::ResultCaptions[r];
-        QLabel *label = forms::label(c, caption, Qt::AlignRight | Qt::AlignTop);
-        label->setFont(fonts::msSansSerif(9.75));
-        QPalette navy = label->palette();
-        navy.setColor(QPalette::WindowText, forms::NavyBlue);
-        label->setPalette(navy);
-        const QString equation = withoutColon(caption.caption);
+        QLabel *label = forms::resultCaption(c, caption);
+        const QString equation = forms::withoutColon(caption.caption);
         m_rateBoxes[r] = forms::resultBox(c, dfglayout::RateBoxes[r], equation);
         m_stageBoxes[r] = forms::resultBox(c, dfglayout::StageBoxes[r],
                                            QStringLiteral("Stade selon ") + equation);
@@ -132,9 +107,9 @@ void FrmDFG::recalculate()
         // Unlike the older tools', these results are never left from values no longer typed.
         m_estimates.reset();
         for (QLineEdit *box : m_rateBoxes)
-            writeText(box, QString());
+            forms::writeIfChanged(box, QString());
         for (QLineEdit *box : m_stageBoxes)
-            writeText(box, QString());
+            forms::writeIfChanged(box, QString());
         m_message->setText(gfr::noEstimateText(*why, unit()));
         emit summaryChanged();
         return;
@@ -142,8 +117,9 @@ void FrmDFG::recalculate()
     m_estimates = std::get<gfr::Estimates>(result);
     const gfr::Estimate shown[] = {m_estimates->ckdEpi2009, m_estimates->ckdEpi2021};
     for (int r = 0; r < 2; ++r) {
-        writeText(m_rateBoxes[r], plainText(Decimal::fromInt(shown[r].rate).value()) + RateUnit);
-        writeText(m_stageBoxes[r], gfr::stageName(shown[r].stage));
+        forms::writeIfChanged(m_rateBoxes[r],
+                              plainText(Decimal::fromInt(shown[r].rate).value()) + RateUnit);
+        forms::writeIfChanged(m_stageBoxes[r], gfr::stageName(shown[r].stage));
     }
     m_message->clear();
     emit summaryChanged();

@@ -55,6 +55,8 @@ const InstructionPlace InstructionPlaces[] = {
     {10, {6000, 4800, 3255, 255}}, {11, {6000, 5280, 3255, 255}}, {12, {6000, 6000, 3255, 255}},
 };
 
+constexpr DesignedControl SheetScore{"Label1(30)", "Résultat du test :", {7920, 7560, 735, 495}};
+
 // Printed fonts are sized in pixels of the layout, so that they keep their size relative to
 // the sheet whatever the printer's resolution, and are never shaped, so that "fi" stays two
 // letters in the printed text.
@@ -127,9 +129,7 @@ FrmImprime::FrmImprime(QWidget *owner)
                                        g.height()));
     }
 
-    m_scoreBox = outline::addScoreBox(this, QStringLiteral("Label1(30)"), 7920, 7560,
-                                      printed(12, true))
-                     .box;
+    m_scoreBox = outline::addScoreBox(this, SheetScore, printed(12, true)).box;
 
     QStyle *style = paperStyle();
     setStyle(style);

@@ -34,13 +34,6 @@ const QColor LightGrey(192, 192, 192);
 const QColor Grey(128, 128, 128);
 const QColor FirstVrai(128, 64, 0);
 
-void setTextColour(QWidget *widget, const QColor &colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    widget->setPalette(palette);
-}
-
 } // namespace
 
 FrmMMSE::FrmMMSE(ExplanationWindows &explanations, QWidget *parent)
@@ -48,13 +41,13 @@ FrmMMSE::FrmMMSE(ExplanationWindows &explanations, QWidget *parent)
     , m_explanations(explanations)
     , m_printChannel(PrintChannel::system())
 {
-    setClientSizeTwips(8655, 6915);
+    setClientSizeTwips(mmselayout::ClientSize.width(), mmselayout::ClientSize.height());
     setBackground(LightGrey);
     buildTest(client());
     buildIdentity(client());
 
     // Start-up: place, then the second explanation window in place of the standard one.
-    moveTwips(75, 90);
+    moveTwips(mmselayout::Place.x(), mmselayout::Place.y());
     m_explanations.close(Window::Info);
     m_explanations.show(Window::Info2);
     m_explanations.write(Window::Info2, mmsetexts::Startup);
@@ -68,8 +61,8 @@ void FrmMMSE::setPrintChannel(PrintChannel channel)
 void FrmMMSE::buildTest(QWidget *form)
 {
     m_shapes = new Shapes(form);
-    outline::add(m_shapes, {5760, 5160, 1695, 1575}, Qt::white, QStringLiteral("Shape1(0)"));
-    outline::add(m_shapes, {5775, 5160, 1695, 1590}, Grey, QStringLiteral("Shape1(1)"));
+    outline::add(m_shapes, mmselayout::ScoreOutline, Qt::white, QStringLiteral("Shape1(0)"));
+    outline::add(m_shapes, mmselayout::ScoreOutlineShade, Grey, QStringLiteral("Shape1(1)"));
     mmseitem::addFigure(m_shapes, {});
 
     QList<QWidget *> tabOrder;
@@ -77,11 +70,9 @@ void FrmMMSE::buildTest(QWidget *form)
         mmseitem::Item &item = m_items[i];
         item = mmseitem::build(form, i, mmselayout::ItemPlaces[i]);
         item.box->setAutoFillBackground(true);
-        QPalette box = item.box->palette();
-        box.setColor(QPalette::Window, LightGrey);
-        item.box->setPalette(box);
-        setTextColour(item.vrai, i == 0 ? FirstVrai : forms::DarkRed);
-        setTextColour(item.faux, forms::DarkRed);
+        forms::setColour(item.box, QPalette::Window, LightGrey);
+        forms::setColour(item.vrai, QPalette::WindowText, i == 0 ? FirstVrai : forms::DarkRed);
+        forms::setColour(item.faux, QPalette::WindowText, forms::DarkRed);
         for (QRadioButton *option : {item.vrai, item.faux}) {
             // Counted when an option becomes the chosen one, however chosen: a screen reader's
             // "Toggle" selects it without a click. The option left behind, unchecked first,
@@ -100,24 +91,22 @@ void FrmMMSE::buildTest(QWidget *form)
         QLabel *label = forms::label(form, QStringLiteral("Label2(%1)").arg(p.index),
                                      mmsetexts::Instructions[p.index], g.x(), g.y(), g.width(),
                                      g.height());
-        setTextColour(label, forms::NavyBlue);
+        forms::setColour(label, QPalette::WindowText, forms::NavyBlue);
         mmseitem::fitText(label);
         m_instructions.append(label);
     }
 
-    m_score = outline::addScoreBox(form, QStringLiteral("Label1(30)"), 6240, 5400,
-                                   fonts::msSansSerif(12));
+    m_score = outline::addScoreBox(form, mmselayout::ScoreCaption, fonts::msSansSerif(12));
     m_resultCaption = m_score.caption;
     m_scoreBox = m_score.box;
 
-    m_explanationButton = forms::helpButton(form, QStringLiteral("cmdHelp"), 8160, 5880,
+    m_explanationButton = forms::helpButton(form, mmselayout::HelpButton,
                                             QStringLiteral("test de Folstein"));
     connect(m_explanationButton, &QPushButton::clicked, this,
             [this] { m_explanations.write(Window::Info2, mmsetexts::Interpretation); });
 
     // The writing hand: on to the patient's identity and the printing.
-    m_identityButton = forms::button(form, QStringLiteral("Command1"), QString(QChar(0x270D)), 8160,
-                                     6480, 375, 390);
+    m_identityButton = forms::button(form, mmselayout::IdentityButton);
     m_identityButton->setFont(fonts::symbols(18));
     m_identityButton->setAccessibleName(QStringLiteral("Etat civil du patient et impression"));
     m_identityButton->setToolTip(m_identityButton->accessibleName());
@@ -131,49 +120,36 @@ void FrmMMSE::buildTest(QWidget *form)
 
 void FrmMMSE::buildIdentity(QWidget *form)
 {
-    m_identityGroup = new QGroupBox(QStringLiteral("Etat Civil du Patient"), form);
-    m_identityGroup->setObjectName(QStringLiteral("Frame1"));
-    m_identityGroup->setGeometry(twipsRect(1920, 2160, 4575, 2775));
+    m_identityGroup = forms::frame(form, mmselayout::IdentityFrame);
 
     auto *separator = new Shapes(m_identityGroup);
-    separator->addLine({480, 2160, 3960, 2160}, Qt::white, QStringLiteral("Line11(0)"));
-    separator->addLine({480, 2175, 3960, 2175}, Grey, QStringLiteral("Line11(1)"));
+    separator->addLine(mmselayout::SeparatorLight, Qt::white, QStringLiteral("Line11(0)"));
+    separator->addLine(mmselayout::SeparatorShade, Grey, QStringLiteral("Line11(1)"));
 
-    const auto rightAligned = Qt::AlignRight | Qt::AlignVCenter;
-    QLabel *nom = forms::label(m_identityGroup, QStringLiteral("Label3"), QStringLiteral("Nom :"),
-                               360, 360, 495, 255, rightAligned);
-    m_surnameField = forms::entryField(m_identityGroup, QStringLiteral("txtNom"), 960, 360, 3375,
-                                       285, QStringLiteral("Nom"));
-    nom->setBuddy(m_surnameField);
-    QLabel *prenom = forms::label(m_identityGroup, QStringLiteral("Label4"),
-                                  QStringLiteral("Prénom :"), 120, 720, 735, 255, rightAligned);
-    m_firstNameField = forms::entryField(m_identityGroup, QStringLiteral("txtPrénom"), 960, 720,
-                                         3375, 285, QStringLiteral("Prénom"));
-    prenom->setBuddy(m_firstNameField);
+    // Each field after the caption in front of it, which also names it for a screen reader.
+    const auto field = [this](const DesignedControl &caption, const DesignedControl &design) {
+        QLabel *label = forms::label(m_identityGroup, caption, Qt::AlignRight | Qt::AlignVCenter);
+        QLineEdit *entry = forms::entryField(m_identityGroup, design,
+                                             forms::withoutColon(caption.caption));
+        label->setBuddy(entry);
+        return entry;
+    };
+    m_surnameField = field(mmselayout::SurnameCaption, mmselayout::SurnameField);
+    m_firstNameField = field(mmselayout::FirstNameCaption, mmselayout::FirstNameField);
 
-    m_monsieurOption = forms::option(m_identityGroup, QStringLiteral("Option3"),
-                                     QStringLiteral("&Monsieur"), 960, 1200, 975, 255);
-    m_madameOption = forms::option(m_identityGroup, QStringLiteral("Option4"),
-                                   QStringLiteral("M&adame"), 960, 1440, 1215, 255);
-    m_mademoiselleOption = forms::option(m_identityGroup, QStringLiteral("Option5"),
-                                         QStringLiteral("Mad&emoiselle"), 960, 1680, 1335, 255);
+    m_monsieurOption = forms::option(m_identityGroup, mmselayout::TitleOptions[0]);
+    m_madameOption = forms::option(m_identityGroup, mmselayout::TitleOptions[1]);
+    m_mademoiselleOption = forms::option(m_identityGroup, mmselayout::TitleOptions[2]);
     m_monsieurOption->setChecked(true);
 
-    m_backButton = forms::button(m_identityGroup, QStringLiteral("Command2"),
-                                 QStringLiteral("Cancel"), 3480, 1440, 735, 255);
+    m_backButton = forms::button(m_identityGroup, mmselayout::BackButton);
     m_backButton->setAccessibleName(QStringLiteral("Retour au test"));
     connect(m_backButton, &QPushButton::clicked, this, [this] { AfficherTest(true); });
-    m_printButton = forms::button(m_identityGroup, QStringLiteral("cmdPrint"),
-                                  QStringLiteral("&Imprime"), 3480, 1800, 735, 255);
+    m_printButton = forms::button(m_identityGroup, mmselayout::PrintButton);
     m_printButton->setAccessibleName(QStringLiteral("Imprimer le test"));
     connect(m_printButton, &QPushButton::clicked, this, &FrmMMSE::print);
 
-    QLabel *date = forms::label(m_identityGroup, QStringLiteral("Label5"),
-                                QStringLiteral("Date du Jour :"), 720, 2280, 1335, 255,
-                                rightAligned);
-    m_dateField = forms::entryField(m_identityGroup, QStringLiteral("txtDate"), 2160, 2280, 975,
-                                    285, QStringLiteral("Date du Jour"));
-    date->setBuddy(m_dateField);
+    m_dateField = field(mmselayout::DateCaption, mmselayout::DateField);
 
     FieldNavigation::wrapping({m_surnameField, m_firstNameField, m_dateField}, this);
     for (QLineEdit *name : {m_surnameField, m_firstNameField})

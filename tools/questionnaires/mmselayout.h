@@ -1,11 +1,17 @@
 #pragma once
 
+#include "forms/designedcontrol.h"
 #include "tools/questionnaires/engine/mmse.h"
 #include "tools/questionnaires/mmseitem.h"
 
+#include <QLine>
+#include <QPoint>
 #include <QRect>
+#include <QSize>
 
-// Where frmMMSE puts the thirty items and the instructions between them, in twips.
+// Where frmMMSE puts its controls, in twips inside their parent: the thirty items and the
+// instructions between them, the score, and the patient's identity in the frame that covers the
+// test once it is done.
 namespace mmselayout {
 
 // Item i: its caption Label1(i) and its box Picture1(i).
@@ -41,5 +47,42 @@ inline constexpr InstructionPlace InstructionPlaces[] = {
     {6, {4320, 960, 3255, 255}},   {7, {4320, 1440, 4095, 495}},  {9, {4320, 2880, 4215, 255}},
     {10, {4320, 3120, 3255, 255}}, {11, {4320, 3600, 3255, 255}}, {12, {4320, 4320, 3255, 255}},
 };
+
+// The score's outline, drawn white with its grey twin 15 twips to the right, and the score's
+// caption; the box lies below the caption (outline::addScoreBox).
+inline constexpr QRect ScoreOutline{5760, 5160, 1695, 1575};
+inline constexpr QRect ScoreOutlineShade{5775, 5160, 1695, 1590};
+inline constexpr DesignedControl ScoreCaption{"Label1(30)",
+                                              "Résultat du test :",
+                                              {6240, 5400, 735, 495}};
+
+inline constexpr DesignedControl HelpButton{"cmdHelp", "?", {8160, 5880, 375, 375}};
+// The writing hand, which leads on to the identity and the printing.
+inline constexpr DesignedControl IdentityButton{"Command1", "\u270d", {8160, 6480, 375, 390}};
+
+// The identity frame and what it holds, in twips inside the frame.
+inline constexpr DesignedControl IdentityFrame{"Frame1",
+                                               "Etat Civil du Patient",
+                                               {1920, 2160, 4575, 2775}};
+inline constexpr QLine SeparatorLight{480, 2160, 3960, 2160}; // Line11(0)
+inline constexpr QLine SeparatorShade{480, 2175, 3960, 2175}; // Line11(1)
+inline constexpr DesignedControl SurnameCaption{"Label3", "Nom :", {360, 360, 495, 255}};
+inline constexpr DesignedControl SurnameField{"txtNom", "", {960, 360, 3375, 285}};
+inline constexpr DesignedControl FirstNameCaption{"Label4", "Prénom :", {120, 720, 735, 255}};
+inline constexpr DesignedControl FirstNameField{"txtPrénom", "", {960, 720, 3375, 285}};
+// Monsieur, Madame, Mademoiselle.
+inline constexpr DesignedControl TitleOptions[] = {
+    {"Option3", "&Monsieur", {960, 1200, 975, 255}},
+    {"Option4", "M&adame", {960, 1440, 1215, 255}},
+    {"Option5", "Mad&emoiselle", {960, 1680, 1335, 255}},
+};
+inline constexpr DesignedControl BackButton{"Command2", "Cancel", {3480, 1440, 735, 255}};
+inline constexpr DesignedControl PrintButton{"cmdPrint", "&Imprime", {3480, 1800, 735, 255}};
+inline constexpr DesignedControl DateCaption{"Label5", "Date du Jour :", {720, 2280, 1335, 255}};
+inline constexpr DesignedControl DateField{"txtDate", "", {2160, 2280, 975, 285}};
+
+// The window's place in the main window and its client area.
+inline constexpr QPoint Place{75, 90};
+inline constexpr QSize ClientSize{8655, 6915};
 
 } // namespace mmselayout

@@ -18,14 +18,13 @@ void add(Shapes *shapes, const QRect &g, const QColor &colour, const QString &na
                          colour);
 }
 
-ScoreBox addScoreBox(QWidget *parent, const QString &captionName, int left, int top,
-                     const QFont &font)
+ScoreBox addScoreBox(QWidget *parent, const DesignedControl &caption, const QFont &font)
 {
     ScoreBox score;
-    score.caption = forms::label(parent, captionName, QStringLiteral("Résultat du test :"), left,
-                                 top, 735, 495, Qt::AlignHCenter | Qt::AlignTop);
-    score.box = forms::resultBox(parent, QStringLiteral("txtResultat"), left + 120, top + 480, 495,
-                                 420, QStringLiteral("Résultat du test"));
+    score.caption = forms::label(parent, caption, Qt::AlignHCenter | Qt::AlignTop);
+    const QPoint corner = caption.twips.topLeft();
+    score.box = forms::resultBox(parent, QStringLiteral("txtResultat"), corner.x() + 120,
+                                 corner.y() + 480, 495, 420, forms::withoutColon(caption.caption));
     score.box->setFont(font);
     score.caption->setBuddy(score.box);
     score.spoken = forms::announcer(parent);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "forms/designedcontrol.h"
+
 #include <QColor>
 #include <QRect>
 #include <QString>
@@ -16,8 +18,8 @@ namespace outline {
 // A rectangle outline (twips) drawn with a pen two pixels wide, as the result panels have.
 void add(Shapes *shapes, const QRect &twipsGeometry, const QColor &colour, const QString &name);
 
-// The score of a questionnaire: "Résultat du test :" with its read-only box below it, the
-// caption's top-left corner at (left, top) in twips.
+// The score of a questionnaire: its caption as the layout table gives it ("Résultat du
+// test :") with the read-only box below it, 120 twips in and 480 down from the caption's corner.
 // The score is written with writeScore, which also has a screen reader say it.
 struct ScoreBox
 {
@@ -25,8 +27,7 @@ struct ScoreBox
     QLineEdit *box = nullptr;
     MessageLine *spoken = nullptr;
 };
-ScoreBox addScoreBox(QWidget *parent, const QString &captionName, int left, int top,
-                     const QFont &font);
+ScoreBox addScoreBox(QWidget *parent, const DesignedControl &caption, const QFont &font);
 void writeScore(const ScoreBox &score, const QString &text);
 
 } // namespace outline

@@ -16,9 +16,6 @@
 
 namespace {
 
-// Each field's accessible name: the caption in front of it, without its colon.
-const char *const FieldNames[] = {"Poids en kg", "Age en années", "Créatinine en mg/l"};
-
 const QColor Grey(192, 192, 192);
 const QColor ResultBlue(0, 0, 192);
 
@@ -26,9 +23,7 @@ QLabel *titleLabel(QWidget *parent, const DesignedControl &design, bool bold)
 {
     QLabel *label = forms::label(parent, design);
     label->setFont(fonts::timesNewRoman(18, bold));
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, forms::DarkRed);
-    label->setPalette(palette);
+    forms::setColour(label, QPalette::WindowText, forms::DarkRed);
     return label;
 }
 
@@ -44,9 +39,10 @@ FrmClear::FrmClear(ExplanationWindows &explanations, QWidget *parent)
 
     static_assert(std::size(clearlayout::Fields) == std::tuple_size_v<decltype(m_fields)>);
     for (int i = 0; i < int(m_fields.size()); ++i) {
-        QLabel *label = forms::label(c, clearlayout::FieldCaptions[i],
-                                     Qt::AlignRight | Qt::AlignTop);
-        m_fields[i] = forms::entryField(c, clearlayout::Fields[i], QString::fromUtf8(FieldNames[i]));
+        const DesignedControl &caption = clearlayout::FieldCaptions[i];
+        QLabel *label = forms::label(c, caption, Qt::AlignRight | Qt::AlignTop);
+        m_fields[i] = forms::entryField(c, clearlayout::Fields[i],
+                                        forms::withoutColon(caption.caption));
         label->setBuddy(m_fields[i]);
     }
 
@@ -64,9 +60,7 @@ FrmClear::FrmClear(ExplanationWindows &explanations, QWidget *parent)
                                       QStringLiteral("Clearance en ml / min"), ResultBlue);
     m_clearanceBox->setFont(fonts::garamond(24));
     m_clearanceBox->setAlignment(Qt::AlignCenter);
-    QPalette white = m_clearanceBox->palette();
-    white.setColor(QPalette::Base, Qt::white);
-    m_clearanceBox->setPalette(white);
+    forms::setColour(m_clearanceBox, QPalette::Base, Qt::white);
 
     QPushButton *help = forms::helpButton(c, clearlayout::HelpButton,
                                           QStringLiteral("clearance de créatinine"));

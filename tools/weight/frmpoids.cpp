@@ -31,23 +31,6 @@ const ResultHelp ResultHelps[] = {
     {"rapport taille / hanches", &RthExplanation},
 };
 
-QString withoutColon(const char *caption)
-{
-    QString text = QString::fromUtf8(caption);
-    if (text.endsWith(QLatin1String(" :")))
-        text.chop(2);
-    return text;
-}
-
-// A box whose text does not change is left alone: rewriting it would cost a text layout at
-// every keystroke and drop a selection the user may have made in it to copy the value.
-void writeIfComputed(QLineEdit *box, std::optional<Decimal> value)
-{
-    const std::optional<QString> text = Arrondi(value);
-    if (text && box->text() != *text)
-        box->setText(*text);
-}
-
 } // namespace
 
 FrmPoids::FrmPoids(ExplanationWindows &explanations, QWidget *parent)
@@ -62,7 +45,8 @@ FrmPoids::FrmPoids(ExplanationWindows &explanations, QWidget *parent)
     for (int i = 0; i < int(m_fields.size()); ++i) {
         const DesignedControl &caption = poidslayout::FieldCaptions[i];
         QLabel *label = forms::label(c, caption, Qt::AlignRight | Qt::AlignTop);
-        m_fields[i] = forms::entryField(c, poidslayout::Fields[i], withoutColon(caption.caption));
+        m_fields[i] = forms::entryField(c, poidslayout::Fields[i],
+                                        forms::withoutColon(caption.caption));
         label->setBuddy(m_fields[i]);
     }
 
@@ -78,12 +62,9 @@ FrmPoids::FrmPoids(ExplanationWindows &explanations, QWidget *parent)
     static_assert(std::size(poidslayout::ResultBoxes) == std::size(ResultHelps));
     for (int r = 0; r < int(boxes.size()); ++r) {
         const DesignedControl &caption = poidslayout::ResultCaptions[r];
-        QLabel *label = forms::label(c, caption, Qt::AlignRight | Qt::AlignTop);
-        label->setFont(fonts::msSansSerif(9.75));
-        QPalette navy = label->palette();
-        navy.setColor(QPalette::WindowText, forms::NavyBlue);
-        label->setPalette(navy);
-        boxes[r] = forms::resultBox(c, poidslayout::ResultBoxes[r], withoutColon(caption.caption));
+        QLabel *label = forms::resultCaption(c, caption);
+        boxes[r] = forms::resultBox(c, poidslayout::ResultBoxes[r],
+                                    forms::withoutColon(caption.caption));
         label->setBuddy(boxes[r]);
         const ResultHelp &help = ResultHelps[r];
         helps[r] = forms::helpButton(c, poidslayout::HelpButtons[r],
@@ -120,10 +101,10 @@ void FrmPoids::recalculate()
     readWeightFields(m_inputs, {m_fields[0]->text(), m_fields[1]->text(), m_fields[2]->text(),
                                 m_fields[3]->text(), m_fields[4]->text()});
     const WeightResults results = computeWeightIndices(m_inputs);
-    writeIfComputed(m_lorentzBox, results.lorentz);
-    writeIfComputed(m_creffBox, results.creff);
-    writeIfComputed(m_bmiBox, results.bmi);
-    writeIfComputed(m_waistHipBox, results.rth);
+    forms::writeIfChanged(m_lorentzBox, Arrondi(results.lorentz));
+    forms::writeIfChanged(m_creffBox, Arrondi(results.creff));
+    forms::writeIfChanged(m_bmiBox, Arrondi(results.bmi));
+    forms::writeIfChanged(m_waistHipBox, Arrondi(results.rth));
     emit summaryChanged();
 }
 
