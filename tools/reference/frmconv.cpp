@@ -7,6 +7,7 @@
 #include "forms/fonts.h"
 #include "forms/forms.h"
 #include "forms/twips.h"
+#include "tools/reference/convlayout.h"
 #include "tools/reference/recordmodel.h"
 #include "tools/reference/texts.h"
 
@@ -18,9 +19,6 @@
 #include <QTimer>
 
 namespace {
-
-const QString InitialMassUnit = QStringLiteral("mg");
-const QString InitialMolarUnit = QStringLiteral("mM");
 
 QString valueName(const QString &unit)
 {
@@ -37,7 +35,8 @@ FrmConv::FrmConv(ExplanationWindows &explanations, const QString &dataDirectory)
 {
     // The outer size of the design; the client area keeps room for the whole list whatever
     // the frame of the window's style takes.
-    setOuterSizeTwips(5415, 3840, 0, 3225);
+    setOuterSizeTwips(convlayout::OuterSize.width(), convlayout::OuterSize.height(), 0,
+                      convlayout::ClientHeight);
     QWidget *c = client();
 
     // Each list has a model of its own field only: a screen reader reads out every column of a
@@ -47,43 +46,41 @@ FrmConv::FrmConv(ExplanationWindows &explanations, const QString &dataDirectory)
             m_list->count(), [list = m_list, field](int row) { return list->field(row, field); },
             this);
     };
-    m_measurements = recordList(c, QStringLiteral("List1(0)"), fieldModel(ConversionList::Name),
-                                120, 120, 2655, 2985, QStringLiteral("Dosages"));
-    const int storeLeft[] = {5760, 6360, 7200};
+    m_measurements = recordList(c, convlayout::Measurements, fieldModel(ConversionList::Name),
+                                QStringLiteral("Dosages"));
     const char *const storeName[] = {"Unités de masse", "Unités molaires", "Facteurs"};
+    static_assert(std::size(convlayout::Stores) == ConversionList::FieldCount - 1);
     for (int i = 1; i < ConversionList::FieldCount; ++i) {
-        QListView *store = recordList(c, QStringLiteral("List1(%1)").arg(i),
-                                      fieldModel(ConversionList::Field(i)), storeLeft[i - 1], 120,
-                                      495, 2985, QString::fromUtf8(storeName[i - 1]));
+        QListView *store = recordList(c, convlayout::Stores[i - 1],
+                                      fieldModel(ConversionList::Field(i)),
+                                      QString::fromUtf8(storeName[i - 1]));
         store->setFocusPolicy(Qt::NoFocus);
         store->hide();
     }
 
     const QFont boxFont = fonts::msSansSerif(9.75, true);
-    const auto valueBox = [&](const QString &name, int top, const QString &unit) {
-        QLineEdit *box = forms::entryField(c, name, 3000, top, 975, 375, valueName(unit));
+    const auto valueBox = [&](const DesignedControl &design, const DesignedControl &unit) {
+        QLineEdit *box = forms::entryField(c, design, valueName(QString::fromUtf8(unit.caption)));
         box->setFont(boxFont);
-        QPalette navyText = box->palette();
-        navyText.setColor(QPalette::Text, forms::NavyBlue);
-        box->setPalette(navyText);
+        forms::setColour(box, QPalette::Text, forms::NavyBlue);
         box->setEnabled(false);
         return box;
     };
-    const auto unitLabel = [&](const QString &name, int top, const QString &unit) {
-        QLabel *label = forms::label(c, name, unit, 4080, top, 1695, 375);
+    const auto unitLabel = [&](const DesignedControl &design) {
+        QLabel *label = forms::label(c, design);
         label->setFont(boxFont);
         return label;
     };
-    m_massField = valueBox(QStringLiteral("Text1"), 840, InitialMassUnit);
-    m_massUnit = unitLabel(QStringLiteral("Label1"), 840, InitialMassUnit);
-    m_molarField = valueBox(QStringLiteral("Text2"), 1920, InitialMolarUnit);
-    m_molarUnit = unitLabel(QStringLiteral("Label2"), 1920, InitialMolarUnit);
+    m_massField = valueBox(convlayout::MassField, convlayout::MassUnit);
+    m_massUnit = unitLabel(convlayout::MassUnit);
+    m_molarField = valueBox(convlayout::MolarField, convlayout::MolarUnit);
+    m_molarUnit = unitLabel(convlayout::MolarUnit);
 
     for (int i = 0; i < FrameCount; ++i) {
         auto *image = new QLabel(c);
         image->setObjectName(QStringLiteral("Image1(%1)").arg(i));
         image->setPixmap(QPixmap(QStringLiteral(":/norvane/arrows/fleche%1.png").arg(i)));
-        image->setGeometry(twipsRect(3360, 1320, 480, 480));
+        image->setGeometry(twipsRect(convlayout::ArrowFrame));
         image->hide();
         m_frames[size_t(i)] = image;
     }
@@ -107,7 +104,7 @@ FrmConv::FrmConv(ExplanationWindows &explanations, const QString &dataDirectory)
         },
         this);
 
-    moveTwips(1155, 1710);
+    moveTwips(convlayout::Place.x(), convlayout::Place.y());
     Explanation instructions = ConvModeEmploi;
     if (m_list->entriesLeftOut()) {
         instructions.lines.prepend(QString());

@@ -4,7 +4,7 @@
 #include "explain/explanationwindows.h"
 #include "forms/fonts.h"
 #include "forms/forms.h"
-#include "forms/twips.h"
+#include "tools/reference/dopagelayout.h"
 #include "tools/reference/recordmodel.h"
 #include "tools/reference/texts.h"
 
@@ -27,7 +27,7 @@ FrmDopage::FrmDopage(ExplanationWindows &explanations, const QString &dataDirect
     , m_list(std::make_shared<const DopingList>(
           DopingList::read(dataDirectory.isEmpty() ? programDirectory() : dataDirectory)))
 {
-    setClientSizeTwips(5805, 2670);
+    setClientSizeTwips(dopagelayout::ClientSize.width(), dopagelayout::ClientSize.height());
     QWidget *c = client();
 
     // Each list has a model of its own entries only: a screen reader reads out every column of
@@ -36,24 +36,18 @@ FrmDopage::FrmDopage(ExplanationWindows &explanations, const QString &dataDirect
         m_list->count(), [list = m_list](int row) { return list->medicine(row); }, this);
     auto *substances = new RecordModel(
         m_list->count(), [list = m_list](int row) { return list->substances(row); }, this);
-    m_medicines = recordList(c, QStringLiteral("List1(0)"), medicines, 120, 240, 2535, 2205,
-                             QStringLiteral("Médicaments"));
-    QListView *store = recordList(c, QStringLiteral("List1(1)"), substances, 6240, 240, 1095, 2205,
-                                  QStringLiteral("Substances"));
+    m_medicines = recordList(c, dopagelayout::Medicines, medicines, QStringLiteral("Médicaments"));
+    QListView *store = recordList(c, dopagelayout::Store, substances, QStringLiteral("Substances"));
     store->hide();
 
-    QLabel *contains = forms::label(c, QStringLiteral("LblContient"),
-                                    QStringLiteral("substance(s) en cause :"), 3000, 840, 2655, 255,
+    QLabel *contains = forms::label(c, dopagelayout::SubstancesCaption,
                                     Qt::AlignHCenter | Qt::AlignTop);
     contains->setFont(fonts::msSansSerif(9.75, true));
-    QPalette redText = contains->palette();
-    redText.setColor(QPalette::WindowText, forms::DarkRed);
-    contains->setPalette(redText);
+    forms::setColour(contains, QPalette::WindowText, forms::DarkRed);
 
     m_substances = new QPlainTextEdit(c);
-    m_substances->setObjectName(QStringLiteral("txtSubst"));
+    forms::place(m_substances, dopagelayout::Substances);
     m_substances->setAccessibleName(contains->text());
-    m_substances->setGeometry(twipsRect(2880, 1200, 2775, 855));
     m_substances->setReadOnly(true);
     // A caret that the arrow keys move: a screen reader reads the substances line by line.
     m_substances->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -62,24 +56,17 @@ FrmDopage::FrmDopage(ExplanationWindows &explanations, const QString &dataDirect
     QFont substanceFont = fonts::msSansSerif(9.75, true);
     substanceFont.setItalic(true);
     m_substances->setFont(substanceFont);
-    QPalette blueText = m_substances->palette();
-    blueText.setColor(QPalette::Text, SubstanceBlue);
-    m_substances->setPalette(blueText);
+    forms::setColour(m_substances, QPalette::Text, SubstanceBlue);
 
-    QPushButton *help = forms::helpButton(c, QStringLiteral("CmdHelp"), 5280, 240,
+    QPushButton *help = forms::helpButton(c, dopagelayout::HelpButton,
                                           QStringLiteral("substances dopantes"));
 
-    m_update = forms::label(c, QStringLiteral("lblMAJ"),
-                            m_list->update().value_or(QStringLiteral("Mise à Jour :  Décembre 96")),
-                            2880, 2280, 2655, 255, Qt::AlignHCenter | Qt::AlignTop);
+    m_update = forms::label(c, dopagelayout::Update, Qt::AlignHCenter | Qt::AlignTop);
     m_update->setFont(fonts::msSansSerif(9.75));
-    QPalette navyText = m_update->palette();
-    navyText.setColor(QPalette::WindowText, forms::NavyBlue);
-    m_update->setPalette(navyText);
-    m_update->setText(shownText(m_update->text()));
+    forms::setColour(m_update, QPalette::WindowText, forms::NavyBlue);
+    m_update->setText(shownText(m_list->update().value_or(m_update->text())));
 
-    QPushButton *justification = forms::button(c, QStringLiteral("CmdHlpJ"), QStringLiteral("J"),
-                                               4680, 240, 375, 375);
+    QPushButton *justification = forms::button(c, dopagelayout::JustificationButton);
     justification->setFont(fonts::msSansSerif(9.75, true));
     justification->setAccessibleName(QStringLiteral("Explication : justification thérapeutique"));
 
@@ -101,7 +88,7 @@ FrmDopage::FrmDopage(ExplanationWindows &explanations, const QString &dataDirect
         m_explanations->show(ExplanationWindows::Window::InfoJ);
     });
 
-    moveTwips(630, 720);
+    moveTwips(dopagelayout::Place.x(), dopagelayout::Place.y());
     Explanation instructions = DopageModeEmploi;
     if (m_list->entriesLeftOut()) {
         instructions.lines.prepend(

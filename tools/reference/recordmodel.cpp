@@ -1,6 +1,6 @@
 #include "tools/reference/recordmodel.h"
 
-#include "forms/twips.h"
+#include "forms/forms.h"
 #include "tools/reference/recordlist.h"
 
 RecordModel::RecordModel(int rows, Fetch fetch, QObject *parent)
@@ -41,13 +41,12 @@ QString shownText(const QString &text)
     return text.left(MaxShownLength) + QChar(0x2026);
 }
 
-QListView *recordList(QWidget *parent, const QString &name, RecordModel *model, int left, int top,
-                      int width, int height, const QString &accessibleName)
+QListView *recordList(QWidget *parent, const DesignedControl &design, RecordModel *model,
+                      const QString &accessibleName)
 {
     auto *list = new RecordList(parent);
-    list->setObjectName(name);
+    forms::place(list, design);
     list->setAccessibleName(accessibleName);
-    list->setGeometry(twipsRect(left, top, width, height));
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list->setUniformItemSizes(true);
     // Rows take the list's width and a longer name ends in "…": a horizontal scroll bar would

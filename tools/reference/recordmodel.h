@@ -1,5 +1,7 @@
 #pragma once
 
+#include "forms/designedcontrol.h"
+
 #include <QAbstractListModel>
 
 #include <functional>
@@ -32,8 +34,9 @@ private:
 constexpr qsizetype MaxShownLength = 2000;
 QString shownText(const QString &text);
 
-// A list box over the model, geometry in twips: single choice that stays chosen, no editing,
-// every row the size of the first (a long list is not measured row by row), and no current row
-// until the user picks one, so that the first key press or click selects.
-QListView *recordList(QWidget *parent, const QString &name, RecordModel *model, int left, int top,
-                      int width, int height, const QString &accessibleName);
+// A list box over the model, named and placed as the layout table gives it: single choice that
+// stays chosen, no editing, every row the size of the first (a long list is not measured row by
+// row), and no current row until the user picks one, so that the first key press or click
+// selects.
+QListView *recordList(QWidget *parent, const DesignedControl &design, RecordModel *model,
+                      const QString &accessibleName);

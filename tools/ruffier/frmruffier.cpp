@@ -9,6 +9,7 @@
 #include "forms/shapes.h"
 #include "tools/ruffier/engine/ruffierindices.h"
 #include "tools/ruffier/lazysoundoutput.h"
+#include "tools/ruffier/ruffierlayout.h"
 #include "tools/ruffier/ruffiertexts.h"
 
 #include <QApplication>
@@ -26,9 +27,6 @@ namespace {
 const QString Demarrer = QStringLiteral("Démarrer");
 const QString Stop = QStringLiteral("Stop");
 
-constexpr int Left = 1470;
-constexpr int Top = 1590;
-
 const QColor EtchGrey(128, 128, 128);
 const QColor EtchWhite(255, 255, 255);
 
@@ -38,7 +36,7 @@ FrmRuffier::FrmRuffier(ExplanationWindows &explanations, MetronomeSetup setup)
     : ChildWindow(QStringLiteral("frmRuffier"), QStringLiteral("Epreuve de Ruffier"))
     , m_explanations(explanations)
 {
-    setClientSizeTwips(4935, 4605);
+    setClientSizeTwips(ruffierlayout::ClientSize.width(), ruffierlayout::ClientSize.height());
     buildControls();
 
     if (!setup.soundCard)
@@ -53,7 +51,7 @@ FrmRuffier::FrmRuffier(ExplanationWindows &explanations, MetronomeSetup setup)
     connect(m_metronome, &Metronome::completed, this, &FrmRuffier::metronomeCompleted);
 
     m_explanations.write(ExplanationWindows::Window::Info, ruffier::StartupText);
-    moveTwips(Left, Top);
+    moveTwips(ruffierlayout::Place.x(), ruffierlayout::Place.y());
     m_pulseFields[0]->setFocus(Qt::OtherFocusReason);
 }
 
@@ -68,18 +66,16 @@ void FrmRuffier::closing()
 void FrmRuffier::buildControls()
 {
     QWidget *c = client();
+    namespace layout = ruffierlayout;
     auto *shapes = new Shapes(c);
-    shapes->addLine(QLine(960, 720, 3600, 720), EtchGrey, QStringLiteral("Line1(3)"));
-    shapes->addLine(QLine(960, 735, 3600, 735), EtchWhite, QStringLiteral("Line1(2)"));
-    shapes->addLine(QLine(3120, 3360, 4320, 3360), EtchGrey, QStringLiteral("Line1(0)"));
-    shapes->addLine(QLine(3120, 3375, 4320, 3375), EtchWhite, QStringLiteral("Line1(1)"));
+    shapes->addLine(layout::UpperEtchShade, EtchGrey, QStringLiteral("Line1(3)"));
+    shapes->addLine(layout::UpperEtchLight, EtchWhite, QStringLiteral("Line1(2)"));
+    shapes->addLine(layout::LowerEtchShade, EtchGrey, QStringLiteral("Line1(0)"));
+    shapes->addLine(layout::LowerEtchLight, EtchWhite, QStringLiteral("Line1(1)"));
 
-    forms::label(c, QStringLiteral("Label3"), QStringLiteral("Sortie Sonore :"), 960, 240, 1215,
-                 255);
-    m_speakerOption = forms::option(c, QStringLiteral("Option2"), QStringLiteral("Haut Parleur PC"),
-                                    2160, 120, 1575, 195);
-    m_soundCardOption = forms::option(c, QStringLiteral("Option1"), QStringLiteral("Carte Son "),
-                                      2160, 360, 1455, 255);
+    forms::label(c, layout::OutputCaption);
+    m_speakerOption = forms::option(c, layout::SpeakerOption);
+    m_soundCardOption = forms::option(c, layout::SoundCardOption);
     m_soundCardOption->setChecked(true);
     m_speakerOption->setAccessibleName(QStringLiteral("Sortie sonore : haut-parleur du PC"));
     m_soundCardOption->setAccessibleName(QStringLiteral("Sortie sonore : carte son"));
@@ -88,28 +84,18 @@ void FrmRuffier::buildControls()
     forms::optionGroup(c, {m_soundCardOption, m_speakerOption}, [] {});
 
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignTop;
-    const QString captions[3] = {
-        QStringLiteral("Pouls radial sur 15 secondes au repos :"),
-        QStringLiteral("Pouls radial sur 15 secondes après effort :"),
-        QStringLiteral("Pouls radial sur 15 secondes après une minute de récupération en "
-                       "position assise :"),
-    };
-    const int labelGeometry[3][4] = {{360, 960, 2895, 255},
-                                     {120, 2160, 3135, 255},
-                                     {120, 2640, 3135, 495}};
-    const int fieldTops[3] = {960, 2160, 2760};
-    for (int i = 0; i < 3; ++i) {
-        const int *g = labelGeometry[i];
-        QLabel *label = forms::label(c, QStringLiteral("Label1(%1)").arg(i), captions[i], g[0],
-                                     g[1], g[2], g[3], right);
-        m_pulseFields[i] = forms::entryField(c, QStringLiteral("Text1(%1)").arg(i), 3360,
-                                             fieldTops[i], 735, 285, captions[i]);
+    static_assert(std::size(layout::PulseFields) == std::tuple_size_v<decltype(m_pulseFields)>);
+    for (int i = 0; i < int(m_pulseFields.size()); ++i) {
+        const DesignedControl &caption = layout::PulseCaptions[i];
+        QLabel *label = forms::label(c, caption, right);
+        m_pulseFields[i] = forms::entryField(c, layout::PulseFields[i],
+                                             QString::fromUtf8(caption.caption));
         label->setBuddy(m_pulseFields[i]);
         connect(m_pulseFields[i], &QLineEdit::textEdited, this, [this] { m_message->clear(); });
         connect(m_pulseFields[i], &QLineEdit::textChanged, this, &FrmRuffier::summaryChanged);
     }
 
-    m_startStopButton = forms::button(c, QStringLiteral("Command1"), Demarrer, 1080, 1440, 975, 495);
+    m_startStopButton = forms::button(c, layout::StartStopButton);
     showStartStop(Demarrer);
     connect(m_startStopButton, &QPushButton::clicked, this, &FrmRuffier::startStop);
     // The button is the window's cancel button: Escape anywhere in the window presses it.
@@ -117,23 +103,20 @@ void FrmRuffier::buildControls()
     escape->setContext(Qt::WidgetWithChildrenShortcut);
     connect(escape, &QShortcut::activated, m_startStopButton, &QPushButton::click);
 
-    const QString results[2] = {QStringLiteral("Indice de Ruffier :"),
-                                QStringLiteral("Indice de Ruffier Dickson :")};
-    const int resultLabels[2][3] = {{1920, 3600, 1335}, {1200, 4080, 2055}};
     const QColor standardText = QApplication::palette().color(QPalette::Text);
-    for (int i = 0; i < 2; ++i) {
-        const int *g = resultLabels[i];
-        QLabel *label = forms::label(c, QStringLiteral("Label2(%1)").arg(i), results[i], g[0], g[1],
-                                     g[2], 255, right);
-        m_indexBoxes[i] = forms::resultBox(c, QStringLiteral("Text2(%1)").arg(i), 3360, g[1], 735,
-                                           285, results[i], standardText);
+    static_assert(std::size(layout::IndexBoxes) == std::tuple_size_v<decltype(m_indexBoxes)>);
+    for (int i = 0; i < int(m_indexBoxes.size()); ++i) {
+        const DesignedControl &caption = layout::IndexCaptions[i];
+        QLabel *label = forms::label(c, caption, right);
+        m_indexBoxes[i] = forms::resultBox(c, layout::IndexBoxes[i],
+                                           QString::fromUtf8(caption.caption), standardText);
         label->setBuddy(m_indexBoxes[i]);
     }
 
-    QPushButton *helpR = forms::helpButton(c, QStringLiteral("cmdHelpR"), 4440, 3600,
-                                           QStringLiteral("indice de Ruffier"), 255);
-    QPushButton *helpRD = forms::helpButton(c, QStringLiteral("cmdHelpRD"), 4440, 4080,
-                                            QStringLiteral("indice de Ruffier-Dickson"), 255);
+    QPushButton *helpR = forms::helpButton(c, layout::HelpButtons[0],
+                                           QStringLiteral("indice de Ruffier"));
+    QPushButton *helpRD = forms::helpButton(c, layout::HelpButtons[1],
+                                            QStringLiteral("indice de Ruffier-Dickson"));
     for (QPushButton *help : {helpR, helpRD})
         help->setFont(fonts::msSansSerif(8.25));
     connect(helpR, &QPushButton::clicked, this, [this] {
@@ -144,7 +127,7 @@ void FrmRuffier::buildControls()
     });
 
     // Why the indices were not computed; never a box that would interrupt the test.
-    m_message = forms::messageLine(c, QStringLiteral("lblMessage"), 120, 3480, 1700, 900);
+    m_message = forms::messageLine(c, layout::Message);
     m_spoken = forms::announcer(c);
 
     forms::setTabOrder({m_pulseFields[0], m_startStopButton, m_pulseFields[1], m_pulseFields[2],
