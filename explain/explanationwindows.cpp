@@ -1,5 +1,6 @@
 #include "explain/explanationwindows.h"
 
+#include "explain/explanationlayout.h"
 #include "forms/accessibility.h"
 #include "forms/childwindow.h"
 #include "forms/fonts.h"
@@ -12,38 +13,32 @@
 
 namespace {
 
-const QString InitialInfoText = QStringLiteral(
-    "(Cliquez sur les boutons '?' pour obtenir des informations sur chaque indice ...)");
-
+// What the layout does not say of a window: its background, and whether its text's label
+// grows with the text.
 struct WindowLook
 {
-    const char *name;
-    const char *title;
     QColor background;
-    QRect geometry; // twips: outer size, in the main window's client area
-    const char *labelName;
-    QRect labelGeometry; // twips
     bool labelGrows;
-    QString initialText;
 };
 
 const WindowLook &look(ExplanationWindows::Window window)
 {
     static const WindowLook looks[] = {
-        {"frmInfo", "?", QColor(255, 255, 192), QRect(7140, 1125, 4000, 5000), "lblInfo",
-         QRect(120, 120, 3735, 390), true, InitialInfoText},
-        {"frmInfo2", "? 2", QColor(255, 255, 192), QRect(9000, 825, 2775, 5595), "lblInfo",
-         QRect(120, 240, 2415, 990), true, InitialInfoText},
-        {"InfoJ",
-         "Justification thérapeutique",
-         QColor(192, 255, 255),
-         QRect(240, 3765, 6530, 3435),
-         "lblInfoJ",
-         QRect(120, 120, 6435, 3255),
-         false,
-         {}},
+        {QColor(255, 255, 192), true},
+        {QColor(255, 255, 192), true},
+        {QColor(192, 255, 255), false},
     };
     return looks[static_cast<int>(window)];
+}
+
+const DesignedControl &windowLayout(ExplanationWindows::Window window)
+{
+    return explanationlayout::Windows[static_cast<int>(window)];
+}
+
+const DesignedControl &textLayout(ExplanationWindows::Window window)
+{
+    return explanationlayout::Texts[static_cast<int>(window)];
 }
 
 void fitLabel(QLabel *label, bool grows)
@@ -75,17 +70,18 @@ ChildWindow *ExplanationWindows::ensure(Window which)
     if (ChildWindow *existing = window(which))
         return existing;
     const WindowLook &l = look(which);
-    auto *w = new ChildWindow(QString::fromUtf8(l.name), QString::fromUtf8(l.title));
+    const DesignedControl &design = windowLayout(which);
+    const DesignedControl &textDesign = textLayout(which);
+    auto *w = new ChildWindow(QString::fromUtf8(design.name), QString::fromUtf8(design.caption));
     w->setBackground(l.background);
-    const QRect g = l.geometry;
-    const QRect lg = l.labelGeometry;
+    const QRect g = design.twips;
     w->setOuterSizeTwips(g.width(), g.height());
 
     // Readable before its first text: the accessible interface is made when a text is first set.
     auto *text = new QLabel(w->client());
     accessibility::makeReadable(text);
-    text->setText(l.initialText);
-    text->setObjectName(QString::fromUtf8(l.labelName));
+    text->setText(QString::fromUtf8(textDesign.caption));
+    text->setObjectName(QString::fromUtf8(textDesign.name));
     text->setTextFormat(Qt::PlainText);
     text->setWordWrap(true);
     text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -95,7 +91,7 @@ ChildWindow *ExplanationWindows::ensure(Window which)
     font.setStretch(QFont::SemiCondensed);
     text->setFont(font);
     text->setAutoFillBackground(false);
-    text->setGeometry(twipsRect(lg.x(), lg.y(), lg.width(), lg.height()));
+    text->setGeometry(twipsRect(textDesign.twips));
     fitLabel(text, l.labelGrows);
     forms::announcer(w->client());
 
@@ -109,7 +105,7 @@ ChildWindow *ExplanationWindows::ensure(Window which)
 
 QLabel *ExplanationWindows::label(Window which)
 {
-    return ensure(which)->client()->findChild<QLabel *>(QString::fromUtf8(look(which).labelName));
+    return ensure(which)->client()->findChild<QLabel *>(QString::fromUtf8(textLayout(which).name));
 }
 
 void ExplanationWindows::write(Window which, const Explanation &explanation)

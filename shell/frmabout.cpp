@@ -3,6 +3,7 @@
 #include "forms/fonts.h"
 #include "forms/forms.h"
 #include "forms/twips.h"
+#include "shell/aboutlayout.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -13,12 +14,11 @@
 
 namespace {
 
-QFrame *pictureBox(QWidget *parent, const QString &name, int left, int top, int width, int height)
+QFrame *pictureBox(QWidget *parent, const DesignedControl &design)
 {
     auto *frame = new QFrame(parent);
-    frame->setObjectName(name);
     frame->setFrameStyle(QFrame::Box | QFrame::Plain);
-    frame->setGeometry(twipsRect(left, top, width, height));
+    forms::place(frame, design);
     return frame;
 }
 
@@ -29,25 +29,22 @@ FrmAbout::FrmAbout(const QIcon &icon, QWidget *parent)
     , m_timer(new QTimer(this))
 {
     QWidget *c = client();
-    setClientSizeTwips(4995, 2640);
+    namespace layout = aboutlayout;
+    setClientSizeTwips(layout::ClientSize.width(), layout::ClientSize.height());
 
-    QFrame *picture1 = pictureBox(c, QStringLiteral("Picture1"), 480, 240, 735, 735);
+    QFrame *picture1 = pictureBox(c, layout::IconBox);
     auto *image = new QLabel(picture1);
-    image->setObjectName(QStringLiteral("Image1"));
-    image->setGeometry(twipsRect(120, 120, 480, 480));
-    image->setPixmap(icon.pixmap(twipsSize(480, 480)));
+    forms::place(image, layout::Icon);
+    image->setPixmap(
+        icon.pixmap(twipsSize(layout::Icon.twips.width(), layout::Icon.twips.height())));
 
-    QFrame *picture2 = pictureBox(c, QStringLiteral("Picture2"), 1440, 240, 3015, 735);
-    QLabel *name = forms::label(picture2, QStringLiteral("Label1"), QStringLiteral("Kelmora"), 120,
-                                120, 2655, 255, Qt::AlignCenter);
+    QFrame *picture2 = pictureBox(c, layout::NameBox);
+    QLabel *name = forms::label(picture2, layout::Name, Qt::AlignCenter);
     name->setFont(fonts::msSansSerif(8.25, true));
-    QLabel *version = forms::label(picture2, QStringLiteral("Label2"),
-                                   QStringLiteral("(Norvane pour Windows 95)"), 120, 360, 2775, 255,
-                                   Qt::AlignCenter);
-    forms::label(c, QStringLiteral("Label3"), QString(), 480, 1080, 3975, 615, Qt::AlignCenter);
+    QLabel *version = forms::label(picture2, layout::Version, Qt::AlignCenter);
+    forms::label(c, layout::Notice, Qt::AlignCenter);
 
-    QPushButton *ok = forms::button(c, QStringLiteral("Command1"), QStringLiteral("C'est génial"),
-                                    1560, 1920, 1815, 495);
+    QPushButton *ok = forms::button(c, layout::OkButton);
     ok->setCursor(QCursor(QPixmap(QStringLiteral(":/norvane/cursor.png")), 16, 16));
     ok->setFocus();
     // The box's texts are no Tab stops: they are said with the button that has the focus.

@@ -1,6 +1,9 @@
 #include "forms/twips.h"
+#include "shell/aboutlayout.h"
 #include "shell/aboutmotion.h"
 #include "shell/frmabout.h"
+#include "tests/common/listedlayout.h"
+#include "tests/common/mainwindowfixture.h"
 #include "tests/common/printers.h"
 
 #include <QCursor>
@@ -94,6 +97,41 @@ TEST(FrmAbout, LayoutAndTexts)
     EXPECT_EQ(button->text(), "C'est génial");
     EXPECT_EQ(button->cursor().shape(), Qt::BitmapCursor);
     EXPECT_EQ(button->geometry(), twipsRect(1560, 1920, 1815, 495));
+}
+
+std::vector<DesignedControl> aboutControls()
+{
+    namespace layout = aboutlayout;
+    return testing_support::joined({std::span(&layout::IconBox, 1), std::span(&layout::Icon, 1),
+                                    std::span(&layout::NameBox, 1), std::span(&layout::Name, 1),
+                                    std::span(&layout::Version, 1), std::span(&layout::Notice, 1),
+                                    std::span(&layout::OkButton, 1)});
+}
+
+TEST(AboutLayoutTable, HoldsTheListedControlsAndPlaces)
+{
+    using testing_support::ControlRow;
+    testing_support::expectListedLayout(
+        aboutControls(), {ControlRow{"Picture1", "", {480, 240, 735, 735}},
+                          ControlRow{"Image1", "", {120, 120, 480, 480}},
+                          ControlRow{"Picture2", "", {1440, 240, 3015, 735}},
+                          ControlRow{"Label1", "Kelmora", {120, 120, 2655, 255}},
+                          ControlRow{"Label2", "(Norvane pour Windows 95)", {120, 360, 2775, 255}},
+                          ControlRow{"Label3", "", {480, 1080, 3975, 615}},
+                          ControlRow{"Command1", "C'est génial", {1560, 1920, 1815, 495}}});
+}
+
+TEST(FrmAbout, EveryControlStandsWhereTheLayoutTablePutsIt)
+{
+    QMdiArea area;
+    auto *about = new FrmAbout(QIcon(QStringLiteral(":/norvane/icon.png")));
+    area.addSubWindow(about);
+    // The icon is a picture, not a text: its place alone.
+    for (const DesignedControl &row : aboutControls()) {
+        if (QLatin1String(row.name) != QLatin1String(aboutlayout::Icon.name))
+            testing_support::expectDesignedControl(about, row);
+    }
+    EXPECT_EQ(about->findChild<QLabel *>("Image1")->geometry(), twipsRect(aboutlayout::Icon.twips));
 }
 
 TEST(FrmAbout, DriftsOnItsTimerAndClosesOnItsButton)

@@ -1,8 +1,10 @@
 #include "explain/explanationwindows.h"
 #include "forms/childwindow.h"
 #include "forms/twips.h"
+#include "tests/common/listedlayout.h"
 #include "tests/common/listedtexts.h"
 #include "tests/common/toolwindowfixture.h"
+#include "tools/questionnaires/dependlayout.h"
 #include "tools/questionnaires/dependtexts.h"
 
 #include <QAccessible>
@@ -115,13 +117,20 @@ TEST_F(FrmDependTest, HelpButtonHasTheFocusFirstAndTheResultBoxComesNext)
     EXPECT_EQ(help->nextInFocusChain(), window->findChild<QLineEdit *>("txtResultat"));
 }
 
+struct Choice
+{
+    const char *caption;
+    int points;
+    int top; // twips, inside the frame
+};
+
 struct Group
 {
     int k;
     const char *caption;
     QRect frame;
-    // Captions from top to bottom, with the points each is worth.
-    std::vector<std::pair<const char *, int>> options;
+    // Captions from top to bottom, with the points each is worth and where each stands.
+    std::vector<Choice> options;
     // What a screen reader names the group by, where the caption is only the end of it.
     const char *wholeQuestion = nullptr;
 };
@@ -140,13 +149,17 @@ TEST_P(DependGroups, HaveTheirCaptionsAndTheirPointsFromTopToBottom)
     EXPECT_EQ(frame->geometry(),
               twipsRect(g.frame.x(), g.frame.y(), g.frame.width(), g.frame.height()));
     int lastTop = -1;
-    for (const auto &[caption, points] : g.options) {
+    for (const auto &[caption, points, top] : g.options) {
         QRadioButton *o = option(g.k, points);
         ASSERT_NE(o, nullptr) << caption;
         EXPECT_EQ(o->parentWidget(), frame);
         EXPECT_EQ(o->text(), caption);
         EXPECT_EQ(o->x(), twips(360));
         EXPECT_GT(o->y(), lastTop) << caption << " is below the one before";
+        EXPECT_EQ(o->y(), twips(top)) << caption;
+        // The first question's options are two twips short of a round button's height: they
+        // grow downwards, their tops stay.
+        EXPECT_EQ(o->height(), twips(g.k == 1 ? 225 : 255)) << caption;
         lastTop = o->y();
     }
     EXPECT_EQ(frame->findChildren<QRadioButton *>().size(), qsizetype(g.options.size()));
@@ -158,32 +171,49 @@ INSTANTIATE_TEST_SUITE_P(
         Group{1,
               "Nombre de cigarettes :",
               {120, 120, 2175, 1095},
-              {{"- de 15", 0}, {"de 15 à 25", 1}, {"plus de 25", 2}}},
+              {{"- de 15", 0, 240}, {"de 15 à 25", 1, 480}, {"plus de 25", 2, 720}}},
         Group{2,
               "Taux de nicotine en mg :",
               {120, 1320, 2175, 1095},
-              {{"- de 0.8 mg", 0}, {"de 0.8 à 1.5 mg", 1}, {"+ de 1.5 mg", 2}}},
+              {{"- de 0.8 mg", 0, 240}, {"de 0.8 à 1.5 mg", 1, 480}, {"+ de 1.5 mg", 2, 720}}},
         Group{3,
               "Avalez-vous la fumée ?",
               {120, 2520, 2175, 1095},
-              {{"jamais", 0}, {"parfois", 1}, {"toujours", 2}}},
-        Group{4, "Fumez-vous le matin ?", {120, 3720, 2175, 855}, {{"non", 0}, {"oui", 1}}},
+              {{"jamais", 0, 240}, {"parfois", 1, 480}, {"toujours", 2, 720}}},
+        Group{4, "Fumez-vous le matin ?", {120, 3720, 2175, 855}, {{"non", 0, 240}, {"oui", 1, 480}}},
         Group{5,
               "qui suit le lever ?",
               {120, 4800, 2175, 855},
-              {{"non", 0}, {"oui", 1}},
+              {{"non", 0, 240}, {"oui", 1, 480}},
               "Fumez-vous dans la demi-heure qui suit le lever ?"},
         Group{6,
               "Laquelle est la meilleure ?",
               {2640, 120, 2175, 1095},
-              {{"la première", 1}, {"une autre", 0}}},
-        Group{7, "Malade, fumez-vous au lit ?", {2640, 1320, 2175, 1095}, {{"non", 0}, {"oui", 1}}},
+              {{"la première", 1, 360}, {"une autre", 0, 600}}},
+        Group{7,
+              "Malade, fumez-vous au lit ?",
+              {2640, 1320, 2175, 1095},
+              {{"non", 0, 360}, {"oui", 1, 600}}},
         Group{8,
               "fumer si c'est interdit ?",
               {2640, 2685, 2175, 930},
-              {{"non", 0}, {"oui", 1}},
+              {{"non", 0, 240}, {"oui", 1, 480}},
               "Est-ce difficile de ne pas fumer si c'est interdit ?"}),
     [](const auto &info) { return "Question" + std::to_string(info.param.k); });
+
+// What the window builds from its layout table stands where the table puts it, with its
+// caption; the tests above hold those places to the design.
+TEST_F(FrmDependTest, EveryControlStandsWhereItsLayoutTablePutsIt)
+{
+    std::vector<DesignedControl> rows = testing_support::joined(
+        {dependlayout::Frames, std::span(&dependlayout::LeadIn5, 1),
+         std::span(&dependlayout::LeadIn8, 1), std::span(&dependlayout::ScoreCaption, 1),
+         std::span(&dependlayout::HelpButton, 1)});
+    for (std::span<const DesignedControl> answers : dependlayout::Answers)
+        rows.insert(rows.end(), answers.begin(), answers.end());
+    for (const DesignedControl &row : rows)
+        testing_support::expectDesignedControl(window, row);
+}
 
 TEST_F(FrmDependTest, LeadInLabelsStandAboveTheirGroups)
 {

@@ -3,6 +3,7 @@
 #include "forms/twips.h"
 #include "tests/common/coreprinters.h"
 #include "tests/common/keytable.h"
+#include "tests/common/listedlayout.h"
 #include "tests/common/listedtexts.h"
 #include "tests/common/toolwindowfixture.h"
 #include "tests/tools/questionnaires/mmse_test_support.h"
@@ -406,6 +407,52 @@ TEST_F(FrmMMSETest, IdentityFrameHasItsFieldsAndMonsieurSelected)
     EXPECT_EQ(window->findChild<QLabel *>("Label5")->text(), "Date du Jour :");
     EXPECT_EQ(field(window, "txtNom")->geometry(), twipsRect(960, 360, 3375, 285));
     EXPECT_EQ(field(window, "txtDate")->geometry(), twipsRect(2160, 2280, 975, 285));
+}
+
+// The controls around the items, and the identity frame's, where the window puts them: the
+// layout table, held to the listing.
+std::vector<DesignedControl> identityAndScoreControls()
+{
+    namespace layout = mmselayout;
+    return testing_support::joined(
+        {std::span(&layout::ScoreCaption, 1), std::span(&layout::HelpButton, 1),
+         std::span(&layout::IdentityButton, 1), std::span(&layout::IdentityFrame, 1),
+         std::span(&layout::SurnameCaption, 1), std::span(&layout::SurnameField, 1),
+         std::span(&layout::FirstNameCaption, 1), std::span(&layout::FirstNameField, 1),
+         layout::TitleOptions, std::span(&layout::BackButton, 1), std::span(&layout::PrintButton, 1),
+         std::span(&layout::DateCaption, 1), std::span(&layout::DateField, 1)});
+}
+
+TEST(MMSELayoutTable, HoldsTheListedScoreAndIdentityControls)
+{
+    using testing_support::ControlRow;
+    testing_support::expectListedLayout(
+        identityAndScoreControls(),
+        {ControlRow{"Label1(30)", "Résultat du test :", {6240, 5400, 735, 495}},
+         ControlRow{"cmdHelp", "?", {8160, 5880, 375, 375}},
+         ControlRow{"Command1", "\u270d", {8160, 6480, 375, 390}},
+         ControlRow{"Frame1", "Etat Civil du Patient", {1920, 2160, 4575, 2775}},
+         ControlRow{"Label3", "Nom :", {360, 360, 495, 255}},
+         ControlRow{"txtNom", "", {960, 360, 3375, 285}},
+         ControlRow{"Label4", "Prénom :", {120, 720, 735, 255}},
+         ControlRow{"txtPrénom", "", {960, 720, 3375, 285}},
+         ControlRow{"Option3", "&Monsieur", {960, 1200, 975, 255}},
+         ControlRow{"Option4", "M&adame", {960, 1440, 1215, 255}},
+         ControlRow{"Option5", "Mad&emoiselle", {960, 1680, 1335, 255}},
+         ControlRow{"Command2", "Cancel", {3480, 1440, 735, 255}},
+         ControlRow{"cmdPrint", "&Imprime", {3480, 1800, 735, 255}},
+         ControlRow{"Label5", "Date du Jour :", {720, 2280, 1335, 255}},
+         ControlRow{"txtDate", "", {2160, 2280, 975, 285}}});
+    EXPECT_EQ(mmselayout::ScoreOutline, QRect(5760, 5160, 1695, 1575)) << "Shape1(0)";
+    EXPECT_EQ(mmselayout::ScoreOutlineShade, QRect(5775, 5160, 1695, 1590)) << "Shape1(1)";
+    EXPECT_EQ(mmselayout::SeparatorLight, QLine(480, 2160, 3960, 2160)) << "Line11(0)";
+    EXPECT_EQ(mmselayout::SeparatorShade, QLine(480, 2175, 3960, 2175)) << "Line11(1)";
+}
+
+TEST_F(FrmMMSETest, ScoreAndIdentityControlsStandWhereTheLayoutTablePutsThem)
+{
+    for (const DesignedControl &row : identityAndScoreControls())
+        testing_support::expectDesignedControl(window, row);
 }
 
 // The keys the help tells of, and those it does not.
