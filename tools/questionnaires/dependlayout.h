@@ -77,10 +77,9 @@ inline constexpr DesignedControl LeadIn8{"Label3",
 inline constexpr QLine EtchShade{2460, 240, 2460, 3600};
 inline constexpr QLine EtchLight{2470, 240, 2470, 3600};
 
-// The score's outline, drawn white with its grey twin 15 twips to the right, and the score's
-// caption; the box lies below the caption (outline::addScoreBox).
-inline constexpr QRect ScoreOutline{2760, 3840, 1695, 1575};
-inline constexpr QRect ScoreOutlineShade{2775, 3840, 1695, 1590};
+// The panel around the score (outline::addScorePanel) and the score's caption; the box lies
+// below the caption (outline::addScoreBox).
+inline constexpr QRect ScorePanel{2760, 3840, 1695, 1575};
 inline constexpr DesignedControl ScoreCaption{"Label1",
                                               "Résultat du test :",
                                               {3240, 4200, 735, 495}};

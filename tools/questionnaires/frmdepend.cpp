@@ -81,8 +81,7 @@ FrmDepend::FrmDepend(ExplanationWindows &explanations, QWidget *parent)
     auto *shapes = new Shapes(form);
     shapes->addLine(dependlayout::EtchShade, Grey, QStringLiteral("Line2"));
     shapes->addLine(dependlayout::EtchLight, Qt::white, QStringLiteral("Line1"));
-    outline::add(shapes, dependlayout::ScoreOutline, Qt::white, QStringLiteral("Shape1(0)"));
-    outline::add(shapes, dependlayout::ScoreOutlineShade, Grey, QStringLiteral("Shape1(1)"));
+    outline::addScorePanel(shapes, dependlayout::ScorePanel);
 
     m_score = outline::addScoreBox(form, dependlayout::ScoreCaption, fonts::msSansSerif(12));
     m_scoreBox = m_score.box;

@@ -61,8 +61,7 @@ void FrmMMSE::setPrintChannel(PrintChannel channel)
 void FrmMMSE::buildTest(QWidget *form)
 {
     m_shapes = new Shapes(form);
-    outline::add(m_shapes, mmselayout::ScoreOutline, Qt::white, QStringLiteral("Shape1(0)"));
-    outline::add(m_shapes, mmselayout::ScoreOutlineShade, Grey, QStringLiteral("Shape1(1)"));
+    outline::addScorePanel(m_shapes, mmselayout::ScorePanel);
     mmseitem::addFigure(m_shapes, {});
 
     QList<QWidget *> tabOrder;

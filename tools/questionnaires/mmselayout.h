@@ -48,10 +48,9 @@ inline constexpr InstructionPlace InstructionPlaces[] = {
     {10, {4320, 3120, 3255, 255}}, {11, {4320, 3600, 3255, 255}}, {12, {4320, 4320, 3255, 255}},
 };
 
-// The score's outline, drawn white with its grey twin 15 twips to the right, and the score's
-// caption; the box lies below the caption (outline::addScoreBox).
-inline constexpr QRect ScoreOutline{5760, 5160, 1695, 1575};
-inline constexpr QRect ScoreOutlineShade{5775, 5160, 1695, 1590};
+// The panel around the score (outline::addScorePanel) and the score's caption; the box lies
+// below the caption (outline::addScoreBox).
+inline constexpr QRect ScorePanel{5760, 5160, 1695, 1575};
 inline constexpr DesignedControl ScoreCaption{"Label1(30)",
                                               "Résultat du test :",
                                               {6240, 5400, 735, 495}};

@@ -18,6 +18,13 @@ void add(Shapes *shapes, const QRect &g, const QColor &colour, const QString &na
                          colour);
 }
 
+void addScorePanel(Shapes *shapes, const QRect &g)
+{
+    add(shapes, g, Qt::white, QStringLiteral("Shape1(0)"));
+    add(shapes, g.translated(TwipsPerPixel, 0).adjusted(0, 0, 0, TwipsPerPixel),
+        QColor(128, 128, 128), QStringLiteral("Shape1(1)"));
+}
+
 ScoreBox addScoreBox(QWidget *parent, const DesignedControl &caption, const QFont &font)
 {
     ScoreBox score;

@@ -18,6 +18,10 @@ namespace outline {
 // A rectangle outline (twips) drawn with a pen two pixels wide, as the result panels have.
 void add(Shapes *shapes, const QRect &twipsGeometry, const QColor &colour, const QString &name);
 
+// The panel around a questionnaire's score: a white outline (Shape1(0)) and its grey twin
+// (Shape1(1)) 15 twips to the right of it and 15 twips taller, which etch it into the window.
+void addScorePanel(Shapes *shapes, const QRect &twipsGeometry);
+
 // The score of a questionnaire: its caption as the layout table gives it ("Résultat du
 // test :") with the read-only box below it, 120 twips in and 480 down from the caption's corner.
 // The score is written with writeScore, which also has a screen reader say it.

@@ -1,5 +1,6 @@
 #include "explain/explanationwindows.h"
 #include "forms/childwindow.h"
+#include "forms/shapes.h"
 #include "forms/twips.h"
 #include "tests/common/listedlayout.h"
 #include "tests/common/listedtexts.h"
@@ -213,6 +214,24 @@ TEST_F(FrmDependTest, EveryControlStandsWhereItsLayoutTablePutsIt)
         rows.insert(rows.end(), answers.begin(), answers.end());
     for (const DesignedControl &row : rows)
         testing_support::expectDesignedControl(window, row);
+}
+
+TEST_F(FrmDependTest, ScoreStandsInAnEtchedPanel)
+{
+    auto *shapes = window->findChild<Shapes *>();
+    ASSERT_NE(shapes, nullptr);
+    const auto shape = [shapes](const char *name) {
+        for (const Shapes::Item &item : shapes->items()) {
+            if (item.name == QLatin1String(name))
+                return item;
+        }
+        ADD_FAILURE() << name;
+        return Shapes::Item{};
+    };
+    EXPECT_EQ(shape("Shape1(0)").rect, twipsRect(2760, 3840, 1695, 1575));
+    EXPECT_EQ(shape("Shape1(0)").colour, QColor(Qt::white));
+    EXPECT_EQ(shape("Shape1(1)").rect, twipsRect(2775, 3840, 1695, 1590));
+    EXPECT_EQ(shape("Shape1(1)").colour, QColor(128, 128, 128));
 }
 
 TEST_F(FrmDependTest, LeadInLabelsStandAboveTheirGroups)

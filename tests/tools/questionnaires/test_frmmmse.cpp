@@ -443,8 +443,7 @@ TEST(MMSELayoutTable, HoldsTheListedScoreAndIdentityControls)
          ControlRow{"cmdPrint", "&Imprime", {3480, 1800, 735, 255}},
          ControlRow{"Label5", "Date du Jour :", {720, 2280, 1335, 255}},
          ControlRow{"txtDate", "", {2160, 2280, 975, 285}}});
-    EXPECT_EQ(mmselayout::ScoreOutline, QRect(5760, 5160, 1695, 1575)) << "Shape1(0)";
-    EXPECT_EQ(mmselayout::ScoreOutlineShade, QRect(5775, 5160, 1695, 1590)) << "Shape1(1)";
+    EXPECT_EQ(mmselayout::ScorePanel, QRect(5760, 5160, 1695, 1575)) << "Shape1(0)";
     EXPECT_EQ(mmselayout::SeparatorLight, QLine(480, 2160, 3960, 2160)) << "Line11(0)";
     EXPECT_EQ(mmselayout::SeparatorShade, QLine(480, 2175, 3960, 2175)) << "Line11(1)";
 }
