@@ -2,6 +2,7 @@
 
 #include "forms/fonts.h"
 #include "forms/twips.h"
+#include "shell/aidelayout.h"
 
 #include <QList>
 #include <QRect>
@@ -95,10 +96,11 @@ QString helpText(const QStringList &toolSections)
 FrmAide::FrmAide(const QStringList &toolSections, QWidget *parent)
     : ChildWindow(QStringLiteral("frmAide"), QStringLiteral("Aide de Norvane"), parent)
 {
-    setClientSizeTwips(6600, 6300);
+    setClientSizeTwips(aidelayout::ClientSize.width(), aidelayout::ClientSize.height());
     // Unlike the tools, the help is read at whatever size suits the reader: its frame can be
     // dragged, and the text follows the window and scrolls within it.
-    const QSize smallest = twipsSize(2400, 1500);
+    const QSize smallest = twipsSize(aidelayout::SmallestClientSize.width(),
+                                     aidelayout::SmallestClientSize.height());
     client()->setMinimumSize(smallest);
     client()->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     setMinimumSize(smallest);
@@ -120,12 +122,12 @@ FrmAide::FrmAide(const QStringList &toolSections, QWidget *parent)
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close,
                                  Qt::WidgetWithChildrenShortcut);
     escape->setObjectName(QStringLiteral("keyEscape"));
-    moveTwips(360, 240);
+    moveTwips(aidelayout::Place.x(), aidelayout::Place.y());
 }
 
 void FrmAide::placeBeside(const QRect &tool, const QList<QRect> &besideTool, const QSize &area)
 {
-    const int gap = twipsSize(60, 60).width();
+    const int gap = twips(aidelayout::Gap);
     const int top = pos().y();
     if (height() > area.height() - top)
         resize(width(), qMax(minimumHeight(), area.height() - top));

@@ -7,6 +7,7 @@
 #include "forms/twips.h"
 #include "shell/frmabout.h"
 #include "shell/frmaide.h"
+#include "shell/mainlayout.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -56,9 +57,9 @@ MDIForm1::MDIForm1(std::vector<ToolDescriptor> tools, QWidget *parent)
     buildMenus();
     buildKeys();
 
-    // Restored, the frame holds the largest tool whole (the memory test, with its frame and
-    // place) below the menu bar, with a few pixels to spare for a taller menu bar.
-    setGeometry(QRect(twipsPoint(1470, 2175), twipsSize(8940, 7710)));
+    setGeometry(
+        QRect(twipsPoint(mainlayout::RestoredPlace.x(), mainlayout::RestoredPlace.y()),
+              twipsSize(mainlayout::RestoredSize.width(), mainlayout::RestoredSize.height())));
     setWindowState(Qt::WindowMaximized);
 }
 
