@@ -17,6 +17,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <ostream>
+#include <string>
+
 namespace {
 
 TEST(Twips, FifteenToThePixelRoundedToNearest)
@@ -123,6 +127,54 @@ TEST(Forms, SexGroupSelectsItsOptionAndShowsWholeCaptionsSideBySide)
     EXPECT_TRUE(sex.frame->rect().contains(sex.woman->geometry()));
     QTest::mouseClick(sex.man, Qt::LeftButton);
     EXPECT_EQ(clicks, 1);
+}
+
+struct ColonCase
+{
+    const char *name;
+    const char *caption;
+    const char *spoken;
+};
+
+void PrintTo(const ColonCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class CaptionWithoutColon : public ::testing::TestWithParam<ColonCase>
+{};
+
+// A field's accessible name is its caption without the colon, in either spacing the windows
+// use; a caption that ends otherwise is said whole.
+TEST_P(CaptionWithoutColon, NamesTheControlItStandsBefore)
+{
+    EXPECT_EQ(forms::withoutColon(GetParam().caption), QString::fromUtf8(GetParam().spoken));
+}
+
+INSTANTIATE_TEST_SUITE_P(Captions, CaptionWithoutColon,
+                         ::testing::Values(ColonCase{"Space", "Poids en kg :", "Poids en kg"},
+                                           ColonCase{"NoBreakSpace",
+                                                     "CKD-EPI 2009\u00a0:", "CKD-EPI 2009"},
+                                           ColonCase{"ColonWithoutSpace", "Age:", "Age:"},
+                                           ColonCase{"NoColon", "Clearance", "Clearance"},
+                                           ColonCase{"ColonInside", "Note : deux", "Note : deux"}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// A result written again as it is leaves the box alone: what the user selected in it to copy
+// stays selected; nothing to write leaves the last result.
+TEST(Forms, ResultWrittenAgainKeepsTheSelectionAndNothingKeepsTheResult)
+{
+    QWidget parent;
+    QLineEdit *box = forms::resultBox(&parent, "txtBMI", 0, 0, 975, 360, "BMI");
+    forms::writeIfChanged(box, QStringLiteral("22,86"));
+    box->selectAll();
+    forms::writeIfChanged(box, QStringLiteral("22,86"));
+    EXPECT_EQ(box->selectedText(), "22,86");
+    forms::writeIfChanged(box, std::optional<QString>());
+    EXPECT_EQ(box->text(), "22,86");
+    forms::writeIfChanged(box, std::optional<QString>(QStringLiteral("23,1")));
+    EXPECT_EQ(box->text(), "23,1");
+    EXPECT_FALSE(box->hasSelectedText());
 }
 
 TEST(Fonts, OldFamiliesResolveToInstalledOnes)
