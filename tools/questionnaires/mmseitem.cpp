@@ -27,11 +27,14 @@ Item build(QWidget *parent, int index, const Place &place)
 
     item.box = new QWidget(parent);
     item.box->setObjectName(QStringLiteral("Picture1(%1)").arg(i));
-    item.box->setGeometry(twipsRect(place.box.x(), place.box.y(), 1455, 255));
-    item.vrai = forms::option(item.box, QStringLiteral("Option1(%1)").arg(i),
-                              QStringLiteral("Vrai"), 0, 0, 615, 255);
-    item.faux = forms::option(item.box, QStringLiteral("Option2(%1)").arg(i),
-                              QStringLiteral("Faux"), 720, 0, 735, 255);
+    item.box->setGeometry(twipsRect(QRect(place.box, BoxSize)));
+    const auto button = [&item, &i](const DesignedControl &design) {
+        QRadioButton *option = forms::option(item.box, design);
+        option->setObjectName(QStringLiteral("%1(%2)").arg(QString::fromUtf8(design.name), i));
+        return option;
+    };
+    item.vrai = button(Vrai);
+    item.faux = button(Faux);
     // Each option is read with the question it answers, as the eye reads it on its line.
     const QString &question = mmsetexts::Items[index];
     item.vrai->setAccessibleName(question + QStringLiteral(" Vrai"));

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "forms/designedcontrol.h"
+
 #include <QLine>
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 
 #include <array>
 
@@ -30,6 +33,11 @@ struct Place
     QRect caption; // twips
     QPoint box;    // twips
 };
+
+// An item's box and, inside it, its two buttons; each is named after the item's index.
+inline constexpr QSize BoxSize{1455, 255};
+inline constexpr DesignedControl Vrai{"Option1", "Vrai", {0, 0, 615, 255}};
+inline constexpr DesignedControl Faux{"Option2", "Faux", {720, 0, 735, 255}};
 
 Item build(QWidget *parent, int index, const Place &place);
 

@@ -29,9 +29,9 @@ ScoreBox addScoreBox(QWidget *parent, const DesignedControl &caption, const QFon
 {
     ScoreBox score;
     score.caption = forms::label(parent, caption, Qt::AlignHCenter | Qt::AlignTop);
-    const QPoint corner = caption.twips.topLeft();
-    score.box = forms::resultBox(parent, QStringLiteral("txtResultat"), corner.x() + 120,
-                                 corner.y() + 480, 495, 420, forms::withoutColon(caption.caption));
+    const DesignedControl box{ScoreBoxUnderCaption.name, ScoreBoxUnderCaption.caption,
+                              ScoreBoxUnderCaption.twips.translated(caption.twips.topLeft())};
+    score.box = forms::resultBox(parent, box, forms::withoutColon(caption.caption));
     score.box->setFont(font);
     score.caption->setBuddy(score.box);
     score.spoken = forms::announcer(parent);

@@ -23,7 +23,7 @@ void add(Shapes *shapes, const QRect &twipsGeometry, const QColor &colour, const
 void addScorePanel(Shapes *shapes, const QRect &twipsGeometry);
 
 // The score of a questionnaire: its caption as the layout table gives it ("Résultat du
-// test :") with the read-only box below it, 120 twips in and 480 down from the caption's corner.
+// test :") with the read-only box below it, placed from the caption's corner.
 // The score is written with writeScore, which also has a screen reader say it.
 struct ScoreBox
 {
@@ -31,6 +31,8 @@ struct ScoreBox
     QLineEdit *box = nullptr;
     MessageLine *spoken = nullptr;
 };
+// The box's place counted from the caption's top-left corner.
+inline constexpr DesignedControl ScoreBoxUnderCaption{"txtResultat", "", {120, 480, 495, 420}};
 ScoreBox addScoreBox(QWidget *parent, const DesignedControl &caption, const QFont &font);
 void writeScore(const ScoreBox &score, const QString &text);
 
