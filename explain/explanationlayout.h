@@ -1,6 +1,6 @@
 #pragma once
 
-#include "forms/designedcontrol.h"
+#include "forms/forms.h"
 
 // Where the explanation windows go, in twips: each window's name, title, and outer place and
 // size in the main window's client area; then its text, inside it, with the text it opens with.

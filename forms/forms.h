@@ -1,10 +1,9 @@
 #pragma once
 
-#include "forms/designedcontrol.h"
-
 #include <QColor>
 #include <QList>
 #include <QPalette>
+#include <QRect>
 #include <QString>
 
 #include <functional>
@@ -18,6 +17,17 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QWidget;
+
+// A control as a window's design gives it: its given name (its objectName), its caption (label
+// text, button text or frame title; empty for a field or a box) and its place in twips inside
+// its parent. A window's layout header lists its controls so; the window builds from the list
+// and its tests compare what it shows with the same list.
+struct DesignedControl
+{
+    const char *name;
+    const char *caption;
+    QRect twips;
+};
 
 // Building blocks shared by the tool windows. Geometry is always in twips, in the coordinates
 // of the parent widget.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "forms/designedcontrol.h"
+#include "forms/forms.h"
 #include "tools/questionnaires/engine/mmse.h"
 #include "tools/questionnaires/mmseitem.h"
 #include "tools/questionnaires/mmselayout.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "forms/designedcontrol.h"
+#include "forms/forms.h"
 
 #include <QLine>
 #include <QPoint>
