@@ -1,6 +1,7 @@
 #include "forms/childwindow.h"
 #include "forms/twips.h"
 #include "tests/common/keytable.h"
+#include "tests/common/listedlayout.h"
 #include "tests/common/toolwindowfixture.h"
 #include "tests/common/typography.h"
 #include "tests/common/windowinput.h"
@@ -95,18 +96,47 @@ TEST_F(DfgWindow, LiesLeftOfTheExplanationWindow)
     EXPECT_LT(window->geometry().right(), info->geometry().left());
 }
 
+// The controls where the window puts them, in twips inside their parent: the layout table, held
+// to the listing by DfgLayoutTable.
+std::vector<DesignedControl> dfgControls()
+{
+    namespace layout = dfglayout;
+    return testing_support::joined(
+        {layout::FieldCaptions, layout::Fields, layout::UnitOptions, layout::ResultCaptions,
+         layout::RateBoxes, layout::StageBoxes, std::span(&layout::UnitFrame, 1),
+         std::span(&layout::SexFrame, 1), std::span(&layout::HelpButton, 1),
+         std::span(&layout::Message, 1)});
+}
+
+TEST(DfgLayoutTable, HoldsTheListedControlsAndPlaces)
+{
+    using testing_support::ControlRow;
+    testing_support::expectListedLayout(
+        dfgControls(), {ControlRow{"Label1(0)", "Age\u00a0:", {120, 285, 1455, 255}},
+                        ControlRow{"txtValeur(0)", "", {1680, 240, 735, 285}},
+                        ControlRow{"Label1(1)", "Créatininémie\u00a0:", {120, 765, 1455, 255}},
+                        ControlRow{"txtValeur(1)", "", {1680, 720, 735, 285}},
+                        ControlRow{"Frame2", "Unité", {2640, 360, 2295, 855}},
+                        ControlRow{"Option2(0)", "µmol/l", {240, 360, 855, 255}},
+                        ControlRow{"Option2(1)", "mg/l", {1320, 360, 855, 255}},
+                        ControlRow{"Frame1", "Sexe", {120, 1320, 2295, 855}},
+                        ControlRow{"cmdHelp(0)", "?", {5040, 120, 375, 375}},
+                        ControlRow{"Label2(0)", "CKD-EPI 2009\u00a0:", {240, 2625, 1575, 255}},
+                        ControlRow{"txtCKD2009", "", {1920, 2580, 2055, 360}},
+                        ControlRow{"txtStade2009", "", {4080, 2580, 855, 360}},
+                        ControlRow{"Label2(1)", "CKD-EPI 2021\u00a0:", {240, 3165, 1575, 255}},
+                        ControlRow{"txtCKD2021", "", {1920, 3120, 2055, 360}},
+                        ControlRow{"txtStade2021", "", {4080, 3120, 855, 360}},
+                        ControlRow{"lblMessage", "", {120, 3870, 5175, 495}}});
+    EXPECT_EQ(dfglayout::ResultPanel, QRect(120, 2400, 5175, 1335)) << "Shape1(0)";
+    EXPECT_EQ(dfglayout::Place, QPoint(795, 1500));
+    EXPECT_EQ(dfglayout::ClientSize, QSize(5535, 4485));
+}
+
 TEST_F(DfgWindow, EveryControlHasItsNameCaptionAndPlace)
 {
-    std::vector<DesignedControl> controls(std::begin(dfglayout::FieldCaptions),
-                                          std::end(dfglayout::FieldCaptions));
-    for (const auto *part : {&dfglayout::Fields, &dfglayout::UnitOptions, &dfglayout::ResultCaptions,
-                             &dfglayout::RateBoxes, &dfglayout::StageBoxes})
-        controls.insert(controls.end(), std::begin(*part), std::end(*part));
-    for (const DesignedControl &one :
-         {dfglayout::UnitFrame, dfglayout::SexFrame, dfglayout::HelpButton, dfglayout::Message})
-        controls.push_back(one);
-    for (const DesignedControl &c : controls)
-        testing_support::expectDesignedControl(window, {c.name, c.caption, c.twips});
+    for (const DesignedControl &c : dfgControls())
+        testing_support::expectDesignedControl(window, c);
     EXPECT_EQ(window->client()->size(),
               twipsSize(dfglayout::ClientSize.width(), dfglayout::ClientSize.height()));
 }
