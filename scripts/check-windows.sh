@@ -164,7 +164,14 @@ sleep 1
 # Started as a user starts it, from its Start-menu shortcut.
 wine start "C:\\ProgramData\\Microsoft\\Windows\\Start Menu\\Programs\\Norvane.lnk" \
   </dev/null >"$work/program.log" 2>&1
-window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Norvane' | head -n 1)
+# Asked again until it is there: a window that Wine closes while xdotool looks through the
+# windows ends the search with an X error (BadWindow).
+window=
+for _ in $(seq 120); do
+  window=$(xdotool search --onlyvisible --name '^Norvane' 2>/dev/null | head -n 1) || true
+  [ -n "$window" ] && break
+  sleep 0.5
+done
 check test -n "$window" -- "fenêtre principale « Norvane »"
 xdotool windowactivate --sync "$window" windowfocus --sync "$window" || true
 sleep 2
