@@ -47,9 +47,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         for (const auto direction :
              {conversion::Direction::MassToMolar, conversion::Direction::MolarToMass}) {
             // The text the window writes from the value.
-            const auto value = conversion::convertir(conversions.field(i, ConversionList::Name),
-                                                     factor, direction);
-            const auto result = value ? ArrondiSansEspace(*value) : std::nullopt;
+            const auto converted = conversion::convertir(conversions.field(i, ConversionList::Name),
+                                                         factor, direction);
+            const auto result = converted ? ArrondiSansEspace(converted->value) : std::nullopt;
             if (result
                 && (result->contains(QLatin1String("inf"))
                     || result->contains(QLatin1String("nan"))))

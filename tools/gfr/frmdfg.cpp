@@ -17,8 +17,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include <cmath>
-
 namespace {
 
 const QString RateUnit = QStringLiteral(" ml/min/1,73 m²");
@@ -130,15 +128,12 @@ std::optional<Summary> FrmDFG::summary() const
     if (!m_estimates)
         return std::nullopt;
     // The values as the equations took them: the age in completed years.
-    const std::optional<double> age = lireNombreSaisi(m_fields[0]->text());
-    const std::optional<Decimal> creatinine = lireDecimalSaisi(m_fields[1]->text());
-    if (!age || !creatinine)
+    const std::optional<Decimal> completed = Decimal::fromInt(m_estimates->age);
+    const std::optional<Decimal> typedAge = Decimal::fromDouble(m_estimates->typedAge);
+    const std::optional<Decimal> creatinine = Decimal::fromDouble(m_estimates->typedCreatinine);
+    if (!completed || !typedAge || !creatinine)
         return std::nullopt;
     const bool micromoles = unit() == gfr::CreatinineUnit::MicromolesPerLitre;
-    const std::optional<Decimal> completed = Decimal::fromDouble(std::floor(*age));
-    const std::optional<Decimal> typedAge = Decimal::fromDouble(*age);
-    if (!completed || !typedAge)
-        return std::nullopt;
     const QString patient = summary::sexe(m_manOption->isChecked()) + QStringLiteral(", âge ")
                             + summary::quantity(summary::number(*completed), QStringLiteral("ans"))
                             + summary::readAs(*completed, *typedAge,

@@ -191,15 +191,16 @@ int FrmMMSE::CompterReponses() const
 
 void FrmMMSE::CalculerScore()
 {
-    if (const std::optional<int> score = mmse::CalculerScore(reponses())) {
-        outline::writeScore(m_score, texteSigne(std::int64_t(*score)));
+    m_computedScore = mmse::CalculerScore(reponses());
+    if (m_computedScore) {
+        outline::writeScore(m_score, texteSigne(std::int64_t(*m_computedScore)));
         m_identityButton->setEnabled(true);
     }
 }
 
 std::optional<Summary> FrmMMSE::summary() const
 {
-    const std::optional<int> score = mmse::CalculerScore(reponses());
+    const std::optional<int> &score = m_computedScore;
     if (!score)
         return std::nullopt;
     QStringList lines;

@@ -54,6 +54,7 @@ private:
     Shapes *m_shapes = nullptr;
     outline::ScoreBox m_score;
     QLineEdit *m_scoreBox = nullptr;
+    std::optional<int> m_computedScore; // the score in the box, once every item is marked
     QPushButton *m_explanationButton = nullptr;
     QPushButton *m_identityButton = nullptr;
 

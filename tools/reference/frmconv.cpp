@@ -139,8 +139,11 @@ void FrmConv::convert(conversion::Direction direction)
     const bool toMolar = direction == conversion::Direction::MassToMolar;
     QLineEdit *from = toMolar ? m_massField : m_molarField;
     QLineEdit *to = toMolar ? m_molarField : m_massField;
-    const std::optional<Decimal> value = conversion::convertir(from->text(), Facteur, direction);
-    const std::optional<QString> result = value ? ArrondiSansEspace(*value) : std::nullopt;
+    const std::optional<conversion::Converted> converted = conversion::convertir(from->text(),
+                                                                                 Facteur,
+                                                                                 direction);
+    const std::optional<QString> result = converted ? ArrondiSansEspace(converted->value)
+                                                    : std::nullopt;
     if (!result) {
         // No number can be given: the other box must not keep a value that belongs to an
         // earlier entry. The focus stays here so that the entry can be corrected.
@@ -151,7 +154,7 @@ void FrmConv::convert(conversion::Direction direction)
     m_converted = Converted{selected.isEmpty() ? QString()
                                                : shownText(m_list->field(selected.first().row(),
                                                                          ConversionList::Name)),
-                            direction, from->text(), *result};
+                            direction, from->text(), *result, converted->typed};
     // The focus first, then the value: a screen reader told of a caret move in a field before
     // its focus takes the field for one it knew already, and never says its caption.
     to->setFocus(Qt::OtherFocusReason);
@@ -177,7 +180,7 @@ std::optional<Summary> FrmConv::summary() const
     const QLineEdit *to = toMolar ? m_molarField : m_massField;
     if (from->text() != m_converted->typed || to->text() != m_converted->result)
         return std::nullopt;
-    const std::optional<Decimal> typed = lireDecimalSaisi(m_converted->typed);
+    const std::optional<Decimal> &typed = m_converted->typedValue;
     if (!typed)
         return std::nullopt;
     const QString fromUnit = (toMolar ? m_massUnit : m_molarUnit)->text();

@@ -38,6 +38,7 @@ private:
         conversion::Direction direction;
         QString typed;
         QString result;
+        std::optional<Decimal> typedValue; // as the conversion read it
     };
 
     void chooseMeasurement();

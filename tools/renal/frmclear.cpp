@@ -83,8 +83,10 @@ FrmClear::FrmClear(ExplanationWindows &explanations, QWidget *parent)
 
 void FrmClear::recalculate()
 {
-    readClearanceFields(m_inputs, m_fields[0]->text(), m_fields[1]->text(), m_fields[2]->text());
-    if (const std::optional<QString> text = Arrondi(computeClearance(m_inputs)))
+    m_typed = readClearanceFields(m_inputs, m_fields[0]->text(), m_fields[1]->text(),
+                                  m_fields[2]->text());
+    m_clearance = computeClearance(m_inputs);
+    if (const std::optional<QString> text = Arrondi(m_clearance))
         m_clearanceBox->setText(*text);
     emit summaryChanged();
 }
@@ -93,14 +95,13 @@ std::optional<Summary> FrmClear::summary() const
 {
     // Only a clearance of the values now in the window is reported: the box keeps an older one
     // while a field is empty, and that one belongs to values no longer shown.
-    const std::optional<QString> clearance = Arrondi(computeClearance(m_inputs));
+    const std::optional<QString> clearance = Arrondi(m_clearance);
     if (!clearance)
         return std::nullopt;
     // Weight and creatinine as the formula took them, whole; what was typed beside them when
     // it differs.
-    const auto whole = [](std::int16_t used, const QLineEdit *field, const char *unit) {
+    const auto whole = [](std::int16_t used, const std::optional<Decimal> &typed, const char *unit) {
         const Decimal value = Decimal::fromRaw(used * Decimal::Scale);
-        const std::optional<Decimal> typed = lireDecimalSaisi(field->text());
         return summary::quantity(summary::number(value), QString::fromUtf8(unit))
                + (typed ? summary::readAs(value, *typed, QStringLiteral("arrondi à l'entier"))
                         : QString());
@@ -108,9 +109,10 @@ std::optional<Summary> FrmClear::summary() const
     const QString patient = summary::sexe(m_inputs.Sexe) + QStringLiteral(", âge ")
                             + summary::quantity(summary::number(m_inputs.Age),
                                                 QStringLiteral("ans"))
-                            + QStringLiteral(", poids ") + whole(m_inputs.Poids, m_fields[0], "kg")
+                            + QStringLiteral(", poids ")
+                            + whole(m_inputs.Poids, m_typed.poids, "kg")
                             + QStringLiteral(", créatininémie ")
-                            + whole(m_inputs.Creatinine, m_fields[2], "mg/l");
+                            + whole(m_inputs.Creatinine, m_typed.creatinine, "mg/l");
     return Summary{QStringLiteral("Clearance de la créatinine (Cockcroft et Gault)"),
                    {patient, summary::line(QStringLiteral("Clearance"), summary::number(*clearance),
                                            QStringLiteral("ml/min"))}};

@@ -27,4 +27,8 @@ private:
     QRadioButton *m_manOption = nullptr;
     QLineEdit *m_clearanceBox = nullptr;
     ClearanceInputs m_inputs;
+    // The last computation: what the weight and creatinine fields hold, and the clearance of
+    // the values now in the window, if they give one.
+    ClearanceTyped m_typed;
+    std::optional<Decimal> m_clearance;
 };

@@ -19,9 +19,6 @@
 #include <QRadioButton>
 #include <QShortcut>
 
-#include <algorithm>
-#include <cmath>
-
 namespace {
 
 const QString Demarrer = QStringLiteral("Démarrer");
@@ -175,7 +172,7 @@ void FrmRuffier::CalculerIndices()
         // Indices left beside the message would read as those of the counts now typed.
         for (QLineEdit *box : m_indexBoxes)
             box->clear();
-        m_computedCounts.reset();
+        m_computed.reset();
         m_message->setText(ruffier::problemText(*problem));
         emit summaryChanged();
         return;
@@ -184,7 +181,7 @@ void FrmRuffier::CalculerIndices()
     m_indexBoxes[0]->setText(regionalText(indices.ruffier));
     m_indexBoxes[1]->setText(regionalText(indices.ruffierDickson));
     m_message->clear();
-    m_computedCounts = {counts[0], counts[1], counts[2]};
+    m_computed = Computed{{counts[0], counts[1], counts[2]}, indices};
     emit summaryChanged();
 }
 
@@ -192,21 +189,20 @@ std::optional<Summary> FrmRuffier::summary() const
 {
     // The indices in the boxes are reported only while the counts they came from are still
     // in the fields: counts typed since then have not been computed.
-    const QString counts[3] = {m_pulseFields[0]->text(), m_pulseFields[1]->text(),
-                               m_pulseFields[2]->text()};
-    if (!m_computedCounts || !std::equal(counts, counts + 3, m_computedCounts->begin()))
+    if (!m_computed)
         return std::nullopt;
-    const auto result = ruffier::computeIndices({counts[0], counts[1], counts[2]});
-    const auto *indices = std::get_if<ruffier::Indices>(&result);
-    if (!indices)
-        return std::nullopt;
+    for (int i = 0; i < 3; ++i) {
+        if (m_pulseFields[i]->text() != m_computed->counts[i])
+            return std::nullopt;
+    }
+    const ruffier::Indices &indices = m_computed->indices;
     // Each count as the computation took it: the whole number of beats in 15 seconds.
     QString whole[3];
     for (int i = 0; i < 3; ++i) {
-        const double typed = lireNombreRegional(counts[i]).value_or(0);
-        const std::optional<Decimal> used = Decimal::fromDouble(std::floor(typed));
-        const std::optional<Decimal> read = Decimal::fromDouble(typed);
-        whole[i] = used ? summary::number(*used) : QString::number(std::floor(typed), 'f', 0);
+        const double wholeCount = indices.wholeCounts[i];
+        const std::optional<Decimal> used = Decimal::fromDouble(wholeCount);
+        const std::optional<Decimal> read = Decimal::fromDouble(indices.readCounts[i]);
+        whole[i] = used ? summary::number(*used) : QString::number(wholeCount, 'f', 0);
         if (used && read)
             whole[i] += summary::readAs(*used, *read, QStringLiteral("décimale ignorée"));
     }
@@ -217,9 +213,9 @@ std::optional<Summary> FrmRuffier::summary() const
     return Summary{QStringLiteral("Epreuve de Ruffier"),
                    {pulses,
                     summary::line(QStringLiteral("Indice de Ruffier"),
-                                  summary::number(indices->ruffier)),
+                                  summary::number(indices.ruffier)),
                     summary::line(QStringLiteral("Indice de Ruffier-Dickson"),
-                                  summary::number(indices->ruffierDickson))}};
+                                  summary::number(indices.ruffierDickson))}};
 }
 
 Metronome::Output FrmRuffier::selectedOutput() const

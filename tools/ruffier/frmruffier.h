@@ -1,6 +1,7 @@
 #pragma once
 
 #include "forms/childwindow.h"
+#include "tools/ruffier/engine/ruffierindices.h"
 #include "tools/ruffier/metronome.h"
 #include "tools/ruffier/soundoutput.h"
 
@@ -61,6 +62,11 @@ private:
     MessageLine *m_message = nullptr;
     MessageLine *m_spoken = nullptr;
     Metronome *m_metronome = nullptr;
-    // The counts the indices in the boxes were computed from, as typed, while they are.
-    std::optional<std::array<QString, 3>> m_computedCounts;
+    // The indices in the boxes and the counts they were computed from, as typed, while they are.
+    struct Computed
+    {
+        std::array<QString, 3> counts;
+        ruffier::Indices indices;
+    };
+    std::optional<Computed> m_computed;
 };

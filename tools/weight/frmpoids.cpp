@@ -98,13 +98,14 @@ FrmPoids::FrmPoids(ExplanationWindows &explanations, QWidget *parent)
 
 void FrmPoids::recalculate()
 {
-    readWeightFields(m_inputs, {m_fields[0]->text(), m_fields[1]->text(), m_fields[2]->text(),
-                                m_fields[3]->text(), m_fields[4]->text()});
-    const WeightResults results = computeWeightIndices(m_inputs);
-    forms::writeIfChanged(m_lorentzBox, Arrondi(results.lorentz));
-    forms::writeIfChanged(m_creffBox, Arrondi(results.creff));
-    forms::writeIfChanged(m_bmiBox, Arrondi(results.bmi));
-    forms::writeIfChanged(m_waistHipBox, Arrondi(results.rth));
+    m_read = readWeightFields(m_inputs,
+                              {m_fields[0]->text(), m_fields[1]->text(), m_fields[2]->text(),
+                               m_fields[3]->text(), m_fields[4]->text()});
+    m_results = computeWeightIndices(m_inputs);
+    forms::writeIfChanged(m_lorentzBox, Arrondi(m_results.lorentz));
+    forms::writeIfChanged(m_creffBox, Arrondi(m_results.creff));
+    forms::writeIfChanged(m_bmiBox, Arrondi(m_results.bmi));
+    forms::writeIfChanged(m_waistHipBox, Arrondi(m_results.rth));
     emit summaryChanged();
 }
 
@@ -112,7 +113,7 @@ std::optional<Summary> FrmPoids::summary() const
 {
     // The indices of the values the window computes with; a field that cannot be read keeps its
     // value there, as it keeps its result in the box.
-    const WeightResults results = computeWeightIndices(m_inputs);
+    const WeightResults &results = m_results;
     QStringList lines;
     const auto add = [&lines](const char *name, std::optional<Decimal> value, const char *unit) {
         if (const std::optional<QString> text = Arrondi(value))
@@ -130,11 +131,10 @@ std::optional<Summary> FrmPoids::summary() const
     // Each value as the indices took it, with what the field holds when that differs: a
     // decimal the whole numbers ignored, or a text that left the last value read.
     const auto value = [&values](const char *name, Decimal used, const QLineEdit *field,
-                                 std::optional<double> typed, const QString &how,
+                                 const std::optional<Decimal> &read, const QString &how,
                                  const char *unit) {
         QString text = QString::fromUtf8(name)
                        + summary::quantity(summary::number(used), QString::fromUtf8(unit));
-        const std::optional<Decimal> read = typed ? Decimal::fromDouble(*typed) : std::nullopt;
         if (read)
             text += summary::readAs(used, *read, how);
         else if (field->text().trimmed().isEmpty())
@@ -146,22 +146,19 @@ std::optional<Summary> FrmPoids::summary() const
     };
     const QString ignored = QStringLiteral("décimale ignorée");
     const auto whole = [this, &value, &ignored](const char *name, std::int16_t used, int field,
+                                                const std::optional<Decimal> &read,
                                                 const char *unit) {
-        if (used == 0)
-            return;
-        // A whole number the field does not give leaves the last one: its text says nothing
-        // of the value used.
-        const QString text = m_fields[field]->text();
-        value(name, Decimal::fromRaw(used * Decimal::Scale), m_fields[field],
-              lireEntierRegional(text) ? lireNombreRegional(text) : std::nullopt, ignored, unit);
+        if (used != 0)
+            value(name, Decimal::fromRaw(used * Decimal::Scale), m_fields[field], read, ignored,
+                  unit);
     };
-    whole("âge ", m_inputs.Age, 4, "ans");
-    whole("taille ", m_inputs.Taille, 0, "cm");
+    whole("âge ", m_inputs.Age, 4, m_read.age, "ans");
+    whole("taille ", m_inputs.Taille, 0, m_read.taille, "cm");
     if (!m_inputs.Poids.isZero())
-        value("poids ", m_inputs.Poids, m_fields[1], lireNombreSaisi(m_fields[1]->text()),
+        value("poids ", m_inputs.Poids, m_fields[1], m_read.poids,
               QStringLiteral("arrondi au dix-millième"), "kg");
-    whole("tour de taille ", m_inputs.TourTaille, 2, "cm");
-    whole("tour de hanches ", m_inputs.TourHanches, 3, "cm");
+    whole("tour de taille ", m_inputs.TourTaille, 2, m_read.tourTaille, "cm");
+    whole("tour de hanches ", m_inputs.TourHanches, 3, m_read.tourHanches, "cm");
     lines.prepend(values.join(QStringLiteral(", ")));
     return Summary{QStringLiteral("Poids et obésité"), lines};
 }

@@ -30,4 +30,7 @@ private:
     QLineEdit *m_bmiBox = nullptr;
     QLineEdit *m_waistHipBox = nullptr;
     WeightInputs m_inputs;
+    // The last computation: what the fields gave and the indices of the values kept.
+    WeightReadings m_read;
+    WeightResults m_results;
 };

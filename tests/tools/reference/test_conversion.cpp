@@ -26,8 +26,9 @@ TEST_P(Conversions, WriteTheOtherBox)
     const ConversionCase &row = GetParam();
     const Decimal factor = lireDecimalPoint(QString::fromUtf8(row.factor)).value();
     // The text the window writes from the value.
-    const std::optional<Decimal> value = convertir(row.typed, factor, row.direction);
-    EXPECT_EQ(value ? ArrondiSansEspace(*value) : std::nullopt, row.result);
+    const std::optional<conversion::Converted> converted = convertir(row.typed, factor,
+                                                                     row.direction);
+    EXPECT_EQ(converted ? ArrondiSansEspace(converted->value) : std::nullopt, row.result);
 }
 
 constexpr Direction ToMolar = Direction::MassToMolar;

@@ -80,7 +80,13 @@ std::optional<NoEstimate> notANumber(QStringView text, NoEstimate unreadable)
     return std::nullopt;
 }
 
-Reading<int> readAge(QStringView text)
+struct Age
+{
+    int completed;
+    double typed;
+};
+
+Reading<Age> readAge(QStringView text)
 {
     if (const std::optional<NoEstimate> why = notANumber(text, NoEstimate::AgeUnreadable))
         return *why;
@@ -90,10 +96,11 @@ Reading<int> readAge(QStringView text)
     const double completed = std::floor(*value);
     if (completed < 18 || completed > 120)
         return NoEstimate::AgeOutOfRange;
-    return int(completed);
+    return Age{int(completed), *value};
 }
 
-// The limits are checked in the unit typed, as the window states them in that unit.
+// The limits are checked in the unit typed, as the window states them in that unit; the value
+// comes back in that unit too.
 Reading<double> readCreatinine(QStringView text, CreatinineUnit unit)
 {
     if (const std::optional<NoEstimate> why = notANumber(text, NoEstimate::CreatinineUnreadable))
@@ -106,7 +113,7 @@ Reading<double> readCreatinine(QStringView text, CreatinineUnit unit)
     const double highest = micromoles ? 2000 : 226;
     if (*value < lowest || *value > highest)
         return NoEstimate::CreatinineOutOfRange;
-    return toMgPerDl(*value, unit);
+    return *value;
 }
 
 } // namespace
@@ -163,20 +170,22 @@ QString stageName(Stage stage)
 std::variant<Estimates, NoEstimate> estimate(QStringView age, QStringView creatinine,
                                              CreatinineUnit unit, Sex sex)
 {
-    const Reading<int> years = readAge(age);
-    const Reading<double> mgPerDl = readCreatinine(creatinine, unit);
+    const Reading<Age> years = readAge(age);
+    const Reading<double> level = readCreatinine(creatinine, unit);
     // A value out of range is told even while the other field is still empty.
     const NoEstimate *ageFault = std::get_if<NoEstimate>(&years);
-    const NoEstimate *creatinineFault = std::get_if<NoEstimate>(&mgPerDl);
+    const NoEstimate *creatinineFault = std::get_if<NoEstimate>(&level);
     if (ageFault && *ageFault != NoEstimate::Missing)
         return *ageFault;
     if (creatinineFault && *creatinineFault != NoEstimate::Missing)
         return *creatinineFault;
     if (ageFault || creatinineFault)
         return NoEstimate::Missing;
-    const int a = std::get<int>(years);
-    const double scr = std::get<double>(mgPerDl);
-    return Estimates{shown(ckdEpi2009(scr, a, sex)), shown(ckdEpi2021(scr, a, sex))};
+    const Age a = std::get<Age>(years);
+    const double typedLevel = std::get<double>(level);
+    const double scr = toMgPerDl(typedLevel, unit);
+    return Estimates{shown(ckdEpi2009(scr, a.completed, sex)),
+                     shown(ckdEpi2021(scr, a.completed, sex)), a.completed, a.typed, typedLevel};
 }
 
 QString noEstimateText(NoEstimate why, CreatinineUnit unit)

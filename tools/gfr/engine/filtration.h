@@ -34,10 +34,15 @@ struct Estimate
     Stage stage;
 };
 
+// Both estimates with the values the equations took, so that whatever reports them says the
+// same as the window: the age in completed years beside the age and the creatinine as read.
 struct Estimates
 {
     Estimate ckdEpi2009;
     Estimate ckdEpi2021;
+    int age;                // completed years
+    double typedAge;        // years, as read from the field
+    double typedCreatinine; // in the unit chosen, as read from the field
 };
 
 // Why there is no estimate. A field left empty (or blank) is not a fault: the user has not

@@ -2,7 +2,7 @@
 
 namespace conversion {
 
-std::optional<Decimal> convertir(QStringView typed, Decimal facteur, Direction direction)
+std::optional<Converted> convertir(QStringView typed, Decimal facteur, Direction direction)
 {
     // A factor of 0 comes from a broken record: 0 in one direction and a division by zero in
     // the other would both show a wrong concentration.
@@ -13,7 +13,10 @@ std::optional<Decimal> convertir(QStringView typed, Decimal facteur, Direction d
         return std::nullopt;
     const double f = facteur.toDouble();
     const double result = direction == Direction::MassToMolar ? *value * f : *value / f;
-    return Decimal::fromDouble(result);
+    const std::optional<Decimal> converted = Decimal::fromDouble(result);
+    if (!converted)
+        return std::nullopt;
+    return Converted{*converted, Decimal::fromDouble(*value)};
 }
 
 } // namespace conversion

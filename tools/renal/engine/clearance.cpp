@@ -21,8 +21,8 @@ std::optional<std::int16_t> lireEntierProche(QStringView text)
     return static_cast<std::int16_t>(whole);
 }
 
-void readClearanceFields(ClearanceInputs &inputs, QStringView poids, QStringView age,
-                         QStringView creatinine)
+ClearanceTyped readClearanceFields(ClearanceInputs &inputs, QStringView poids, QStringView age,
+                                   QStringView creatinine)
 {
     if (const auto value = lireEntierProche(poids))
         inputs.Poids = *value;
@@ -30,6 +30,7 @@ void readClearanceFields(ClearanceInputs &inputs, QStringView poids, QStringView
         inputs.Age = *value;
     if (const auto value = lireEntierProche(creatinine))
         inputs.Creatinine = *value;
+    return {lireDecimalSaisi(poids), lireDecimalSaisi(creatinine)};
 }
 
 std::optional<Decimal> computeClearance(const ClearanceInputs &in)

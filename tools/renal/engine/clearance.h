@@ -22,9 +22,18 @@ struct ClearanceInputs
 // a double.
 std::optional<std::int16_t> lireEntierProche(QStringView text);
 
-// Weight and creatinine as nearest whole numbers, the age with its decimals.
-void readClearanceFields(ClearanceInputs &inputs, QStringView poids, QStringView age,
-                         QStringView creatinine);
+// The weight and the creatinine as typed, decimals included, beside the whole numbers the
+// formula takes; nullopt for a text that holds no number the fixed-point type can keep.
+struct ClearanceTyped
+{
+    std::optional<Decimal> poids;
+    std::optional<Decimal> creatinine;
+};
+
+// Weight and creatinine as nearest whole numbers, the age with its decimals; returns what the
+// weight and creatinine fields hold.
+ClearanceTyped readClearanceFields(ClearanceInputs &inputs, QStringView poids, QStringView age,
+                                   QStringView creatinine);
 
 // Cockcroft and Gault, (140 - age) × weight / (K × creatinine) with K = 7.2 for a man and 8.8
 // for a woman. nullopt when an input is zero, or when the value lies beyond what the

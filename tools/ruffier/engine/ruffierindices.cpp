@@ -10,9 +10,15 @@ namespace ruffier {
 
 namespace {
 
+struct Count
+{
+    double whole;
+    double read;
+};
+
 // Largest whole count not greater than the regional number, or the reason there is none. A
 // count typed as zero is told apart from a fraction of one, which counts as 0 per minute.
-std::variant<double, CountProblem::Kind> wholeCount(QStringView text)
+std::variant<Count, CountProblem::Kind> wholeCount(QStringView text)
 {
     const std::optional<double> value = lireNombreRegional(text);
     if (!value)
@@ -22,7 +28,7 @@ std::variant<double, CountProblem::Kind> wholeCount(QStringView text)
     const double whole = std::floor(*value);
     if (whole < 0)
         return CountProblem::Kind::Negative;
-    return whole;
+    return Count{whole, *value};
 }
 
 } // namespace
@@ -36,11 +42,13 @@ bool countsPresent(const Counts &counts)
 std::variant<Indices, CountProblem> computeIndices(const Counts &counts)
 {
     std::array<double, 3> whole{};
+    std::array<double, 3> read{};
     for (int i = 0; i < 3; ++i) {
         const auto count = wholeCount(counts[std::size_t(i)]);
         if (const auto *kind = std::get_if<CountProblem::Kind>(&count))
             return CountProblem{*kind, i};
-        whole[std::size_t(i)] = std::get<double>(count);
+        whole[std::size_t(i)] = std::get<Count>(count).whole;
+        read[std::size_t(i)] = std::get<Count>(count).read;
     }
 
     const double p0 = 4 * whole[0];
@@ -60,7 +68,7 @@ std::variant<Indices, CountProblem> computeIndices(const Counts &counts)
         const int field = whole[0] >= whole[1] ? 0 : 1;
         return CountProblem{CountProblem::Kind::TooLarge, field};
     }
-    return Indices{*ruffier, *dickson};
+    return Indices{*ruffier, *dickson, whole, read};
 }
 
 QString problemText(const CountProblem &problem)

@@ -18,10 +18,14 @@ using Counts = std::array<QStringView, 3>;
 // field is not a fault, only a count not typed yet; whatever else is typed is computed or told.
 bool countsPresent(const Counts &counts);
 
+// Both indices with the counts they were computed from, so that whatever reports them says
+// what the computation took.
 struct Indices
 {
     Decimal ruffier;
     Decimal ruffierDickson;
+    std::array<double, 3> wholeCounts; // beats in 15 seconds, each rounded down
+    std::array<double, 3> readCounts;  // each count as read, decimals included
 };
 
 // Why the counts gave no indices. The field is the first one that could not be used.

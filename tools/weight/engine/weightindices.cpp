@@ -44,20 +44,30 @@ std::optional<Decimal> rth(std::int16_t tourTaille, std::int16_t tourHanches)
     return Decimal::fromDouble(double(tourTaille) / double(tourHanches));
 }
 
+// A whole number the field gives, with the number typed; none leaves the last one.
+std::optional<Decimal> readWhole(std::int16_t &value, QStringView text)
+{
+    const std::optional<std::int16_t> whole = lireEntierRegional(text);
+    if (!whole)
+        return std::nullopt;
+    value = *whole;
+    const std::optional<double> typed = lireNombreRegional(text);
+    return typed ? Decimal::fromDouble(*typed) : std::nullopt;
+}
+
 } // namespace
 
-void readWeightFields(WeightInputs &inputs, const WeightFields &fields)
+WeightReadings readWeightFields(WeightInputs &inputs, const WeightFields &fields)
 {
-    if (const auto poids = lireDecimalSaisi(fields.poids))
-        inputs.Poids = *poids;
-    if (const auto taille = lireEntierRegional(fields.taille))
-        inputs.Taille = *taille;
-    if (const auto tourHanches = lireEntierRegional(fields.tourHanches))
-        inputs.TourHanches = *tourHanches;
-    if (const auto tourTaille = lireEntierRegional(fields.tourTaille))
-        inputs.TourTaille = *tourTaille;
-    if (const auto age = lireEntierRegional(fields.age))
-        inputs.Age = *age;
+    WeightReadings read;
+    read.poids = lireDecimalSaisi(fields.poids);
+    if (read.poids)
+        inputs.Poids = *read.poids;
+    read.taille = readWhole(inputs.Taille, fields.taille);
+    read.tourHanches = readWhole(inputs.TourHanches, fields.tourHanches);
+    read.tourTaille = readWhole(inputs.TourTaille, fields.tourTaille);
+    read.age = readWhole(inputs.Age, fields.age);
+    return read;
 }
 
 WeightResults computeWeightIndices(const WeightInputs &in)

@@ -39,8 +39,19 @@ struct WeightResults
     std::optional<Decimal> rth;
 };
 
+// The number each field gave at a reading, decimals included; nullopt where the field gave
+// none, so that its value stayed as it was.
+struct WeightReadings
+{
+    std::optional<Decimal> taille;
+    std::optional<Decimal> poids;
+    std::optional<Decimal> tourTaille;
+    std::optional<Decimal> tourHanches;
+    std::optional<Decimal> age;
+};
+
 // The weight as a typed value (point or comma), the four whole numbers with the regional format.
-void readWeightFields(WeightInputs &inputs, const WeightFields &fields);
+WeightReadings readWeightFields(WeightInputs &inputs, const WeightFields &fields);
 
 // The four indices, each only when its inputs are non-zero.
 WeightResults computeWeightIndices(const WeightInputs &inputs);
