@@ -4,11 +4,6 @@
 
 namespace testing_support {
 
-void PrintTo(const ListedText &row, std::ostream *os)
-{
-    *os << row.name;
-}
-
 std::string listedName(const ::testing::TestParamInfo<ListedText> &info)
 {
     return info.param.name;

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "explain/explanation.h"
+#include "tests/common/coreprinters.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 
 namespace testing_support {
@@ -21,8 +21,6 @@ struct ListedText
     QString title;
     QStringList lines;
 };
-
-void PrintTo(const ListedText &row, std::ostream *os);
 
 // Names a case after its row; the cases are instantiated as
 // INSTANTIATE_TEST_SUITE_P(Window, ListedTexts, ::testing::Values(...), listedName).

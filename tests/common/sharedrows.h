@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tests/common/coreprinters.h"
 #include "tests/common/toolrows.h"
 
 #include <QByteArray>
@@ -16,6 +17,8 @@ class ExplanationWindows;
 // What the help says a window starts with.
 namespace helprows {
 
+using testing_support::PrintTo;
+
 struct StartRow
 {
     const char *name;
@@ -24,11 +27,6 @@ struct StartRow
     const char *chosen; // the option chosen when the window opens
     const char *says;
 };
-
-inline void PrintTo(const StartRow &row, std::ostream *os)
-{
-    *os << row.name;
-}
 
 } // namespace helprows
 
@@ -54,6 +52,8 @@ inline void PrintTo(const MenuRow &row, std::ostream *os)
 // The windows tried with the pointer and the keys as they really arrive.
 namespace realinputrows {
 
+using testing_support::PrintTo;
+
 // How a window is reached from the menu before its controls are tried.
 enum class Reach {
     Menu,             // the menu command opens it
@@ -71,11 +71,6 @@ struct WindowRow
     // The part of the window whose controls are tried; the whole window when empty.
     const char *part = "";
 };
-
-inline void PrintTo(const WindowRow &row, std::ostream *os)
-{
-    *os << row.name;
-}
 
 // A window whose focused buttons Enter presses.
 struct ButtonsRow
@@ -98,15 +93,12 @@ struct GroupRow
     int chosen;        // the option chosen before Tab is tried
 };
 
-inline void PrintTo(const GroupRow &row, std::ostream *os)
-{
-    *os << row.name;
-}
-
 } // namespace realinputrows
 
 // Whatever way an option is chosen, the windows compute with the option they show.
 namespace parityrows {
+
+using testing_support::PrintTo;
 
 struct Typed
 {
@@ -125,15 +117,12 @@ struct ParityRow
     QStringList atEnd;   // what they show once every option has been chosen
 };
 
-inline void PrintTo(const ParityRow &row, std::ostream *os)
-{
-    *os << row.name;
-}
-
 } // namespace parityrows
 
 // Each tool's summary, filled in as a person fills the window and copied from the menu.
 namespace summaryrows {
+
+using testing_support::PrintTo;
 
 struct SummaryRow
 {
@@ -143,11 +132,6 @@ struct SummaryRow
     void (*fill)(ChildWindow *);
     QStringList text; // the clipboard's plain text, line by line
 };
-
-inline void PrintTo(const SummaryRow &row, std::ostream *os)
-{
-    *os << row.name;
-}
 
 // A result that no longer belongs to what the window shows is not reported: the box keeps it,
 // the summary does not.
@@ -159,11 +143,6 @@ struct StaleRow
     void (*fill)(ChildWindow *);
     void (*change)(ChildWindow *);
 };
-
-inline void PrintTo(const StaleRow &row, std::ostream *os)
-{
-    *os << row.name;
-}
 
 // A data file that a tool's summary cases read: written into a folder of the suite's own, and
 // the tool's window made to read that folder.

@@ -1,11 +1,11 @@
 #include "engine/checkedarithmetic.h"
+#include "tests/common/coreprinters.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <limits>
 #include <optional>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -13,6 +13,8 @@
 // results that leave the type.
 
 namespace {
+
+using testing_support::PrintTo;
 
 enum class Op { Add, Subtract, Multiply };
 
@@ -84,11 +86,6 @@ struct WideRow
     std::int64_t a, b;
     std::optional<std::int64_t> result;
 };
-
-void PrintTo(const WideRow &row, std::ostream *os)
-{
-    *os << row.name;
-}
 
 class CheckedSixtyFourBits : public ::testing::TestWithParam<WideRow>
 {};

@@ -30,6 +30,7 @@ using namespace testing_support;
 namespace {
 
 using namespace realinputrows;
+using testing_support::PrintTo;
 
 // The frame's own window; the tools give theirs. The tables are read when the cases are made,
 // once every tool has given its rows.
@@ -368,11 +369,6 @@ struct ResultRow
     const char *creatinine;
     const char *shown;
 };
-
-void PrintTo(const ResultRow &row, std::ostream *os)
-{
-    *os << row.name;
-}
 
 const ResultRow LongResults[] = {
     {"QuatreChiffres", "70", "20", "1", " 1166.66"},

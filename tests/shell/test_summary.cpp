@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 // The text a tool's summary is copied as: its date as a French record writes it whatever the
 // regional settings, its lines plain, and the same lines as HTML that shows names as typed.
 
@@ -27,11 +25,6 @@ struct DateRow
     QDate date;
     const char *firstLine;
 };
-
-void PrintTo(const DateRow &row, std::ostream *os)
-{
-    *os << row.name;
-}
 
 class SummaryDate : public ::testing::TestWithParam<DateRow>
 {};
@@ -105,11 +98,6 @@ struct LineRow
     QString unit;
     const char *line;
 };
-
-void PrintTo(const LineRow &row, std::ostream *os)
-{
-    *os << row.name;
-}
 
 class SummaryLine : public ::testing::TestWithParam<LineRow>
 {};

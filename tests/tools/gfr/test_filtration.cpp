@@ -3,10 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <variant>
 
 namespace {
+
+using testing_support::PrintTo;
 
 using gfr::CreatinineUnit;
 using gfr::NoEstimate;
@@ -32,11 +33,6 @@ struct WorkedRow
     int shown2021;
     Stage stage2021;
 };
-
-void PrintTo(const WorkedRow &row, std::ostream *os)
-{
-    *os << row.name;
-}
 
 class WorkedValues : public ::testing::TestWithParam<WorkedRow>
 {};
@@ -119,11 +115,6 @@ struct StageRow
     const char *text;
 };
 
-void PrintTo(const StageRow &row, std::ostream *os)
-{
-    *os << row.name;
-}
-
 class Stages : public ::testing::TestWithParam<StageRow>
 {};
 
@@ -152,11 +143,6 @@ struct UnitRow
     const char *milligrams;
     const char *micromoles; // the same creatinine, × 8.842
 };
-
-void PrintTo(const UnitRow &row, std::ostream *os)
-{
-    *os << row.name;
-}
 
 class BothUnits : public ::testing::TestWithParam<UnitRow>
 {};
@@ -205,11 +191,6 @@ struct TypedRow
     // An estimate (the 2009 rate for a woman), or why there is none.
     std::variant<int, NoEstimate> expected;
 };
-
-void PrintTo(const TypedRow &row, std::ostream *os)
-{
-    *os << row.name;
-}
 
 class Typed : public ::testing::TestWithParam<TypedRow>
 {};

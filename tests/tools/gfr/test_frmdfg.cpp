@@ -19,10 +19,11 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <vector>
 
 namespace {
+
+using testing_support::PrintTo;
 
 using testing_support::frenchLocale;
 using testing_support::LocaleGuard;
@@ -287,11 +288,6 @@ struct WorkedRow
     QStringList shown;
 };
 
-void PrintTo(const WorkedRow &row, std::ostream *os)
-{
-    *os << row.name;
-}
-
 class DfgWorkedValues : public DfgWindow,
                         public ::testing::WithParamInterface<std::tuple<WorkedRow, Way>>
 {
@@ -422,11 +418,6 @@ struct OutOfRangeRow
     const char *creatinine;
     const char *says;
 };
-
-void PrintTo(const OutOfRangeRow &row, std::ostream *os)
-{
-    *os << row.name;
-}
 
 class DfgOutOfRange : public DfgWindow, public ::testing::WithParamInterface<OutOfRangeRow>
 {};

@@ -15,6 +15,8 @@ using reference_test::Savings;
 
 namespace {
 
+using testing_support::PrintTo;
+
 // name|mass unit|molar unit|factor of each record.
 struct ConvCase
 {
@@ -117,11 +119,6 @@ struct LimitCase
     int count;
     bool leftOut;
 };
-
-void PrintTo(const LimitCase &row, std::ostream *os)
-{
-    *os << row.name;
-}
 
 class ConversionLimit : public ::testing::TestWithParam<LimitCase>
 {};

@@ -19,6 +19,8 @@ using Encoding = DataFile::Encoding;
 
 namespace {
 
+using testing_support::PrintTo;
+
 struct Decoding
 {
     const char *name;
@@ -26,11 +28,6 @@ struct Decoding
     QStringList lines;
     Encoding encoding;
 };
-
-void PrintTo(const Decoding &row, std::ostream *os)
-{
-    *os << row.name;
-}
 
 class Decodings : public ::testing::TestWithParam<Decoding>
 {};
@@ -203,11 +200,6 @@ struct LineEndsCase
     const char *name;
     std::vector<QByteArray> ends; // used in turn
 };
-
-void PrintTo(const LineEndsCase &row, std::ostream *os)
-{
-    *os << row.name;
-}
 
 class LineEndsAtStretchEdges : public ::testing::TestWithParam<LineEndsCase>
 {};

@@ -15,6 +15,8 @@ using reference_test::Savings;
 
 namespace {
 
+using testing_support::PrintTo;
+
 struct DopingCase
 {
     const char *name;
@@ -138,11 +140,6 @@ struct LimitCase
     bool leftOut;
     std::optional<QString> update;
 };
-
-void PrintTo(const LimitCase &row, std::ostream *os)
-{
-    *os << row.name;
-}
 
 class DopingLimit : public ::testing::TestWithParam<LimitCase>
 {};

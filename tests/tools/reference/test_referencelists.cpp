@@ -14,12 +14,13 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <tuple>
 
 // The two lists of the reference windows, as a screen reader reads them and as a mouse and
 // the keyboard work them.
 namespace {
+
+using testing_support::PrintTo;
 
 using reference_test::DataDir;
 using reference_test::fileBytes;
@@ -35,11 +36,6 @@ struct ListWindow
     const char *typedIn; // a box the user types into once an entry is chosen, or none
     ChildWindow *(*make)(ExplanationWindows &, const QString &folder);
 };
-
-void PrintTo(const ListWindow &row, std::ostream *os)
-{
-    *os << row.name;
-}
 
 const ListWindow Windows[] = {
     {"Medicines",

@@ -6,9 +6,10 @@
 
 #include <limits>
 #include <optional>
-#include <ostream>
 
 namespace {
+
+using testing_support::PrintTo;
 
 using testing_support::rowName;
 
@@ -20,11 +21,6 @@ struct WholeRow
     const char16_t *text;
     std::optional<std::int16_t> value;
 };
-
-void PrintTo(const WholeRow &row, std::ostream *os)
-{
-    *os << row.name;
-}
 
 class NearestWholeNumber : public ::testing::TestWithParam<WholeRow>
 {};
@@ -78,11 +74,6 @@ struct ClearanceRow
     bool man;
     std::optional<QString> shown;
 };
-
-void PrintTo(const ClearanceRow &row, std::ostream *os)
-{
-    *os << row.name;
-}
 
 class CockcroftGault : public ::testing::TestWithParam<ClearanceRow>
 {};

@@ -22,12 +22,12 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 using testing_support::ListedText;
 using testing_support::ListedTexts;
 
 namespace {
+
+using testing_support::PrintTo;
 
 using testing_support::englishLocale;
 using testing_support::frenchLocale;
@@ -253,11 +253,6 @@ struct WorkedRow
     Sex sex;
     const char *shown;
 };
-
-void PrintTo(const WorkedRow &row, std::ostream *os)
-{
-    *os << row.name;
-}
 
 class ClearWorkedValues : public ClearWindow, public ::testing::WithParamInterface<WorkedRow>
 {};

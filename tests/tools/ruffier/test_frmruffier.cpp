@@ -18,10 +18,11 @@ using namespace ruffier_test;
 using testing_support::englishLocale;
 using testing_support::frenchLocale;
 using testing_support::LocaleGuard;
-using testing_support::PrintTo;
 using testing_support::waitForFocus;
 
 namespace {
+
+using testing_support::PrintTo;
 
 const QString Demarrer = QStringLiteral("Démarrer");
 
@@ -70,11 +71,6 @@ struct ControlLook
     const char *text;
     QRect twips;
 };
-
-void PrintTo(const ControlLook &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 class RuffierControls : public RuffierWindow, public ::testing::WithParamInterface<ControlLook>
 {};
@@ -195,11 +191,6 @@ struct ComputeCase
     const char *ruffier;
     const char *dickson;
 };
-
-void PrintTo(const ComputeCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 class RuffierCompute : public RuffierWindow, public ::testing::WithParamInterface<ComputeCase>
 {};

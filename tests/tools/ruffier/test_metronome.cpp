@@ -31,6 +31,8 @@ using testing_support::waitForFocus;
 
 namespace {
 
+using testing_support::PrintTo;
+
 using namespace std::chrono_literals;
 
 const QString Demarrer = QStringLiteral("Démarrer");
@@ -286,11 +288,6 @@ struct WithoutSoundRow
     bool speaker;
     SoundFiles files;
 };
-
-void PrintTo(const WithoutSoundRow &row, std::ostream *os)
-{
-    *os << row.name;
-}
 
 // Whether something holds the pipe open for reading, or waits to. Opening its writing end
 // lets such a reader go on (it then reads an empty file), so a read that should never have

@@ -14,6 +14,8 @@ using testing_support::LocaleGuard;
 
 namespace {
 
+using testing_support::PrintTo;
+
 struct IndicesCase
 {
     const char *name;
@@ -21,11 +23,6 @@ struct IndicesCase
     const char *ruffierFrench;
     const char *dicksonFrench;
 };
-
-void PrintTo(const IndicesCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 class Indices : public ::testing::TestWithParam<IndicesCase>
 {
@@ -105,11 +102,6 @@ struct PresenceCase
     bool present;
 };
 
-void PrintTo(const PresenceCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
-
 class Presence : public ::testing::TestWithParam<PresenceCase>
 {};
 
@@ -147,11 +139,6 @@ struct ProblemCase
     ruffier::CountProblem::Kind kind;
     int field;
 };
-
-void PrintTo(const ProblemCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 class Problems : public ::testing::TestWithParam<ProblemCase>
 {};

@@ -1,3 +1,4 @@
+#include "tests/common/coreprinters.h"
 #include "tools/ruffier/tonestream.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,8 @@
 #include <vector>
 
 namespace {
+
+using testing_support::PrintTo;
 
 using namespace std::chrono_literals;
 using std::chrono::microseconds;
@@ -242,11 +245,6 @@ struct LateCallCase
     const char *name;
     void (*place)(ToneStream &stream, microseconds due);
 };
-
-void PrintTo(const LateCallCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 class LateCall : public ::testing::TestWithParam<LateCallCase>
 {};

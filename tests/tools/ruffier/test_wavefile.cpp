@@ -1,4 +1,5 @@
 #include "engine/programdir.h"
+#include "tests/common/coreprinters.h"
 #include "tools/ruffier/engine/wavefile.h"
 
 #include <QByteArray>
@@ -15,6 +16,8 @@
 #include <variant>
 
 namespace {
+
+using testing_support::PrintTo;
 
 constexpr int Rate = 44100;
 
@@ -94,11 +97,6 @@ struct AcceptedCase
     std::vector<qint16> expected;
 };
 
-void PrintTo(const AcceptedCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
-
 class AcceptedWave : public ::testing::TestWithParam<AcceptedCase>
 {};
 
@@ -157,11 +155,6 @@ struct RefusedCase
     QByteArray bytes;
     wave::Problem problem;
 };
-
-void PrintTo(const RefusedCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 class RefusedWave : public ::testing::TestWithParam<RefusedCase>
 {};
@@ -248,11 +241,6 @@ struct LongCase
     int seconds;
     double ignored;
 };
-
-void PrintTo(const LongCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 class LongWave : public ::testing::TestWithParam<LongCase>
 {};

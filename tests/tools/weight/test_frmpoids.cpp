@@ -23,13 +23,14 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <vector>
 
 using testing_support::ListedText;
 using testing_support::ListedTexts;
 
 namespace {
+
+using testing_support::PrintTo;
 
 using testing_support::englishLocale;
 using testing_support::frenchLocale;
@@ -349,11 +350,6 @@ struct WorkedRow
     QStringList results;
 };
 
-void PrintTo(const WorkedRow &row, std::ostream *os)
-{
-    *os << row.name;
-}
-
 class PoidsWorkedValues : public PoidsWindow, public ::testing::WithParamInterface<WorkedRow>
 {};
 
@@ -532,11 +528,6 @@ struct RegionalRow
     const char *lorentz;
     const char *bmi;
 };
-
-void PrintTo(const RegionalRow &row, std::ostream *os)
-{
-    *os << row.name;
-}
 
 class PoidsRegional : public PoidsWindow, public ::testing::WithParamInterface<RegionalRow>
 {};

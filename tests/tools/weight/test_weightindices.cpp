@@ -7,9 +7,10 @@
 
 #include <limits>
 #include <optional>
-#include <ostream>
 
 namespace {
+
+using testing_support::PrintTo;
 
 using testing_support::englishLocale;
 using testing_support::frenchLocale;
@@ -33,11 +34,6 @@ struct IndicesRow
     WeightInputs inputs;
     Text lorentz, creff, bmi, rth;
 };
-
-void PrintTo(const IndicesRow &row, std::ostream *os)
-{
-    *os << row.name;
-}
 
 class WeightIndices : public ::testing::TestWithParam<IndicesRow>
 {};
@@ -120,11 +116,6 @@ struct ReadingRow
     WeightFields fields;
     WeightInputs expected;
 };
-
-void PrintTo(const ReadingRow &row, std::ostream *os)
-{
-    *os << row.name;
-}
 
 // What every row starts from: the values of an earlier reading.
 const WeightInputs Previous{170, Decimal::fromInt(60).value(), 75, 95, 30, Man};
