@@ -2,6 +2,7 @@
 
 #include "forms/childwindow.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -43,6 +44,16 @@ void ToolWindowFixture::erase(QLineEdit *field)
 {
     field->selectAll();
     QTest::keyClick(field, Qt::Key_Backspace);
+}
+
+void ToolWindowFixture::expectFocusOnActivation(QWidget *control) const
+{
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+    EXPECT_TRUE(waitForFocus(control))
+        << "focus on "
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString()
+                                        : std::string("nothing"));
 }
 
 ChildWindow *ToolWindowFixture::explanationWindow(Window which) const

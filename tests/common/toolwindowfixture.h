@@ -13,6 +13,7 @@
 
 class ChildWindow;
 class QLineEdit;
+class QWidget;
 
 namespace testing_support {
 
@@ -41,6 +42,9 @@ protected:
     QLineEdit *lineEdit(const QString &name) const;
     // Empties a field as a person does: all of it selected, then Backspace.
     static void erase(QLineEdit *field);
+
+    // Activates the main window and checks that the focus is then in this control.
+    void expectFocusOnActivation(QWidget *control) const;
 
     ChildWindow *explanationWindow(Window which = Window::Info) const;
     // The text of an explanation window, empty when it is not open.

@@ -2,8 +2,7 @@
 #include "forms/childwindow.h"
 #include "forms/twips.h"
 #include "tests/common/listedtexts.h"
-#include "tests/common/toolwindowfixture.h"
-#include "tests/tools/reference/datadir.h"
+#include "tests/tools/reference/datawindowfixture.h"
 #include "tools/reference/frmconv.h"
 #include "tools/reference/texts.h"
 
@@ -13,8 +12,7 @@
 #include <QTest>
 #include <QTimer>
 
-using reference_test::DataDir;
-using reference_test::fileBytes;
+using reference_test::DataWindowFixture;
 using reference_test::Saved;
 using testing_support::waitForFocus;
 
@@ -65,31 +63,23 @@ INSTANTIATE_TEST_SUITE_P(Conversion, ListedTexts,
                                                       ModeEmploi}),
                          testing_support::listedName);
 
-class FrmConvTest : public testing_support::ToolWindowFixture
+class FrmConvTest : public DataWindowFixture<FrmConv>
 {
 protected:
     FrmConvTest()
-        : ToolWindowFixture("mnuConversions", "frmConv", Opening::ByTheTest)
+        : DataWindowFixture("mnuConversions", "frmConv", "Conv.txt")
     {}
 
-    void open(const QStringList &lines = Fixture)
+    using DataWindowFixture::open;
+    void open() { open(Fixture); }
+    void findControls() override
     {
-        dir.write("Conv.txt", fileBytes(lines));
-        openOn(dir.path());
-    }
-    void openOn(const QString &folder)
-    {
-        main->registerTool("frmConv", [folder](ExplanationWindows &explanations) {
-            return new FrmConv(explanations, folder);
-        });
-        ASSERT_NO_FATAL_FAILURE(ToolWindowFixture::open());
-        list = window->findChild<QListView *>("List1(0)");
         mass = window->findChild<QLineEdit *>("Text1");
         molar = window->findChild<QLineEdit *>("Text2");
         massUnit = window->findChild<QLabel *>("Label1");
         molarUnit = window->findChild<QLabel *>("Label2");
         timer = window->findChild<QTimer *>("Timer1");
-        ASSERT_TRUE(list && mass && molar && massUnit && molarUnit && timer);
+        ASSERT_TRUE(mass && molar && massUnit && molarUnit && timer);
     }
 
     void choose(int row)
@@ -117,8 +107,6 @@ protected:
     }
     void tick() { QMetaObject::invokeMethod(timer, "timeout"); }
 
-    DataDir dir;
-    QListView *list = nullptr;
     QLineEdit *mass = nullptr;
     QLineEdit *molar = nullptr;
     QLabel *massUnit = nullptr;
@@ -166,8 +154,7 @@ TEST_F(FrmConvTest, OpensWithItsLayoutAndInstructions)
 TEST_F(FrmConvTest, NotepadUnicodeFileGivesTheUnits)
 {
     for (const Saved saved : {Saved::Utf16LittleEndian, Saved::Utf16BigEndian}) {
-        dir.write("Conv.txt", fileBytes(Fixture, saved));
-        openOn(dir.path());
+        open(Fixture, saved);
         EXPECT_EQ(list->model()->rowCount(), 4);
         choose(Creatinine);
         EXPECT_EQ(massUnit->text(), "mg/l");

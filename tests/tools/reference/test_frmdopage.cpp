@@ -2,8 +2,7 @@
 #include "forms/childwindow.h"
 #include "forms/twips.h"
 #include "tests/common/listedtexts.h"
-#include "tests/common/toolwindowfixture.h"
-#include "tests/tools/reference/datadir.h"
+#include "tests/tools/reference/datawindowfixture.h"
 #include "tools/reference/frmdopage.h"
 #include "tools/reference/recordmodel.h"
 #include "tools/reference/texts.h"
@@ -16,8 +15,7 @@
 #include <QPushButton>
 #include <QTest>
 
-using reference_test::DataDir;
-using reference_test::fileBytes;
+using reference_test::DataWindowFixture;
 using reference_test::Saved;
 using testing_support::waitForFocus;
 
@@ -117,29 +115,18 @@ INSTANTIATE_TEST_SUITE_P(
                                  Justification}),
     testing_support::listedName);
 
-class FrmDopageTest : public testing_support::ToolWindowFixture
+class FrmDopageTest : public DataWindowFixture<FrmDopage>
 {
 protected:
     FrmDopageTest()
-        : ToolWindowFixture("mnuDopage", "frmDopage", Opening::ByTheTest)
+        : DataWindowFixture("mnuDopage", "frmDopage", "DOPAGE.TXT")
     {}
 
-    // Opens the window from its menu command on a DOPAGE.TXT holding these lines.
-    void open(const QStringList &lines, Saved saved = Saved::Windows1252)
+    void findControls() override
     {
-        dir.write("DOPAGE.TXT", fileBytes(lines, saved));
-        openOn(dir.path());
-    }
-    void openOn(const QString &folder)
-    {
-        main->registerTool("frmDopage", [folder](ExplanationWindows &explanations) {
-            return new FrmDopage(explanations, folder);
-        });
-        ASSERT_NO_FATAL_FAILURE(ToolWindowFixture::open());
-        list = window->findChild<QListView *>("List1(0)");
         substances = window->findChild<QPlainTextEdit *>("txtSubst");
         update = window->findChild<QLabel *>("lblMAJ");
-        ASSERT_TRUE(list && substances && update);
+        ASSERT_TRUE(substances && update);
     }
 
     QStringList shownMedicines() const
@@ -156,8 +143,6 @@ protected:
     }
     QPushButton *button(const char *name) const { return window->findChild<QPushButton *>(name); }
 
-    DataDir dir;
-    QListView *list = nullptr;
     QPlainTextEdit *substances = nullptr;
     QLabel *update = nullptr;
 };

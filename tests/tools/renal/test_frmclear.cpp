@@ -3,6 +3,7 @@
 #include "forms/forms.h"
 #include "forms/twips.h"
 #include "tests/common/coreprinters.h"
+#include "tests/common/designedlayout.h"
 #include "tests/common/guihelpers.h"
 #include "tests/common/keytable.h"
 #include "tests/common/listedlayout.h"
@@ -22,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+using testing_support::DesignedLayout;
 using testing_support::ListedText;
 using testing_support::ListedTexts;
 
@@ -128,12 +130,7 @@ TEST_F(ClearWindow, OpensAtItsPlaceOnAGreyGroundWithAMan)
 
 TEST_F(ClearWindow, FocusStartsInTheWeightField)
 {
-    main->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
-    EXPECT_TRUE(waitForFocus(field(0)))
-        << "focus on "
-        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString()
-                                        : std::string("nothing"));
+    expectFocusOnActivation(field(0));
 }
 
 TEST_F(ClearWindow, ResultIsALargeCentredBlueNumberOnWhite)
@@ -206,16 +203,10 @@ TEST(ClearLayoutTable, HoldsTheListedControlsAndPlaces)
     EXPECT_EQ(clearlayout::ClientSize, QSize(5190, 3015));
 }
 
-class ClearLayout : public ClearWindow, public ::testing::WithParamInterface<ControlRow>
-{};
-
-TEST_P(ClearLayout, ControlHasItsCaptionAndPlace)
-{
-    testing_support::expectDesignedControl(window, GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(Controls, ClearLayout, ::testing::ValuesIn(clearControls()),
-                         testing_support::controlName);
+INSTANTIATE_TEST_SUITE_P(Clearance, DesignedLayout,
+                         ::testing::ValuesIn(testing_support::layoutCases("MnuClearance", "frmClear",
+                                                                          clearControls())),
+                         testing_support::layoutCaseName);
 
 TEST_F(ClearWindow, WritesItsInstructionsAndTheButtonItsExplanation)
 {

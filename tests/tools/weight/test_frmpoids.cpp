@@ -4,6 +4,7 @@
 #include "forms/shapes.h"
 #include "forms/twips.h"
 #include "tests/common/coreprinters.h"
+#include "tests/common/designedlayout.h"
 #include "tests/common/keytable.h"
 #include "tests/common/listedlayout.h"
 #include "tests/common/listedtexts.h"
@@ -25,6 +26,7 @@
 
 #include <vector>
 
+using testing_support::DesignedLayout;
 using testing_support::ListedText;
 using testing_support::ListedTexts;
 
@@ -218,12 +220,7 @@ TEST_F(PoidsWindow, OpensAtItsPlaceWithEmptyFieldsAndAWoman)
 
 TEST_F(PoidsWindow, FocusStartsInTheHeightField)
 {
-    main->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
-    EXPECT_TRUE(waitForFocus(field(0)))
-        << "focus on "
-        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString()
-                                        : std::string("nothing"));
+    expectFocusOnActivation(field(0));
 }
 
 TEST_F(PoidsWindow, WritesItsInstructionsIntoTheExplanationWindow)
@@ -312,16 +309,10 @@ TEST(PoidsLayoutTable, HoldsTheListedControlsAndPlaces)
     EXPECT_EQ(poidslayout::ClientSize, QSize(6555, 3060));
 }
 
-class PoidsLayout : public PoidsWindow, public ::testing::WithParamInterface<ControlRow>
-{};
-
-TEST_P(PoidsLayout, ControlHasItsCaptionAndPlace)
-{
-    testing_support::expectDesignedControl(window, GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(Controls, PoidsLayout, ::testing::ValuesIn(poidsControls()),
-                         testing_support::controlName);
+INSTANTIATE_TEST_SUITE_P(Poids, DesignedLayout,
+                         ::testing::ValuesIn(testing_support::layoutCases("mnuPoids", "frmPoids",
+                                                                          poidsControls())),
+                         testing_support::layoutCaseName);
 
 TEST_F(PoidsWindow, ResultPanelIsTwoOffsetOutlines)
 {
