@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace testing_support {
@@ -54,6 +55,24 @@ void ToolWindowFixture::expectFocusOnActivation(QWidget *control) const
         << "focus on "
         << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString()
                                         : std::string("nothing"));
+}
+
+void ToolWindowFixture::expectOnlyNumbersShown(const std::vector<QLineEdit *> &fields,
+                                               const std::vector<QLineEdit *> &results,
+                                               std::initializer_list<const char *> texts)
+{
+    const QRegularExpression number(QStringLiteral("^([ -](0|[1-9][0-9]*)(\\.[0-9]{1,2})?)?$"));
+    for (const char *text : texts) {
+        for (int i = 0; i < int(fields.size()); ++i) {
+            erase(fields[i]);
+            QTest::keyClicks(fields[i], QString::fromUtf8(text));
+            for (const QLineEdit *result : results) {
+                EXPECT_TRUE(number.match(result->text()).hasMatch())
+                    << "field " << i << " typed " << text << " shows "
+                    << result->text().toStdString();
+            }
+        }
+    }
 }
 
 ChildWindow *ToolWindowFixture::explanationWindow(Window which) const

@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 class ChildWindow;
 class QLineEdit;
@@ -45,6 +47,12 @@ protected:
 
     // Activates the main window and checks that the focus is then in this control.
     void expectFocusOnActivation(QWidget *control) const;
+
+    // Types each text into each field, emptied first, and checks that every result box then
+    // shows a number in Arrondi's form (a sign or a space, at most two decimals) or nothing.
+    static void expectOnlyNumbersShown(const std::vector<QLineEdit *> &fields,
+                                       const std::vector<QLineEdit *> &results,
+                                       std::initializer_list<const char *> texts);
 
     ChildWindow *explanationWindow(Window which = Window::Info) const;
     // The text of an explanation window, empty when it is not open.

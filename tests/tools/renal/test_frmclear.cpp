@@ -345,30 +345,10 @@ TEST_F(ClearWindow, AbsurdEntriesLeaveTheLastClearance)
 
 TEST_F(ClearWindow, ResultOnlyEverShowsANumber)
 {
-    const QRegularExpression number(QStringLiteral("^([ -](0|[1-9][0-9]*)(\\.[0-9]{1,2})?)?$"));
-    const char *const absurd[] = {"9999999999999999999",
-                                  "-32768.5",
-                                  "32767.5",
-                                  "1e308",
-                                  "-1e308",
-                                  "&H7FFFFFFFFFFFFFFF",
-                                  "1D400",
-                                  "-0",
-                                  "0.00001",
-                                  "nan",
-                                  "inf",
-                                  "1e-400",
-                                  "-922337203685477.5808",
-                                  "&O777"};
-    for (const char *text : absurd) {
-        for (int i = 0; i < 3; ++i) {
-            erase(i);
-            type(i, text);
-            EXPECT_TRUE(number.match(result()->text()).hasMatch())
-                << "field " << i << " typed " << text << " shows "
-                << result()->text().toStdString();
-        }
-    }
+    expectOnlyNumbersShown({field(0), field(1), field(2)}, {result()},
+                           {"9999999999999999999", "-32768.5", "32767.5", "1e308", "-1e308",
+                            "&H7FFFFFFFFFFFFFFF", "1D400", "-0", "0.00001", "nan", "inf", "1e-400",
+                            "-922337203685477.5808", "&O777"});
 }
 
 // --- Keyboard -------------------------------------------------------------------------------

@@ -582,33 +582,14 @@ TEST_F(PoidsWindow, HeightsBeyondTheWholeNumbersKeepTheirLastResult)
 // Whatever is typed, a result box shows a number in Arrondi's form or nothing at all.
 TEST_F(PoidsWindow, ResultBoxesOnlyEverShowNumbers)
 {
-    const QRegularExpression number(QStringLiteral("^([ -](0|[1-9][0-9]*)(\\.[0-9]{1,2})?)?$"));
-    const char *const absurd[] = {"9999999999999999999",
-                                  "-32768",
-                                  "32767",
-                                  "1e308",
-                                  "-1e308",
-                                  "&H7FFFFFFFFFFFFFFF",
-                                  "1D400",
-                                  "-0",
-                                  "0.00001",
-                                  "nan",
-                                  "inf",
-                                  "1e-400",
-                                  "1,5e3",
-                                  "-32769",
-                                  "&O777"};
     clickMan();
-    for (const char *text : absurd) {
-        for (int i = 0; i < 5; ++i) {
-            erase(i);
-            type(i, text);
-            for (const QString &result : results()) {
-                EXPECT_TRUE(number.match(result).hasMatch())
-                    << "field " << i << " typed " << text << " shows " << result.toStdString();
-            }
-        }
-    }
+    std::vector<QLineEdit *> boxes;
+    for (const char *name : ResultBoxes)
+        boxes.push_back(box(name));
+    expectOnlyNumbersShown({field(0), field(1), field(2), field(3), field(4)}, boxes,
+                           {"9999999999999999999", "-32768", "32767", "1e308", "-1e308",
+                            "&H7FFFFFFFFFFFFFFF", "1D400", "-0", "0.00001", "nan", "inf", "1e-400",
+                            "1,5e3", "-32769", "&O777"});
 }
 
 // --- Keyboard -------------------------------------------------------------------------------
