@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/numbers.h"
+
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -29,6 +31,12 @@ inline void PrintTo(const QPoint &p, std::ostream *os)
 inline void PrintTo(const QRect &r, std::ostream *os)
 {
     *os << "(" << r.x() << ", " << r.y() << " " << r.width() << "x" << r.height() << ")";
+}
+
+// A fixed-point value as the count of ten-thousandths it holds, exactly.
+inline void PrintTo(const Decimal &d, std::ostream *os)
+{
+    *os << d.raw() << "/10000";
 }
 
 namespace testing_support {

@@ -284,4 +284,19 @@ TEST(NoEstimateText, SaysTheLimitsInTheUnitChosen)
               QStringLiteral("La créatininémie doit être un nombre de mg/l, tel que 12 ou 12,5."));
 }
 
+// --- What the estimates were computed from ---------------------------------------------------
+
+// The window's summary reports these; they must be what the equations took.
+TEST(EstimateInputs, AreTheCompletedAgeAndBothValuesAsRead)
+{
+    for (const CreatinineUnit unit : {Micromoles, Milligrams}) {
+        const auto result = gfr::estimate(u"70,9", u" 1 00,5", unit, Sex::Man);
+        ASSERT_TRUE(std::holds_alternative<gfr::Estimates>(result));
+        const auto &used = std::get<gfr::Estimates>(result);
+        EXPECT_EQ(used.age, 70);
+        EXPECT_DOUBLE_EQ(used.typedAge, 70.9);
+        EXPECT_DOUBLE_EQ(used.typedCreatinine, 100.5) << "in the unit typed";
+    }
+}
+
 } // namespace

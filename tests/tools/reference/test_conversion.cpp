@@ -62,4 +62,17 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(info.param.name);
     });
 
+// The window's summary reports the value as the conversion read it; one too large for the
+// fixed-point type is not reported, though its conversion is shown.
+TEST(ConversionInput, IsTheNumberRead)
+{
+    const Decimal glucose = lireDecimalPoint(u"5.551").value();
+    EXPECT_EQ(convertir(u"1,26", glucose, ToMolar)->typed, Decimal::fromDouble(1.26));
+    const Decimal tiny = lireDecimalPoint(u"0.0001").value();
+    const auto large = convertir(u"1E15", tiny, ToMolar);
+    ASSERT_TRUE(large.has_value());
+    EXPECT_EQ(large->typed, std::nullopt);
+    EXPECT_EQ(ArrondiSansEspace(large->value), "100000000000");
+}
+
 } // namespace

@@ -63,6 +63,18 @@ TEST(ClearanceReading, FieldThatCannotBeReadKeepsItsValueEmptyFieldReadsZero)
     EXPECT_TRUE(inputs.Sexe) << "a man unless told otherwise";
 }
 
+// What the weight and creatinine fields hold, for the summary to set beside the whole numbers.
+TEST(ClearanceReading, GivesTheWeightAndCreatinineAsTyped)
+{
+    ClearanceInputs inputs;
+    const ClearanceTyped typed = readClearanceFields(inputs, u"82,4", u"47,5", u"9.5");
+    EXPECT_EQ(inputs.Poids, 82);
+    EXPECT_EQ(inputs.Creatinine, 10);
+    EXPECT_EQ(typed.poids, Decimal::fromDouble(82.4));
+    EXPECT_EQ(typed.creatinine, Decimal::fromDouble(9.5));
+    EXPECT_EQ(readClearanceFields(inputs, u"1e300", u"", u"").poids, std::nullopt);
+}
+
 // --- Cockcroft and Gault --------------------------------------------------------------------
 
 struct ClearanceRow

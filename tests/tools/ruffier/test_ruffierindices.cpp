@@ -176,4 +176,15 @@ INSTANTIATE_TEST_SUITE_P(
         ProblemCase{"IndexBeyondFixedPoint", {"1e300", "30", "22"}, Kind::TooLarge, 0}),
     [](const auto &info) { return std::string(info.param.name); });
 
+// The window's summary reports the counts the indices took, beside the counts as read.
+TEST(IndicesCounts, AreTheWholeCountsAndTheCountsRead)
+{
+    const LocaleGuard french(frenchLocale());
+    const auto result = ruffier::computeIndices({u"18,5", u"30", u" 22,75 "});
+    ASSERT_TRUE(std::holds_alternative<ruffier::Indices>(result));
+    const auto &indices = std::get<ruffier::Indices>(result);
+    EXPECT_EQ(indices.wholeCounts, (std::array<double, 3>{18, 30, 22}));
+    EXPECT_EQ(indices.readCounts, (std::array<double, 3>{18.5, 30, 22.75}));
+}
+
 } // namespace

@@ -209,4 +209,20 @@ INSTANTIATE_TEST_SUITE_P(
                                  {170, kg(60), 75, 95, 30, Man}}),
     [](const auto &info) { return std::string(info.param.name); });
 
+// What each field gave, for the summary to set beside the value used: nothing where the value
+// stayed as it was.
+TEST(WeightReading, GivesTheNumberEachFieldGave)
+{
+    const LocaleGuard french(frenchLocale());
+    WeightInputs inputs = Previous;
+    const WeightReadings read = readWeightFields(inputs,
+                                                 {u"175,9", u"70,5", u"", u"quatre-vingt", u"40"});
+    EXPECT_EQ(read.taille, Decimal::fromDouble(175.9));
+    EXPECT_EQ(read.poids, Decimal::fromDouble(70.5));
+    EXPECT_EQ(read.tourTaille, std::nullopt);
+    EXPECT_EQ(read.tourHanches, std::nullopt);
+    EXPECT_EQ(read.age, Decimal::fromInt(40));
+    EXPECT_EQ(inputs.TourHanches, Previous.TourHanches);
+}
+
 } // namespace
