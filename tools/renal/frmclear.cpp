@@ -99,20 +99,27 @@ std::optional<Summary> FrmClear::summary() const
     if (!clearance)
         return std::nullopt;
     // Weight and creatinine as the formula took them, whole; what was typed beside them when
-    // it differs.
-    const auto whole = [](std::int16_t used, const std::optional<Decimal> &typed, const char *unit) {
+    // it differs. A field whose text gave no value (empty, unreadable, or a number beyond the
+    // whole numbers the formula takes) left the last value read, and the summary says so.
+    const auto note = [this](bool read, int field) {
+        return read ? QString() : summary::lastValueRead(m_fields[field]->text());
+    };
+    const auto whole = [&note](std::int16_t used, const std::optional<Decimal> &typed, bool read,
+                               int field, const char *unit) {
         const Decimal value = Decimal::fromRaw(used * Decimal::Scale);
         return summary::quantity(summary::number(value), QString::fromUtf8(unit))
-               + (typed ? summary::readAs(value, *typed, QStringLiteral("arrondi à l'entier"))
-                        : QString());
+               + (!read   ? note(read, field)
+                  : typed ? summary::readAs(value, *typed, QStringLiteral("arrondi à l'entier"))
+                          : QString());
     };
     const QString patient = summary::sexe(m_inputs.Sexe) + QStringLiteral(", âge ")
                             + summary::quantity(summary::number(m_inputs.Age),
                                                 QStringLiteral("ans"))
-                            + QStringLiteral(", poids ")
-                            + whole(m_inputs.Poids, m_typed.poids, "kg")
+                            + note(m_typed.ageRead, 1) + QStringLiteral(", poids ")
+                            + whole(m_inputs.Poids, m_typed.poids, m_typed.poidsRead, 0, "kg")
                             + QStringLiteral(", créatininémie ")
-                            + whole(m_inputs.Creatinine, m_typed.creatinine, "mg/l");
+                            + whole(m_inputs.Creatinine, m_typed.creatinine, m_typed.creatinineRead,
+                                    2, "mg/l");
     return Summary{QStringLiteral("Clearance de la créatinine (Cockcroft et Gault)"),
                    {patient, summary::line(QStringLiteral("Clearance"), summary::number(*clearance),
                                            QStringLiteral("ml/min"))}};

@@ -137,11 +137,8 @@ std::optional<Summary> FrmPoids::summary() const
                        + summary::quantity(summary::number(used), QString::fromUtf8(unit));
         if (read)
             text += summary::readAs(used, *read, how);
-        else if (field->text().trimmed().isEmpty())
-            text += QStringLiteral(" (dernière valeur lue, le champ est vide)");
         else
-            text += QStringLiteral(" (dernière valeur lue, «") + summary::Space
-                    + field->text().trimmed() + summary::Space + QStringLiteral("» n'est pas lu)");
+            text += summary::lastValueRead(field->text());
         values.append(text);
     };
     const QString ignored = QStringLiteral("décimale ignorée");

@@ -92,6 +92,13 @@ void fillClearanceWithCommas(ChildWindow *w)
     type(w, "TxtValeur(2)", "9");
 }
 
+// A weight typed on past what the formula takes: 6000 is read, 60000 is not and leaves it.
+void fillClearanceBeyondRange(ChildWindow *w)
+{
+    fillClearance(w);
+    type(w, "TxtValeur(0)", "000");
+}
+
 // The lines as a French record writes them, whatever the regional settings.
 const Rows<SummaryRow> Summaries(
     "frmClear",
@@ -110,6 +117,14 @@ const Rows<SummaryRow> Summaries(
          {"Clearance de la créatinine (Cockcroft et Gault) — 23/12/2026",
           "Homme, âge 47,5 ans, poids 82 kg (82,4 saisi, arrondi à l'entier), créatininémie 9 mg/l",
           "Clearance\u00a0: 117,05 ml/min"}},
+        {"clearance_weight_beyond_range",
+         "MnuClearance",
+         "frmClear",
+         fillClearanceBeyondRange,
+         {"Clearance de la créatinine (Cockcroft et Gault) — 23/12/2026",
+          "Femme, âge 75 ans, poids 6000 kg (dernière valeur lue, «\u00a060000\u00a0» n'est pas "
+          "lu), créatininémie 12 mg/l",
+          "Clearance\u00a0: 3693,18 ml/min"}},
     });
 
 const Rows<StaleRow> Stale("frmClear", {

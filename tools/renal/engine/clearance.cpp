@@ -24,13 +24,20 @@ std::optional<std::int16_t> lireEntierProche(QStringView text)
 ClearanceTyped readClearanceFields(ClearanceInputs &inputs, QStringView poids, QStringView age,
                                    QStringView creatinine)
 {
-    if (const auto value = lireEntierProche(poids))
+    ClearanceTyped typed{lireDecimalSaisi(poids), lireDecimalSaisi(creatinine)};
+    if (const auto value = lireEntierProche(poids)) {
         inputs.Poids = *value;
-    if (const auto value = lireDecimalSaisi(age))
+        typed.poidsRead = true;
+    }
+    if (const auto value = lireDecimalSaisi(age)) {
         inputs.Age = *value;
-    if (const auto value = lireEntierProche(creatinine))
+        typed.ageRead = true;
+    }
+    if (const auto value = lireEntierProche(creatinine)) {
         inputs.Creatinine = *value;
-    return {lireDecimalSaisi(poids), lireDecimalSaisi(creatinine)};
+        typed.creatinineRead = true;
+    }
+    return typed;
 }
 
 std::optional<Decimal> computeClearance(const ClearanceInputs &in)

@@ -28,6 +28,11 @@ struct ClearanceTyped
 {
     std::optional<Decimal> poids;
     std::optional<Decimal> creatinine;
+    // Whether each field gave the value the formula took; one that did not left the last value
+    // read (a weight of 40000 is beyond the whole numbers the formula takes).
+    bool poidsRead = false;
+    bool ageRead = false;
+    bool creatinineRead = false;
 };
 
 // Weight and creatinine as nearest whole numbers, the age with its decimals; returns what the
