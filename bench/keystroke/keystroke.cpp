@@ -55,19 +55,16 @@ const Entry Entries[] = {
     {"frmPoids", "txtValeur(2)", "85"},  // waist in cm
     {"frmPoids", "txtValeur(3)", "105"}, // hips in cm
     {"frmPoids", "txtValeur(4)", "45"},  // age in years
-    {"frmConv", "Text1", "15"},
-    {"frmConv", "Text2", "25"},
+    {"frmConv", "Text1", "15"},           {"frmConv", "Text2", "25"},
     {"frmClear", "TxtValeur(0)", "75"}, // weight in kg
     {"frmClear", "TxtValeur(1)", "45"}, // age in years
     {"frmClear", "TxtValeur(2)", "12"}, // creatinine in mg/l
-    {"frmMMSE", "txtNom", "Durand"},
-    {"frmMMSE", "txtPrénom", "Marie"},
-    {"frmMMSE", "txtDate", "24/12/2026"},
-    {"frmRuffier", "Text1(0)", "65"},  // pulse at rest
-    {"frmRuffier", "Text1(1)", "125"}, // after the squats
-    {"frmRuffier", "Text1(2)", "85"},  // a minute later
-    {"frmDFG", "txtValeur(0)", "55"},  // age in years
-    {"frmDFG", "txtValeur(1)", "85"},  // creatinine in µmol/l
+    {"frmMMSE", "txtNom", "Durand"},      {"frmMMSE", "txtPrénom", "Marie"},
+    {"frmMMSE", "txtDate", "24/12/2026"}, {"frmRuffier", "Text1(0)", "65"}, // pulse at rest
+    {"frmRuffier", "Text1(1)", "125"},                                      // after the squats
+    {"frmRuffier", "Text1(2)", "85"},                                       // a minute later
+    {"frmDFG", "txtValeur(0)", "55"},                                       // age in years
+    {"frmDFG", "txtValeur(1)", "85"},                                       // creatinine in µmol/l
 };
 
 const Entry *entryOf(const QString &window, const QString &field)
@@ -282,8 +279,10 @@ void report(const std::vector<Field *> &fields, const typing::TimeKeeper &keeper
     std::printf("\neach time the fastest of %d runs of at least %.2f s, spread over the benchmark,"
                 " on both sides\n",
                 rounds, minTime);
-    std::printf("%-24s %8s %7s %8s %9s %7s  goal: ratio at most %.2f\n", "field", "us/key",
-                "paints", "changed", "floor us", "ratio", Goal);
+    // "x floor" is the time against the floor's alone; "ratio" against the floor's times the
+    // widgets that had to change, which is the goal's.
+    std::printf("%-24s %8s %7s %8s %9s %7s %7s  goal: ratio at most %.2f\n", "field", "us/key",
+                "paints", "changed", "floor us", "x floor", "ratio", Goal);
     double worst = 0;
     int missed = 0;
     for (const Field *field : fields) {
@@ -296,14 +295,14 @@ void report(const std::vector<Field *> &fields, const typing::TimeKeeper &keeper
         const bool met = ratio > 0 && ratio <= Goal;
         worst = std::max(worst, ratio);
         missed += !met;
-        std::printf("%-24s %8.1f %7.2f %8.2f %9.1f %7.2f  %s\n",
+        std::printf("%-24s %8.1f %7.2f %8.2f %9.1f %7.2f %7.2f  %s\n",
                     (field->tool->windowName + QLatin1Char(' ') + field->name).toUtf8().constData(),
-                    us, double(paints) / typing::CountedKeys, field->changedPerKey, floorUs, ratio,
-                    met ? "met" : "NOT MET");
+                    us, double(paints) / typing::CountedKeys, field->changedPerKey, floorUs,
+                    floorUs > 0 ? us / floorUs : 0, ratio, met ? "met" : "NOT MET");
         QStringList painted;
         for (const auto &[name, count] : field->paints)
-            painted << QStringLiteral("%1 %2").arg(name).arg(double(count) / typing::CountedKeys,
-                                                           0, 'f', 2);
+            painted << QStringLiteral("%1 %2").arg(name).arg(double(count) / typing::CountedKeys, 0,
+                                                             'f', 2);
         std::printf("    paints per key: %s\n", qPrintable(painted.join(QStringLiteral(", "))));
         const QStringList changed(field->changed.begin(), field->changed.end());
         std::printf("    changed beside the field: %s\n",
@@ -324,8 +323,8 @@ bool showMain(MDIForm1 &main)
     // and the figures are not a desktop's.
     const QSize screen = main.screen()->availableGeometry().size();
     // The header says so when the window is not maximised.
-    [[maybe_unused]] const bool maximised =
-        QTest::qWaitFor([&] { return main.frameGeometry().size() == screen; }, 3000);
+    [[maybe_unused]] const bool maximised
+        = QTest::qWaitFor([&] { return main.frameGeometry().size() == screen; }, 3000);
     QTest::qWait(100);
     return true;
 }
@@ -367,10 +366,9 @@ int main(int argc, char **argv)
                 main->frameGeometry().size() == screen ? "" : " (not maximised)");
 
     std::vector<ToolDescriptor> tools = programTools();
-    std::sort(tools.begin(), tools.end(),
-              [](const ToolDescriptor &a, const ToolDescriptor &b) {
-                  return a.menuPlace < b.menuPlace;
-              });
+    std::sort(tools.begin(), tools.end(), [](const ToolDescriptor &a, const ToolDescriptor &b) {
+        return a.menuPlace < b.menuPlace;
+    });
     Session session(*main, counter);
     std::vector<Field> fields;
     for (const ToolDescriptor &tool : tools) {

@@ -106,12 +106,14 @@ struct FieldShape
     QString toArgument() const
     {
         const auto rect = [](const QRect &r) {
-            return QStringLiteral("%1,%2,%3,%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(
-                r.height());
+            return QString::asprintf("%d,%d,%d,%d", r.x(), r.y(), r.width(), r.height());
         };
         return QStringList{rect(window),
-                           QStringLiteral("%1,%2").arg(client.width()).arg(client.height()),
-                           rect(field), font, QString(QLatin1Char(key)), text}
+                           QString::asprintf("%d,%d", client.width(), client.height()),
+                           rect(field),
+                           font,
+                           QString(QLatin1Char(key)),
+                           text}
             .join(QLatin1Char(';'));
     }
 
