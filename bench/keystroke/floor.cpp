@@ -114,16 +114,24 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "the floor's window is not shown\n");
         return 1;
     }
+    // Maximised by the window manager, as the program's main window is.
+    const QSize screen = window.screen()->availableGeometry().size();
+    [[maybe_unused]] const bool maximised
+        = QTest::qWaitFor([&] { return window.frameGeometry().size() == screen; }, 3000);
     typing::PaintCounter counter;
     app.installEventFilter(&counter);
 
     Floor floor(area);
-    std::vector<double> paintsPerKey(shapes.size(), 0);
+    // Counted on the first visit of each shape.
+    std::vector<double> paintsPerKey(shapes.size(), -1);
     for (std::size_t i = 0; i < shapes.size(); ++i) {
         benchmark::RegisterBenchmark(("floor/" + std::to_string(i)).c_str(),
                                      [&, i](benchmark::State &state) {
                                          const FieldShape &shape = shapes[i];
-                                         if (floor.open(shape) && paintsPerKey[i] == 0) {
+                                         if (floor.open(shape) && paintsPerKey[i] < 0) {
+                                             // A key and a backspace first, as the program's.
+                                             floor.strike(shape.key);
+                                             floor.strike(shape.key);
                                              counter.record(true);
                                              for (int k = 0; k < typing::CountedKeys; ++k)
                                                  floor.strike(shape.key);
