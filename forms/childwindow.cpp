@@ -1,6 +1,7 @@
 #include "forms/childwindow.h"
 
 #include "forms/forms.h"
+#include "forms/messageline.h"
 #include "forms/optionbutton.h"
 #include "forms/twips.h"
 
@@ -91,6 +92,11 @@ void ChildWindow::layLabelsBeneath()
         (*it)->setAttribute(Qt::WA_TransparentForMouseEvents);
         (*it)->lower();
     }
+    // A message line paints its place whole: a caption the design lays over that place is
+    // drawn over the message, not hidden by it.
+    const QList<MessageLine *> messages = m_client->findChildren<MessageLine *>();
+    for (auto it = messages.crbegin(); it != messages.crend(); ++it)
+        (*it)->lower();
     const QList<QWidget *> all = m_client->findChildren<QWidget *>();
     for (auto it = all.crbegin(); it != all.crend(); ++it) {
         if ((*it)->testAttribute(Qt::WA_TransparentForMouseEvents) && !qobject_cast<QLabel *>(*it))

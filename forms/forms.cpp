@@ -53,7 +53,7 @@ MessageLine *messageLine(QWidget *parent, const QString &name, int left, int top
     auto *line = new MessageLine(parent);
     line->setObjectName(name);
     line->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    line->setGeometry(twipsRect(left, top, width, height));
+    line->place(twipsRect(left, top, width, height));
     return line;
 }
 

@@ -10,9 +10,24 @@ MessageLine::MessageLine(QWidget *parent)
     setTextFormat(Qt::PlainText);
     setWordWrap(true);
     forms::setColour(this, QPalette::WindowText, forms::DarkRed);
+    setAutoFillBackground(true);
     // An empty line is hidden: a screen reader announces every notification that shows, and
     // would say "notification" for an empty one as its window opens.
     hide();
+}
+
+void MessageLine::place(const QRect &geometry)
+{
+    if (!m_backdrop) {
+        m_backdrop = new QWidget(parentWidget());
+        m_backdrop->setObjectName(objectName() + QStringLiteral("_backdrop"));
+        m_backdrop->setAutoFillBackground(true);
+        m_backdrop->setAttribute(Qt::WA_TransparentForMouseEvents);
+        m_backdrop->stackUnder(this);
+        connect(this, &QObject::destroyed, m_backdrop, &QObject::deleteLater);
+    }
+    m_backdrop->setGeometry(geometry);
+    setGeometry(geometry);
 }
 
 void MessageLine::setText(const QString &text)

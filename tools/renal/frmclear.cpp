@@ -86,8 +86,7 @@ void FrmClear::recalculate()
     m_typed = readClearanceFields(m_inputs, m_fields[0]->text(), m_fields[1]->text(),
                                   m_fields[2]->text());
     m_clearance = computeClearance(m_inputs);
-    if (const std::optional<QString> text = Arrondi(m_clearance))
-        m_clearanceBox->setText(*text);
+    forms::writeIfChanged(m_clearanceBox, Arrondi(m_clearance));
     emit summaryChanged();
 }
 

@@ -171,15 +171,15 @@ void FrmRuffier::CalculerIndices()
     if (const auto *problem = std::get_if<ruffier::CountProblem>(&result)) {
         // Indices left beside the message would read as those of the counts now typed.
         for (QLineEdit *box : m_indexBoxes)
-            box->clear();
+            forms::writeIfChanged(box, QString());
         m_computed.reset();
         m_message->setText(ruffier::problemText(*problem));
         emit summaryChanged();
         return;
     }
     const auto &indices = std::get<ruffier::Indices>(result);
-    m_indexBoxes[0]->setText(regionalText(indices.ruffier));
-    m_indexBoxes[1]->setText(regionalText(indices.ruffierDickson));
+    forms::writeIfChanged(m_indexBoxes[0], regionalText(indices.ruffier));
+    forms::writeIfChanged(m_indexBoxes[1], regionalText(indices.ruffierDickson));
     m_message->clear();
     m_computed = Computed{{counts[0], counts[1], counts[2]}, indices};
     emit summaryChanged();
