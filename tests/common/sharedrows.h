@@ -155,3 +155,23 @@ struct DataFileRow
 };
 
 } // namespace summaryrows
+
+// A key typed into an entry field repaints the field, the boxes whose text it changed and the
+// message line when its message came, went or changed: nothing of the window around them.
+namespace paintrows {
+
+using testing_support::PrintTo;
+
+struct PaintRow
+{
+    const char *name;
+    const char *action;
+    const char *window;
+    // What the window is given before the keys go into the field; nullptr for nothing.
+    void (*fill)(ChildWindow *, const char *field);
+    const char *field;
+    const char *keys;      // typed one after the other, "\b" for Backspace, "\r" for Enter
+    const char *unchanged; // boxes whose text the keys leave as it is, between spaces
+};
+
+} // namespace paintrows

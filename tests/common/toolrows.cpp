@@ -18,6 +18,7 @@ std::map<std::string, QStringList> toolsByTable()
         {"summaries", Table<summaryrows::SummaryRow>::tools()},
         {"stale summaries", Table<summaryrows::StaleRow>::tools()},
         {"summary data files", Table<summaryrows::DataFileRow>::tools()},
+        {"key paints", Table<paintrows::PaintRow>::tools()},
     };
 }
 

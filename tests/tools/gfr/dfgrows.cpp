@@ -132,4 +132,36 @@ const Rows<StaleRow> Stale("frmDFG",
 
 const Rows<DataFileRow> Data("frmDFG", {});
 
+// --- Keys that repaint only what they changed ---
+
+void fillFiltrationBut(ChildWindow *w, const char *typedIn)
+{
+    if (qstrcmp(typedIn, "txtValeur(0)") != 0)
+        type(w, "txtValeur(0)", "50");
+    if (qstrcmp(typedIn, "txtValeur(1)") != 0)
+        type(w, "txtValeur(1)", "80");
+}
+
+// A creatinine too low to be an estimate's: its message shows in place of the results.
+void fillFiltrationTooLow(ChildWindow *w, const char *)
+{
+    type(w, "txtValeur(0)", "50");
+    type(w, "txtValeur(1)", "8");
+}
+
+// Values typed digit by digit: a message comes while a value is out of range, goes once it can
+// be estimated, and gives way to another.
+const Rows<paintrows::PaintRow> Paints(
+    "frmDFG",
+    {
+        {"DFGCreatinine", "mnuDFG", "frmDFG", fillFiltrationBut, "txtValeur(1)", "80\b\b", ""},
+        {"DFGAge", "mnuDFG", "frmDFG", fillFiltrationBut, "txtValeur(0)", "150\b\b", ""},
+        {"DFGMessageRemplace", "mnuDFG", "frmDFG", fillFiltrationTooLow, "txtValeur(0)", "\b0\b\b",
+         ""},
+        // Decimals change the rate but not the stage.
+        {"DFGStadeGarde", "mnuDFG", "frmDFG",
+         [](ChildWindow *w, const char *) { fillFiltration(w); }, "txtValeur(1)", ".5\b\b",
+         "txtStade2009 txtStade2021"},
+    });
+
 } // namespace

@@ -172,4 +172,21 @@ const Rows<StaleRow> Stale("frmMMSE", {});
 
 const Rows<DataFileRow> Data("frmMMSE", {});
 
+// --- Keys that repaint only what they changed ---
+
+void showIdentity(ChildWindow *w, const char *)
+{
+    answerMemoryTest(w);
+    auto *identity = w->findChild<QWidget *>("Command1");
+    ASSERT_NE(identity, nullptr);
+    clickThroughWindow(identity);
+}
+
+const Rows<paintrows::PaintRow> Paints(
+    "frmMMSE", {
+                   {"MMSENom", "mnuMMS", "frmMMSE", showIdentity, "txtNom", "Dupont\b", ""},
+                   {"MMSEPrenom", "mnuMMS", "frmMMSE", showIdentity, "txtPrénom", "Anne\b", ""},
+                   {"MMSEDate", "mnuMMS", "frmMMSE", showIdentity, "txtDate", "\b\b26", ""},
+               });
+
 } // namespace

@@ -116,4 +116,7 @@ const Rows<StaleRow> Stale("frmDepend", {});
 
 const Rows<DataFileRow> Data("frmDepend", {});
 
+// No entry field.
+const Rows<paintrows::PaintRow> Paints("frmDepend", {});
+
 } // namespace

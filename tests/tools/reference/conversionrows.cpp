@@ -111,4 +111,22 @@ const Rows<DataFileRow> Data("frmConv", {{"frmConv", "Conv.txt", ConvFile,
                                               return new FrmConv(explanations, folder);
                                           }}});
 
+// --- Keys that repaint only what they changed ---
+
+// A measurement chosen and a value in the box other than the one typed in.
+void fillConversionOther(ChildWindow *w, const char *typedIn)
+{
+    pickRow(w, "List1(0)", 0);
+    type(w, qstrcmp(typedIn, "Text1") == 0 ? "Text2" : "Text1", "1,8");
+}
+
+// Typing converts nothing: the other box keeps its value.
+const Rows<paintrows::PaintRow> Paints("frmConv",
+                                       {
+                                           {"ConvMasse", "mnuConversions", "frmConv",
+                                            fillConversionOther, "Text1", "5,2\b", "Text2"},
+                                           {"ConvMolaire", "mnuConversions", "frmConv",
+                                            fillConversionOther, "Text2", "3,5\b", "Text1"},
+                                       });
+
 } // namespace

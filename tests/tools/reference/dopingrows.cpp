@@ -96,4 +96,7 @@ const Rows<DataFileRow> Data("frmDopage", {{"frmDopage", "DOPAGE.TXT", DopageFil
                                                 return new FrmDopage(explanations, folder);
                                             }}});
 
+// No entry field.
+const Rows<paintrows::PaintRow> Paints("frmDopage", {});
+
 } // namespace

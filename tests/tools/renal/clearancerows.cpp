@@ -139,4 +139,36 @@ const Rows<StaleRow> Stale("frmClear", {
 
 const Rows<DataFileRow> Data("frmClear", {});
 
+// --- Keys that repaint only what they changed ---
+
+void fillClearanceBut(ChildWindow *w, const char *typedIn)
+{
+    const char *const values[] = {"60", "75", "12"};
+    for (int i = 0; i < 3; ++i) {
+        const QByteArray name = QStringLiteral("TxtValeur(%1)").arg(i).toUtf8();
+        if (name != typedIn)
+            type(w, name.constData(), QString::fromUtf8(values[i]));
+    }
+}
+
+void fillClearanceAll(ChildWindow *w, const char *)
+{
+    fillClearanceBut(w, "");
+}
+
+// The weight and the creatinine count whole: decimals typed after them leave the clearance as
+// it is.
+const Rows<paintrows::PaintRow> Paints(
+    "frmClear",
+    {
+        {"ClearPoids", "MnuClearance", "frmClear", fillClearanceBut, "TxtValeur(0)", "60\b5", ""},
+        {"ClearPoidsDecimales", "MnuClearance", "frmClear", fillClearanceAll, "TxtValeur(0)",
+         ",4\b\b", "TxtClear"},
+        {"ClearAge", "MnuClearance", "frmClear", fillClearanceBut, "TxtValeur(1)", "75,5\b", ""},
+        {"ClearCreatinine", "MnuClearance", "frmClear", fillClearanceBut, "TxtValeur(2)", "12\b",
+         ""},
+        {"ClearCreatinineDecimales", "MnuClearance", "frmClear", fillClearanceAll, "TxtValeur(2)",
+         ",3\b\b", "TxtClear"},
+    });
+
 } // namespace

@@ -108,4 +108,30 @@ const Rows<StaleRow> Stale("frmRuffier",
 
 const Rows<DataFileRow> Data("frmRuffier", {});
 
+// --- Keys that repaint only what they changed ---
+
+void fillRuffierNegative(ChildWindow *w, const char *)
+{
+    type(w, "Text1(0)", "18");
+    type(w, "Text1(1)", "30");
+    type(w, "Text1(2)", "-3");
+}
+
+void fillRuffierComputed(ChildWindow *w, const char *)
+{
+    fillRuffier(w);
+}
+
+// Typing computes nothing; Enter in the last count computes, or says why not, and the next key
+// typed takes the message away.
+const Rows<paintrows::PaintRow> Paints(
+    "frmRuffier", {
+                      {"RuffierDerniereMesure", "mnuRuffier", "frmRuffier", fillRuffierNegative,
+                       "Text1(2)", "\r\b3\r\b\b22\r", ""},
+                      {"RuffierRepos", "mnuRuffier", "frmRuffier", fillRuffierComputed, "Text1(0)",
+                       "\b7", "Text2(0) Text2(1)"},
+                      {"RuffierEffort", "mnuRuffier", "frmRuffier", fillRuffierComputed, "Text1(1)",
+                       "\b5", "Text2(0) Text2(1)"},
+                  });
+
 } // namespace

@@ -8,6 +8,7 @@
 #include "tests/common/keytable.h"
 #include "tests/common/listedlayout.h"
 #include "tests/common/listedtexts.h"
+#include "tests/common/paintedwidgets.h"
 #include "tests/common/toolwindowfixture.h"
 #include "tools/weight/poidslayout.h"
 #include "tools/weight/weighttexts.h"
@@ -19,7 +20,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
-#include <QSet>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -37,6 +37,7 @@ using testing_support::PrintTo;
 using testing_support::englishLocale;
 using testing_support::frenchLocale;
 using testing_support::LocaleGuard;
+using testing_support::PaintedWidgets;
 using testing_support::rowName;
 using testing_support::waitForFocus;
 
@@ -459,32 +460,6 @@ TEST_F(PoidsWindow, ResultThatDoesNotChangeKeepsItsSelection)
     type(2, "5");
     EXPECT_EQ(box("txtRTH")->text(), " 8.05");
 }
-
-// The widgets that receive a paint event while it lives.
-class PaintedWidgets : public QObject
-{
-public:
-    PaintedWidgets() { qApp->installEventFilter(this); }
-    ~PaintedWidgets() override { qApp->removeEventFilter(this); }
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint) {
-            const QString name = watched->objectName();
-            m_names.insert(name.isEmpty() ? QString::fromLatin1(watched->metaObject()->className())
-                                          : name);
-        }
-        return false;
-    }
-    QStringList names() const
-    {
-        QStringList sorted(m_names.begin(), m_names.end());
-        sorted.sort();
-        return sorted;
-    }
-
-private:
-    QSet<QString> m_names;
-};
 
 // A keystroke repaints the field typed in and the boxes whose text changed: not the labels, the
 // result panel, the window's frame nor the explanation window, and not a box whose text stays.

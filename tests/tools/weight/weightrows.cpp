@@ -149,4 +149,31 @@ const Rows<StaleRow> Stale("frmPoids", {});
 
 const Rows<DataFileRow> Data("frmPoids", {});
 
+// --- Keys that repaint only what they changed ---
+
+// Every field filled but the one typed in, so that each key changes some results and not others.
+void fillWeightBut(ChildWindow *w, const char *typedIn)
+{
+    const char *const values[] = {"175", "70", "80", "100", "40"};
+    for (int i = 0; i < 5; ++i) {
+        const QByteArray name = QStringLiteral("txtValeur(%1)").arg(i).toUtf8();
+        if (name != typedIn)
+            type(w, name.constData(), QString::fromUtf8(values[i]));
+    }
+}
+
+const Rows<paintrows::PaintRow> Paints(
+    "frmPoids",
+    {
+        {"PoidsTaille", "mnuPoids", "frmPoids", fillWeightBut, "txtValeur(0)", "175\b", "txtRTH"},
+        {"PoidsPoids", "mnuPoids", "frmPoids", fillWeightBut, "txtValeur(1)", "72,5\b\b",
+         "txtLorentz txtCreff txtRTH"},
+        {"PoidsTourDeTaille", "mnuPoids", "frmPoids", fillWeightBut, "txtValeur(2)", "85\b",
+         "txtLorentz txtCreff txtBMI"},
+        {"PoidsTourDeHanches", "mnuPoids", "frmPoids", fillWeightBut, "txtValeur(3)", "105\b",
+         "txtLorentz txtCreff txtBMI"},
+        {"PoidsAge", "mnuPoids", "frmPoids", fillWeightBut, "txtValeur(4)", "45\b",
+         "txtLorentz txtBMI txtRTH"},
+    });
+
 } // namespace
