@@ -6,9 +6,6 @@
 
 namespace reference_test {
 
-namespace {
-
-// The text in UTF-16 of that byte order, its byte-order mark first.
 QByteArray utf16(const QString &text, bool bigEndian)
 {
     QByteArray bytes;
@@ -20,8 +17,6 @@ QByteArray utf16(const QString &text, bool bigEndian)
     }
     return bytes;
 }
-
-} // namespace
 
 QByteArray fileBytes(const QStringList &lines, Saved saved, const QByteArray &lineEnd)
 {

@@ -35,6 +35,9 @@ inline const Saving Savings[] = {
     {"utf16be_crlf", Saved::Utf16BigEndian, "\r\n"},
 };
 
+// The text in UTF-16 of that byte order, its byte-order mark first.
+QByteArray utf16(const QString &text, bool bigEndian = false);
+
 // The bytes of a text file holding these lines, each followed by the line end.
 QByteArray fileBytes(const QStringList &lines, Saved saved = Saved::Windows1252,
                      const QByteArray &lineEnd = "\r\n");

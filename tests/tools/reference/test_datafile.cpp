@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <random>
 #include <vector>
 #ifndef Q_OS_WIN
@@ -15,6 +16,9 @@
 #endif
 
 using reference_test::DataDir;
+using reference_test::fileBytes;
+using reference_test::Saved;
+using reference_test::utf16;
 using Encoding = DataFile::Encoding;
 
 namespace {
@@ -118,6 +122,24 @@ INSTANTIATE_TEST_SUITE_P(
                  bytes("\xFE\xFF\0\0\0a", 6),
                  {QString::fromUtf16(u"\0a", 2)},
                  Encoding::Utf16BigEndian},
+        // Tab, form feed and the like end no line, a block of units searched at once included.
+        Decoding{"utf16_controls_below_cr_end_no_line",
+                 fileBytes({QString::fromUtf16(u"\t\v\f\0a", 5), "\t" + QString(40, 'x'), "b"},
+                           Saved::Utf16LittleEndian),
+                 {QString::fromUtf16(u"\t\v\f\0a", 5), "\t" + QString(40, 'x'), "b"},
+                 Encoding::Utf16LittleEndian},
+        // A mark that begins a line (two files joined end to end) is no text, in either form;
+        // elsewhere it stays.
+        Decoding{"utf8_mark_beginning_a_line",
+                 "a\n\xEF\xBB\xBF"
+                 "b\nc\xEF\xBB\xBF",
+                 {"a", "b", QString::fromUtf16(u"c\uFEFF")},
+                 Encoding::Utf8},
+        Decoding{"utf16_mark_beginning_a_line",
+                 fileBytes({"a", QString::fromUtf16(u"\uFEFFb"), QString::fromUtf16(u"c\uFEFF")},
+                           Saved::Utf16BigEndian, "\n"),
+                 {"a", "b", QString::fromUtf16(u"c\uFEFF")},
+                 Encoding::Utf16BigEndian},
         Decoding{"y_diaeresis_alone_is_no_mark", "\xFFx\xFE", {"ÿxþ"}, Encoding::Windows1252}),
     [](const ::testing::TestParamInfo<Decoding> &info) { return std::string(info.param.name); });
 
@@ -138,6 +160,41 @@ TEST(DataFileLines, StartsWithComparesDecodedCharacters)
     EXPECT_FALSE(DataFile::fromBytes("\r\n").startsWith(DataFile().lineAt(0), '#'));
 }
 
+TEST(DataFileLines, Utf16StartsWithComparesCharacters)
+{
+    for (const bool bigEndian : {false, true}) {
+        const DataFile file = DataFile::fromBytes(
+            utf16(QString::fromUtf16(u"Mise à Jour :  Mai\r\n\uFEFFMise à Jour\n#\nMise"),
+                  bigEndian));
+        const DataFile::Line first = file.lineAt(0);
+        const DataFile::Line marked = file.lineAt(first.next);
+        const DataFile::Line comment = file.lineAt(marked.next);
+        const DataFile::Line last = file.lineAt(comment.next);
+        EXPECT_TRUE(file.startsWith(first, u"Mise à Jour")) << bigEndian;
+        EXPECT_TRUE(file.startsWith(marked, u"Mise à Jour")) << bigEndian;
+        EXPECT_FALSE(file.startsWith(last, u"Mise à Jour")) << bigEndian;
+        EXPECT_TRUE(file.startsWith(comment, '#')) << bigEndian;
+        EXPECT_FALSE(file.startsWith(first, '#')) << bigEndian;
+        EXPECT_FALSE(file.startsWith(marked, 'M')) << "the mark is the line's first character";
+    }
+}
+
+// The reader puts UTF-16 in this machine's byte order where it stands: bytes that the caller
+// keeps, or that lie at an odd address, must come out the same.
+TEST(DataFileLines, Utf16BytesOfTheCallerAreLeftAsTheyWere)
+{
+    const QByteArray bigEndian("\xFE\xFF\0a\xD8\x3D\xDC\x8A\0\n\0b", 12);
+    const QByteArray kept(bigEndian.constData(), bigEndian.size());
+    const QStringList lines{QString::fromUtf16(u"a\U0001F48A"), "b"};
+    EXPECT_EQ(DataFile::fromBytes(bigEndian).lines(), lines);
+    EXPECT_EQ(bigEndian, kept);
+
+    alignas(8) char storage[16] = {};
+    std::memcpy(storage + 1, kept.constData(), size_t(kept.size()));
+    EXPECT_EQ(DataFile::fromBytes(QByteArray::fromRawData(storage + 1, kept.size())).lines(), lines);
+    EXPECT_EQ(QByteArrayView(storage + 1, kept.size()), kept);
+}
+
 TEST(DataFileLines, ALineOfTenMegabytes)
 {
     QByteArray bytes(10 * 1024 * 1024, 'x');
@@ -148,7 +205,8 @@ TEST(DataFileLines, ALineOfTenMegabytes)
     EXPECT_EQ(file.text(file.lineAt(first.next)), "fin");
 }
 
-// UTF-16 is read in steps: a character must come out whole wherever a step ends.
+// UTF-16 is put in order in blocks of units: a character must come out whole wherever a block
+// ends.
 TEST(DataFileLines, LongUtf16TextReadsWhole)
 {
     std::mt19937 random(20270105);
@@ -218,18 +276,23 @@ TEST_P(LineEndsAtStretchEdges, EndEveryLineWhereItsEndIs)
     bytes += "zzz"; // the last line needs no end
     expected.push_back(3);
 
-    const DataFile file = DataFile::fromBytes(bytes);
-    std::vector<qsizetype> found;
-    for (qsizetype position = 0; !file.atEnd(position);) {
-        const DataFile::Line line = file.lineAt(position);
-        const QString text = file.text(line);
-        EXPECT_EQ(text, QString(line.length, text.isEmpty() ? QChar() : text.front()))
-            << "line " << found.size() << " holds one letter";
-        found.push_back(line.length);
-        position = line.next;
+    // The same text in UTF-16, whose units are searched in blocks of their own.
+    const QString text = QString::fromLatin1(bytes);
+    for (const QByteArray &saved : {bytes, utf16(text), utf16(text, true)}) {
+        const DataFile file = DataFile::fromBytes(saved);
+        SCOPED_TRACE(int(file.encoding()));
+        std::vector<qsizetype> found;
+        for (qsizetype position = 0; !file.atEnd(position);) {
+            const DataFile::Line line = file.lineAt(position);
+            const QString lineText = file.text(line);
+            EXPECT_EQ(lineText, QString(line.length, lineText.isEmpty() ? QChar() : lineText.front()))
+                << "line " << found.size() << " holds one letter";
+            found.push_back(line.length);
+            position = line.next;
+        }
+        EXPECT_EQ(found, expected);
+        EXPECT_EQ(file.lines().back(), "zzz");
     }
-    EXPECT_EQ(found, expected);
-    EXPECT_EQ(file.lines().back(), "zzz");
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, LineEndsAtStretchEdges,
@@ -252,6 +315,25 @@ TEST_F(DataFileOnDisk, FoundWhateverTheCaseOfItsName)
     dir.write("dopage.txt", "a\r\nb\r\n");
     for (const char *name : {"DOPAGE.TXT", "Dopage.txt", "dopage.txt"})
         EXPECT_EQ(DataFile::read(dir.path(), name).lines(), QStringList({"a", "b"})) << name;
+}
+
+// A file is read in steps: one that ends before, on or after the end of a step reads whole, in
+// UTF-16 too, where a last odd byte gives U+FFFD even when it is all that a step read. (The
+// lines are compared whole, and only the size is printed: they are long.)
+TEST_F(DataFileOnDisk, ReadWholeWhateverItsSize)
+{
+    const auto readBack = [this](const QByteArray &bytes) {
+        dir.write("Conv.txt", bytes);
+        return DataFile::read(dir.path(), "Conv.txt").lines();
+    };
+    for (const qsizetype size : {1, 65535, 65536, 65537, 3 * 65536 + 5}) {
+        const QString text = QString(size - 1, 'x') + 'y';
+        EXPECT_TRUE(readBack(text.toLatin1()) == QStringList{text}) << size << " bytes";
+        const QString units = text.left(size / 2)
+                              + (size % 2 ? QString(QChar::ReplacementCharacter) : QString());
+        EXPECT_TRUE(readBack("\xFF\xFE" + utf16(text).mid(2).left(size)) == QStringList{units})
+            << "UTF-16, " << size << " bytes after the mark";
+    }
 }
 
 TEST_F(DataFileOnDisk, MissingFileIsEmpty)

@@ -4,7 +4,7 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QStringDecoder>
+#include <QSysInfo>
 
 #include <cstring>
 
@@ -23,34 +23,99 @@ constexpr char Utf8Bom[] = "\xEF\xBB\xBF";
 constexpr char Utf16LittleEndianBom[] = "\xFF\xFE";
 constexpr char Utf16BigEndianBom[] = "\xFE\xFF";
 
-// UTF-16 re-encoded as UTF-8, so that lines are found and decoded as in every other file.
-// Done in steps, so that the file never exists a second time as one whole QString. A lone
-// surrogate or a last odd byte becomes U+FFFD, as in a damaged UTF-8 file.
-QByteArray utf16ToUtf8(QByteArrayView bytes, QStringDecoder::Encoding encoding)
+// Units are handled in blocks of this many: a loop of a fixed count with no branch is one the
+// compiler turns into vector code, many units at a time.
+constexpr qsizetype UnitBlock = 64;
+
+// Puts the units in this machine's byte order if they are in the other one; whether any of them
+// is a surrogate.
+template<bool Swap>
+bool toNativeOrder(char16_t *units, qsizetype count)
 {
-    // Stateless: the steps are even, so only an odd last byte is left over, and it becomes U+FFFD.
-    QStringDecoder decoder(encoding, QStringDecoder::Flag::Stateless);
-    QByteArray utf8;
-    utf8.reserve(bytes.size() / 2);       // the size of a text in ASCII letters
-    constexpr qsizetype Step = 64 * 1024; // even: no step splits a UTF-16 unit
-    QString pending;                      // a high surrogate whose low half is in the next step
-    for (qsizetype at = 0; at < bytes.size(); at += Step) {
-        QString text = pending + decoder.decode(bytes.sliced(at, qMin(Step, bytes.size() - at)));
-        pending.clear();
-        if (at + Step < bytes.size() && !text.isEmpty() && text.back().isHighSurrogate()) {
-            pending = text.back();
-            text.chop(1);
+    char16_t surrogates = 0; // as wide as a unit, so that as many are looked at a time
+    for (qsizetype i = 0; i < count; ++i) {
+        char16_t unit = units[i];
+        if constexpr (Swap) {
+            unit = char16_t((unit << 8) | (unit >> 8));
+            units[i] = unit;
         }
-        // Qt would write a lone surrogate as "?", which reads as text of the file.
-        for (qsizetype i = 0; i < text.size(); ++i) {
-            if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
-                ++i;
-            else if (text[i].isSurrogate())
-                text[i] = QChar::ReplacementCharacter;
-        }
-        utf8 += text.toUtf8();
+        surrogates |= char16_t((unit & 0xF800) == 0xD800);
     }
-    return utf8;
+    return surrogates != 0;
+}
+
+// The same over every unit, in blocks; where the first block with a surrogate starts, or the
+// count when there is none.
+template<bool Swap>
+qsizetype toNativeOrderInBlocks(char16_t *units, qsizetype count)
+{
+    qsizetype firstSurrogate = count;
+    qsizetype at = 0;
+    for (; at + UnitBlock <= count; at += UnitBlock) {
+        if (toNativeOrder<Swap>(units + at, UnitBlock) && firstSurrogate == count)
+            firstSurrogate = at;
+    }
+    if (toNativeOrder<Swap>(units + at, count - at) && firstSurrogate == count)
+        firstSurrogate = at;
+    return firstSurrogate;
+}
+
+// Lines are searched in shorter blocks: a line is some tens of units long.
+constexpr qsizetype LineBlock = 16;
+
+// Whether a block of units holds one below 14, as CR and LF are.
+bool hasControlBelowCr(const char16_t *units)
+{
+    char16_t found = 0;
+    for (qsizetype i = 0; i < LineBlock; ++i)
+        found |= char16_t(units[i] <= u'\r');
+    return found != 0;
+}
+
+// Where the first CR or LF from the position on is, or the size when there is none. The units
+// are looked at one by one only in the blocks that may hold one.
+qsizetype utf16LineEnd(const char16_t *units, qsizetype position, qsizetype size)
+{
+    qsizetype at = position;
+    while (at < size) {
+        if (at + LineBlock <= size && !hasControlBelowCr(units + at)) {
+            at += LineBlock;
+            continue;
+        }
+        for (const qsizetype blockEnd = qMin(size, at + LineBlock); at < blockEnd; ++at) {
+            if (units[at] == u'\n' || units[at] == u'\r')
+                return at;
+        }
+    }
+    return size;
+}
+
+// A UTF-16 file is kept as its units, put in this machine's byte order where they stand, in one
+// pass over the bytes: a line is then found and copied out with no further decoding. The
+// byte-order mark keeps its place as the first unit, so that every other unit stays where it
+// was read. A lone surrogate or a last odd byte becomes U+FFFD, as in a damaged UTF-8 file.
+void decodeUtf16InPlace(QByteArray &bytes, bool littleEndian)
+{
+    // A buffer at an odd address is copied first, and a new one is aligned.
+    if (quintptr(bytes.constData()) % alignof(char16_t) != 0)
+        bytes = QByteArray(bytes.constData(), bytes.size());
+    const qsizetype whole = bytes.size() / 2;
+    const bool oddByte = bytes.size() % 2 != 0;
+    if (oddByte)
+        bytes.resize(bytes.size() + 1);
+    char16_t *const units = reinterpret_cast<char16_t *>(bytes.data()); // detached, if shared
+    if (oddByte)
+        units[whole] = QChar::ReplacementCharacter;
+
+    const bool swap = littleEndian != (QSysInfo::ByteOrder == QSysInfo::LittleEndian);
+    const qsizetype firstSurrogate = swap ? toNativeOrderInBlocks<true>(units, whole)
+                                          : toNativeOrderInBlocks<false>(units, whole);
+    for (qsizetype i = firstSurrogate; i < whole; ++i) {
+        if (QChar::isHighSurrogate(units[i]) && i + 1 < whole && QChar::isLowSurrogate(units[i + 1]))
+            ++i;
+        else if (QChar::isSurrogate(units[i]))
+            units[i] = QChar::ReplacementCharacter;
+    }
 }
 
 // The longest stretch searched at once for a line end. A line ended by a lone CR is searched for
@@ -69,8 +134,8 @@ DataFile DataFile::fromBytes(QByteArray bytes)
     if (bytes.startsWith(Utf16LittleEndianBom) || bytes.startsWith(Utf16BigEndianBom)) {
         const bool little = bytes.startsWith(Utf16LittleEndianBom);
         file.m_encoding = little ? Encoding::Utf16LittleEndian : Encoding::Utf16BigEndian;
-        file.m_bytes = utf16ToUtf8(QByteArrayView(bytes).sliced(2),
-                                   little ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
+        decodeUtf16InPlace(bytes, little);
+        file.m_bytes = std::move(bytes);
         return file;
     }
     if (bytes.startsWith(Utf8Bom)) {
@@ -99,19 +164,23 @@ DataFile DataFile::read(const QString &directory, const QString &fileName)
     if (!file.open(QIODevice::ReadOnly))
         return {};
 
+    // Read straight into the array kept, in steps: some files report no size (those of /proc)
+    // and are read up to the limit. Room for one step more lets the read that finds the end of
+    // a file go without growing the array.
+    constexpr qsizetype Step = 64 * 1024;
     QByteArray bytes;
-    // Some files report no size (those of /proc): read them in steps up to the limit.
-    bytes.reserve(qMin(info.size(), MaxSize) + 1);
-    char buffer[64 * 1024];
+    bytes.reserve(qMin(info.size(), MaxSize) + Step);
     for (;;) {
-        const qint64 got = file.read(buffer, sizeof buffer);
+        const qsizetype have = bytes.size();
+        bytes.resize(have + Step);
+        const qint64 got = file.read(bytes.data() + have, Step);
         if (got < 0)
             return {};
+        bytes.resize(have + got);
         if (got == 0)
             break;
-        if (bytes.size() + got > MaxSize)
+        if (bytes.size() > MaxSize)
             return {};
-        bytes.append(buffer, got);
     }
     return fromBytes(std::move(bytes));
 }
@@ -123,9 +192,15 @@ DataFile DataFile::readProgramFile(const QString &fileName)
 
 DataFile::Line DataFile::lineAt(qsizetype position) const
 {
-    const qsizetype size = m_bytes.size();
+    const qsizetype size = this->size();
     if (position >= size)
         return {size, 0, size};
+    return isUtf16() ? utf16LineAt(position) : byteLineAt(position);
+}
+
+DataFile::Line DataFile::byteLineAt(qsizetype position) const
+{
+    const qsizetype size = m_bytes.size();
     const char *const begin = m_bytes.constData() + position;
     const qsizetype rest = size - position;
 
@@ -153,8 +228,28 @@ DataFile::Line DataFile::lineAt(qsizetype position) const
     return line;
 }
 
+DataFile::Line DataFile::utf16LineAt(qsizetype position) const
+{
+    const char16_t *const units = utf16Units();
+    const qsizetype size = this->size();
+    const qsizetype end = utf16LineEnd(units, position, size);
+    const bool crlf = end + 1 < size && units[end] == u'\r' && units[end + 1] == u'\n';
+    return {position, end - position, qMin(size, end + (crlf ? 2 : 1))};
+}
+
+QStringView DataFile::utf16Text(qsizetype start, qsizetype length) const
+{
+    QStringView text(utf16Units() + start, length);
+    // A mark that begins a line is dropped, as it is from a line of a UTF-8 file.
+    if (text.startsWith(QChar(QChar::ByteOrderMark)))
+        text = text.sliced(1);
+    return text;
+}
+
 QString DataFile::decode(qsizetype start, qsizetype length) const
 {
+    if (isUtf16())
+        return utf16Text(start, length).toString();
     const char *bytes = m_bytes.constData() + start;
     if (m_encoding != Encoding::Windows1252)
         return QString::fromUtf8(bytes, length);
@@ -174,16 +269,21 @@ QString DataFile::text(const Line &line) const
 
 bool DataFile::startsWith(const Line &line, QStringView prefix) const
 {
+    if (isUtf16())
+        return utf16Text(line.start, line.length).startsWith(prefix);
     // Each character takes at least one byte and one UTF-16 unit takes at most four bytes, so
     // this much of the line holds the whole prefix if the line has it.
-    const qsizetype needed = m_encoding != Encoding::Windows1252 ? prefix.size() * MaxUtf8Bytes
-                                                                 : prefix.size();
+    const qsizetype needed = m_encoding == Encoding::Utf8 ? prefix.size() * MaxUtf8Bytes
+                                                          : prefix.size();
     return decode(line.start, qMin(line.length, needed)).startsWith(prefix);
 }
 
 bool DataFile::startsWith(const Line &line, char ascii) const
 {
-    return line.length > 0 && m_bytes.at(line.start) == ascii;
+    if (line.length <= 0)
+        return false;
+    return isUtf16() ? utf16Units()[line.start] == char16_t(static_cast<unsigned char>(ascii))
+                     : m_bytes.at(line.start) == ascii;
 }
 
 QStringList DataFile::lines() const

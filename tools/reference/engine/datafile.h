@@ -51,10 +51,10 @@ public:
     static DataFile readProgramFile(const QString &fileName);
 
     Encoding encoding() const { return m_encoding; }
-    bool isEmpty() const { return m_bytes.isEmpty(); }
+    bool isEmpty() const { return size() == 0; }
 
     // Lines are walked by position: the first starts at 0, each gives the start of the next.
-    bool atEnd(qsizetype position) const { return position >= m_bytes.size(); }
+    bool atEnd(qsizetype position) const { return position >= size(); }
     Line lineAt(qsizetype position) const;
 
     QString text(const Line &line) const;
@@ -68,9 +68,25 @@ public:
     QStringList lines() const;
 
 private:
+    bool isUtf16() const
+    {
+        return m_encoding == Encoding::Utf16LittleEndian || m_encoding == Encoding::Utf16BigEndian;
+    }
+    // A UTF-16 file's units in this machine's byte order, after its byte-order mark.
+    const char16_t *utf16Units() const
+    {
+        return reinterpret_cast<const char16_t *>(m_bytes.constData()) + 1;
+    }
+    // Positions count bytes, or the units of a UTF-16 file.
+    qsizetype size() const { return isUtf16() ? m_bytes.size() / 2 - 1 : m_bytes.size(); }
+
+    Line byteLineAt(qsizetype position) const;
+    Line utf16LineAt(qsizetype position) const;
+    QStringView utf16Text(qsizetype start, qsizetype length) const;
     QString decode(qsizetype start, qsizetype length) const;
 
-    QByteArray m_bytes; // without the byte-order mark; a UTF-16 file is kept as UTF-8
+    // Without the UTF-8 byte-order mark; a UTF-16 file as its units, the mark first.
+    QByteArray m_bytes;
     Encoding m_encoding = Encoding::Windows1252;
 };
 
