@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QEvent>
 #include <QObject>
 #include <QTimer>
@@ -8,9 +9,9 @@
 #include <unistd.h>
 
 // The child side of the start-up benchmark: once the window has been painted for the first time
-// and that paint has gone to the screen, one byte on file descriptor 3 tells the parent, and
-// the process ends at once (tearing down is not part of starting up). Run by hand, with no
-// descriptor 3, the byte goes nowhere.
+// and that paint has gone to the screen, one line on file descriptor 3 tells the parent the size
+// of the window painted ("1280x1000"), and the process ends at once (tearing down is not part
+// of starting up). Run by hand, with no descriptor 3, the line goes nowhere.
 class FirstPaint : public QObject
 {
 public:
@@ -28,18 +29,22 @@ public:
         // waits for the event loop to come round again.
         if (event->type() == QEvent::Paint && !m_painted) {
             m_painted = true;
+            const QSize size = static_cast<QWidget *>(watched)->size();
+            m_line = QByteArray::number(size.width()) + 'x' + QByteArray::number(size.height())
+                     + '\n';
             QTimer::singleShot(0, this, &FirstPaint::report);
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
-    [[noreturn]] static void report()
+    [[noreturn]] void report() const
     {
-        const char ready = 'p';
-        [[maybe_unused]] const ssize_t written = ::write(ReadyDescriptor, &ready, 1);
+        [[maybe_unused]] const ssize_t written = ::write(ReadyDescriptor, m_line.constData(),
+                                                         size_t(m_line.size()));
         ::_exit(0);
     }
 
     bool m_painted = false;
+    QByteArray m_line;
 };

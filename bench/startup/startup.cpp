@@ -4,8 +4,10 @@
 // The floor (bench_startup_floor) and the program (bench_startup_program) are separate
 // executables built with the same flags; each loads only what it links. They are started in
 // turn, the order swapped every round, on one processor, so that both see the same machine; the
-// medians are compared. The offscreen platform is always measured, an X server as well when
-// DISPLAY names one (the "bench" target runs this under xvfb-run when it is installed).
+// medians are compared. The offscreen platform is always measured, then an X server: Xvfb on a
+// display of its own, managed by openbox, both started for the measure and ended after it. The
+// window manager is what maximises a window under X: without one the program and the floor
+// paint windows of different sizes, and the sizes painted are reported beside the times.
 //
 //   bench_startup [--rounds N] [--floor-env NAME=VALUE]...
 //
@@ -17,8 +19,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <fcntl.h>
@@ -26,6 +31,7 @@
 #include <sched.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -44,6 +50,7 @@ struct Run
 {
     double milliseconds;
     double peakMiB;
+    std::string painted; // the size of the window at its first paint, "1280x1000"
 };
 
 std::string ownDirectory()
@@ -56,19 +63,154 @@ std::string ownDirectory()
     return self.substr(0, self.rfind('/'));
 }
 
-// The environment of this process with the given platform and additions.
-std::vector<std::string> childEnvironment(const std::string &platform,
+// The environment of this process with the given platform and display (none for offscreen),
+// and the additions.
+std::vector<std::string> childEnvironment(const std::string &platform, const std::string &display,
                                           const std::vector<std::string> &additions = {})
 {
     std::vector<std::string> result;
     for (char **e = environ; *e; ++e) {
-        if (std::strncmp(*e, "QT_QPA_PLATFORM=", 16) != 0)
+        if (std::strncmp(*e, "QT_QPA_PLATFORM=", 16) != 0 && std::strncmp(*e, "DISPLAY=", 8) != 0)
             result.emplace_back(*e);
     }
     result.push_back("QT_QPA_PLATFORM=" + platform);
+    if (!display.empty())
+        result.push_back("DISPLAY=" + display);
     result.insert(result.end(), additions.begin(), additions.end());
     return result;
 }
+
+// Reads a line from the descriptor within the time; without its line end, or nothing.
+std::optional<std::string> readLine(int descriptor, int timeoutMs)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    std::string line;
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        pollfd wait{descriptor, POLLIN, 0};
+        char c = 0;
+        if (left.count() <= 0 || ::poll(&wait, 1, int(left.count())) != 1
+            || ::read(descriptor, &c, 1) != 1)
+            return std::nullopt;
+        if (c == '\n')
+            return line;
+        line += c;
+    }
+}
+
+// An X server of the benchmark's own, with a window manager: Xvfb picks a free display number
+// and says which, so nothing of the machine's is taken or guessed; openbox runs on it with a
+// home of its own. Both end with this object, or with this process if it is killed.
+class PrivateDisplay
+{
+public:
+    static constexpr int StartTimeoutMs = 20000;
+
+    PrivateDisplay()
+    {
+        std::error_code error;
+        std::string folder = std::filesystem::temp_directory_path(error) / "norvane-startup-XXXXXX";
+        if (error || !::mkdtemp(folder.data()))
+            return;
+        m_folder = folder;
+
+        int number[2];
+        if (::pipe2(number, O_CLOEXEC) != 0)
+            return;
+        m_server = start({"Xvfb", "-displayfd", "3", "-screen", "0", "1280x1024x24", "-nolisten",
+                          "tcp"},
+                         {}, number[1]);
+        ::close(number[1]);
+        const std::optional<std::string> display = readLine(number[0], StartTimeoutMs);
+        ::close(number[0]);
+        if (m_server < 0 || !display || display->empty())
+            return;
+
+        // openbox runs its start-up command once it manages the screen: the command leaves a
+        // mark that says so.
+        const std::string ready = m_folder + "/ready";
+        m_windowManager = start({"openbox", "--sm-disable", "--startup", "touch " + ready},
+                                {"DISPLAY=:" + *display, "HOME=" + m_folder,
+                                 "XDG_CONFIG_HOME=" + m_folder, "XDG_CACHE_HOME=" + m_folder,
+                                 "XDG_DATA_HOME=" + m_folder},
+                                -1);
+        for (int waited = 0; m_windowManager > 0 && waited < StartTimeoutMs; waited += 20) {
+            if (::access(ready.c_str(), F_OK) == 0) {
+                m_display = ":" + *display;
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    }
+
+    ~PrivateDisplay()
+    {
+        for (const pid_t pid : {m_windowManager, m_server}) {
+            if (pid > 0) {
+                ::kill(pid, SIGTERM);
+                ::waitpid(pid, nullptr, 0);
+            }
+        }
+        std::error_code ignored;
+        if (!m_folder.empty())
+            std::filesystem::remove_all(m_folder, ignored);
+    }
+
+    PrivateDisplay(const PrivateDisplay &) = delete;
+    PrivateDisplay &operator=(const PrivateDisplay &) = delete;
+
+    // ":N" once both run, else empty.
+    const std::string &display() const { return m_display; }
+
+private:
+    // Starts the program found on the PATH, its output to nowhere; the descriptor given, if
+    // any, becomes its descriptor 3. The child ends with this process.
+    static pid_t start(const std::vector<std::string> &args,
+                       const std::vector<std::string> &additions, int descriptor)
+    {
+        // An addition takes the place of the variable of that name.
+        const auto added = [&](const char *variable) {
+            return std::any_of(additions.begin(), additions.end(), [&](const std::string &a) {
+                return std::strncmp(variable, a.c_str(), a.find('=') + 1) == 0;
+            });
+        };
+        std::vector<std::string> env;
+        for (char **e = environ; *e; ++e) {
+            if (!added(*e) && std::strncmp(*e, "DISPLAY=", 8) != 0)
+                env.emplace_back(*e);
+        }
+        env.insert(env.end(), additions.begin(), additions.end());
+        std::vector<char *> argv, envp;
+        for (const std::string &a : args)
+            argv.push_back(const_cast<char *>(a.c_str()));
+        argv.push_back(nullptr);
+        for (const std::string &e : env)
+            envp.push_back(const_cast<char *>(e.c_str()));
+        envp.push_back(nullptr);
+
+        const pid_t parent = ::getpid();
+        const pid_t pid = ::fork();
+        if (pid != 0)
+            return pid;
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (::getppid() != parent)
+            ::_exit(127);
+        const int nowhere = ::open("/dev/null", O_RDWR);
+        ::dup2(nowhere, STDIN_FILENO);
+        ::dup2(nowhere, STDOUT_FILENO);
+        ::dup2(nowhere, STDERR_FILENO);
+        if (descriptor >= 0)
+            ::dup2(descriptor, ReadyDescriptor);
+        ::execvpe(argv[0], argv.data(), envp.data());
+        ::_exit(127);
+    }
+
+    std::string m_folder;
+    std::string m_display;
+    pid_t m_server = -1;
+    pid_t m_windowManager = -1;
+};
 
 // Starts the executable, waits for its first paint, then for its end.
 std::optional<Run> runOnce(const std::string &executable, const std::vector<std::string> &env)
@@ -100,10 +242,9 @@ std::optional<Run> runOnce(const std::string &executable, const std::vector<std:
         return std::nullopt;
     }
 
-    pollfd wait{ready[0], POLLIN, 0};
-    char byte = 0;
-    const bool painted = ::poll(&wait, 1, ChildTimeoutMs) == 1 && ::read(ready[0], &byte, 1) == 1;
+    const std::optional<std::string> size = readLine(ready[0], ChildTimeoutMs);
     const auto end = std::chrono::steady_clock::now();
+    const bool painted = size.has_value();
     ::close(ready[0]);
     if (!painted)
         ::kill(pid, SIGKILL);
@@ -114,7 +255,7 @@ std::optional<Run> runOnce(const std::string &executable, const std::vector<std:
         || WEXITSTATUS(status) != 0)
         return std::nullopt;
     return Run{std::chrono::duration<double, std::milli>(end - start).count(),
-               double(usage.ru_maxrss) / 1024.0};
+               double(usage.ru_maxrss) / 1024.0, *size};
 }
 
 double median(std::vector<double> values)
@@ -131,12 +272,22 @@ void printRatio(const char *what, double measured, double floor)
                 ratio <= Goal ? "met" : "NOT MET");
 }
 
-// Both executables in turn on one platform; false when a child failed.
-bool measure(const std::string &platform, const std::string &floorExe,
+// Every size in the set, "1280x1000" or "853x682, 1280x1000".
+std::string sizes(const std::set<std::string> &painted)
+{
+    std::string list;
+    for (const std::string &size : painted)
+        list += (list.empty() ? "" : ", ") + size;
+    return list;
+}
+
+// Both executables in turn on one platform (on the display given for X); false when a child
+// failed.
+bool measure(const std::string &platform, const std::string &display, const std::string &floorExe,
              const std::string &programExe, int rounds, const std::vector<std::string> &floorEnv)
 {
-    const std::vector<std::string> env = childEnvironment(platform);
-    const std::vector<std::string> floorEnvironment = childEnvironment(platform, floorEnv);
+    const std::vector<std::string> env = childEnvironment(platform, display);
+    const std::vector<std::string> floorEnvironment = childEnvironment(platform, display, floorEnv);
     for (int i = 0; i < WarmUpRuns; ++i) {
         if (!runOnce(floorExe, floorEnvironment) || !runOnce(programExe, env)) {
             std::fprintf(stderr, "%s: a child did not start and paint (run it by hand)\n",
@@ -145,6 +296,7 @@ bool measure(const std::string &platform, const std::string &floorExe,
         }
     }
     std::vector<double> floorTimes, programTimes, floorPeaks, programPeaks;
+    std::set<std::string> floorPainted, programPainted;
     for (int round = 0; round < rounds; ++round) {
         const bool floorFirst = round % 2 == 0;
         for (int turn = 0; turn < 2; ++turn) {
@@ -158,6 +310,7 @@ bool measure(const std::string &platform, const std::string &floorExe,
             }
             (isFloor ? floorTimes : programTimes).push_back(run->milliseconds);
             (isFloor ? floorPeaks : programPeaks).push_back(run->peakMiB);
+            (isFloor ? floorPainted : programPainted).insert(run->painted);
         }
     }
     const double floorTime = median(floorTimes), programTime = median(programTimes);
@@ -165,6 +318,8 @@ bool measure(const std::string &platform, const std::string &floorExe,
     std::printf("%s, medians of %d runs each: start-up to first paint %.1f ms (floor %.1f ms), "
                 "peak memory %.1f MiB (floor %.1f MiB)\n",
                 platform.c_str(), rounds, programTime, floorTime, programPeak, floorPeak);
+    std::printf("%s: window painted %s (floor %s)\n", platform.c_str(),
+                sizes(programPainted).c_str(), sizes(floorPainted).c_str());
     printRatio(("start-up " + platform).c_str(), programTime, floorTime);
     printRatio(("peak memory " + platform).c_str(), programPeak, floorPeak);
     return true;
@@ -208,13 +363,15 @@ int main(int argc, char **argv)
     const std::string dir = ownDirectory();
     const std::string floorExe = dir + "/bench_startup_floor";
     const std::string programExe = dir + "/bench_startup_program";
+    // Started before this process keeps to one processor, so that the X server and the window
+    // manager run wherever the system puts them, as they would beside any program.
+    const PrivateDisplay x;
     pinToOneProcessor();
 
-    bool ok = measure("offscreen", floorExe, programExe, rounds, floorEnv);
-    const char *display = std::getenv("DISPLAY");
-    if (display && *display)
-        ok = measure("xcb", floorExe, programExe, rounds, floorEnv) && ok;
+    bool ok = measure("offscreen", "", floorExe, programExe, rounds, floorEnv);
+    if (!x.display().empty())
+        ok = measure("xcb", x.display(), floorExe, programExe, rounds, floorEnv) && ok;
     else
-        std::printf("xcb: not measured, no DISPLAY (run under xvfb-run -a)\n");
+        std::printf("xcb: not measured, Xvfb with openbox did not start (are both installed?)\n");
     return ok ? 0 : 1;
 }
