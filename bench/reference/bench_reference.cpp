@@ -2,45 +2,60 @@
 #include "bench/ratio.h"
 #include "explain/explanationwindows.h"
 #include "shell/mdiform1.h"
+#include "tools/reference/engine/dopinglist.h"
 #include "tools/reference/frmdopage.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QItemSelectionModel>
 #include <QListView>
+#include <QStringDecoder>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <memory>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 extern char **environ;
 
 namespace {
 
-// How the lines of a benchmark file end: as the users' files do, or with a lone CR, as an old
-// Mac editor saves them.
-enum class LineEnd { CrLf, LoneCr };
+// How a benchmark file is saved: as the users' files are (Windows-1252, CR LF), with its lines
+// ended by a lone CR, as an old Mac editor saves them, or as Notepad's "Unicode" (UTF-16 after
+// its byte-order mark, CR LF).
+enum class Saved { CrLf, LoneCr, Utf16 };
 
-// A DOPAGE.TXT of that many pairs, as the users' files are: Windows-1252, a preamble.
-QString makeDopingFile(int pairs, LineEnd lineEnd = LineEnd::CrLf)
+// A DOPAGE.TXT of that many pairs, as the users' files are: a preamble, then the pairs.
+QString makeDopingFile(int pairs, Saved saved = Saved::CrLf)
 {
-    static std::map<std::pair<int, LineEnd>, std::unique_ptr<QTemporaryDir>> folders;
-    auto &folder = folders[{pairs, lineEnd}];
+    static std::map<std::pair<int, Saved>, std::unique_ptr<QTemporaryDir>> folders;
+    auto &folder = folders[{pairs, saved}];
     if (folder)
         return folder->path();
     folder = std::make_unique<QTemporaryDir>();
     QFile file(folder->filePath(QStringLiteral("DOPAGE.TXT")));
     if (!file.open(QIODevice::WriteOnly))
         qFatal("cannot write the benchmark's data file");
-    const char *const end = lineEnd == LineEnd::CrLf ? "\r\n" : "\r";
+    // The letters are Latin-1 ones, which Windows-1252 writes the same way.
+    QStringEncoder utf16(QStringConverter::Utf16LE);
+    const auto write = [&](const QByteArray &latin1) {
+        file.write(saved == Saved::Utf16 ? QByteArray(utf16(QString::fromLatin1(latin1))) : latin1);
+    };
+    if (saved == Saved::Utf16)
+        file.write("\xFF\xFE");
+    const char *const end = saved == Saved::LoneCr ? "\r" : "\r\n";
     QByteArray bytes = QByteArray("# Liste g\xE9n\xE9r\xE9"
                                   "e")
                        + end + "Mise \xE0 Jour :  D\xE9" + "cembre 2026" + end + "-" + end;
@@ -53,11 +68,11 @@ QString makeDopingFile(int pairs, LineEnd lineEnd = LineEnd::CrLf)
                                     i, i % 3 == 0 ? " (J)" : "", end, i, end);
         bytes.append(line, n);
         if (bytes.size() > (1 << 20)) {
-            file.write(bytes);
+            write(bytes);
             bytes.clear();
         }
     }
-    file.write(bytes);
+    write(bytes);
     return folder->path();
 }
 
@@ -159,7 +174,7 @@ void OpenDopage(benchmark::State &state)
 // The same list with its lines ended by a lone CR opens as fast.
 void OpenDopageLoneCr(benchmark::State &state)
 {
-    const QString folder = makeDopingFile(int(state.range(0)), LineEnd::LoneCr);
+    const QString folder = makeDopingFile(int(state.range(0)), Saved::LoneCr);
     for (auto _ : state) {
         FrmDopage *window = program().open(folder);
         benchmark::DoNotOptimize(window);
@@ -172,9 +187,9 @@ void OpenDopageLoneCr(benchmark::State &state)
 
 // A letter typed in the list looks for the next medicine starting with it, through every
 // name when none does.
-void firstLetterSearch(benchmark::State &state, LineEnd lineEnd)
+void firstLetterSearch(benchmark::State &state, Saved saved)
 {
-    FrmDopage *window = program().open(makeDopingFile(int(state.range(0)), lineEnd));
+    FrmDopage *window = program().open(makeDopingFile(int(state.range(0)), saved));
     Program::deleteClosedWindows();
     auto *list = window->findChild<QListView *>(QStringLiteral("List1(0)"));
     for (auto _ : state)
@@ -183,12 +198,12 @@ void firstLetterSearch(benchmark::State &state, LineEnd lineEnd)
 
 void FirstLetterSearchCrLf(benchmark::State &state)
 {
-    firstLetterSearch(state, LineEnd::CrLf);
+    firstLetterSearch(state, Saved::CrLf);
 }
 
 void FirstLetterSearchLoneCr(benchmark::State &state)
 {
-    firstLetterSearch(state, LineEnd::LoneCr);
+    firstLetterSearch(state, Saved::LoneCr);
 }
 
 // The largest files the reader accepts open within a second: the list stops at its limit.
@@ -357,6 +372,100 @@ void printLargestFilesMemory()
     }
 }
 
+// Each measure, in milliseconds, taken in turn round after round (the order reversed every other
+// round, so that none always follows another), after two rounds that are not counted: all of
+// them see the same machine, its load and its caches. The medians, in the measures' order.
+std::vector<double> alternatedMedians(const std::vector<std::function<double()>> &measures,
+                                      int rounds)
+{
+    std::vector<std::vector<double>> times(measures.size());
+    for (int round = -2; round < rounds; ++round) {
+        for (size_t turn = 0; turn < measures.size(); ++turn) {
+            const size_t i = round % 2 == 0 ? turn : measures.size() - 1 - turn;
+            const double ms = measures[i]();
+            if (round >= 0)
+                times[i].push_back(ms);
+        }
+    }
+    std::vector<double> medians;
+    for (std::vector<double> &t : times) {
+        std::sort(t.begin(), t.end());
+        medians.push_back(t.empty() ? 0 : t[t.size() / 2]);
+    }
+    return medians;
+}
+
+double millisecondsOf(const std::function<void()> &work)
+{
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+        .count();
+}
+
+// The doping window opened on the folder's list, until it is painted; closing it is not timed.
+double openTime(const QString &folder)
+{
+    const double ms = millisecondsOf([&] { benchmark::DoNotOptimize(program().open(folder)); });
+    Program::deleteClosedWindows();
+    return ms;
+}
+
+// The program's reader: the file found, read and every line decoded.
+double readerTime(const QString &folder)
+{
+    return millisecondsOf(
+        [&] { benchmark::DoNotOptimize(DataFile::read(folder, DopingList::FileName).lines()); });
+}
+
+// What any program pays for the same lines: the whole file read, decoded at once, split at its
+// CR LF. Its Windows-1252 text is decoded as Latin-1, the fastest decoder Qt has, which reads
+// the benchmark's letters the same way.
+double floorTime(const QString &folder, Saved saved)
+{
+    return millisecondsOf([&] {
+        QFile file(folder + QStringLiteral("/DOPAGE.TXT"));
+        if (!file.open(QIODevice::ReadOnly))
+            qFatal("cannot read the benchmark's data file");
+        const QByteArray bytes = file.readAll();
+        const QString text = saved == Saved::Utf16
+                                 ? QString(QStringDecoder(QStringConverter::Utf16).decode(bytes))
+                                 : QString::fromLatin1(bytes);
+        benchmark::DoNotOptimize(text.split(QStringLiteral("\r\n")));
+    });
+}
+
+// The same list saved in Windows-1252 and in UTF-16, opened side by side, and the reader against
+// its floor on each.
+void printUtf16AgainstCrLf(int pairs, int rounds)
+{
+    const QString crlf = makeDopingFile(pairs, Saved::CrLf);
+    const QString utf16 = makeDopingFile(pairs, Saved::Utf16);
+    const std::vector<double> ms
+        = alternatedMedians({
+                                [&] { return openTime(crlf); },
+                                [&] { return openTime(utf16); },
+                                [&] { return readerTime(crlf); },
+                                [&] { return floorTime(crlf, Saved::CrLf); },
+                                [&] { return readerTime(utf16); },
+                                [&] { return floorTime(utf16, Saved::Utf16); },
+                            },
+                            rounds);
+    std::printf("%d pairs, Windows-1252 CR LF (%.1f MB) and UTF-16 (%.1f MB), medians of %d "
+                "rounds taken in turn:\n",
+                pairs, double(fileSize(crlf)) / 1e6, double(fileSize(utf16)) / 1e6, rounds);
+    std::printf("  window opened: CR LF %.2f ms, UTF-16 %.2f ms\n", ms[0], ms[1]);
+    std::printf("  every line read: reader %.2f ms against a floor of %.2f ms (CR LF), reader "
+                "%.2f ms against %.2f ms (UTF-16)\n",
+                ms[2], ms[3], ms[4], ms[5]);
+    constexpr double Goal = 1.2;
+    const double ratio = ms[1] / ms[0];
+    std::printf("ratio window opened UTF-16 / CR LF: %.3f (goal: at most %.2f) %s\n", ratio, Goal,
+                ratio <= Goal ? "met" : "NOT MET");
+    std::printf("ratio reader / readAll-decode-split floor: CR LF %.3f, UTF-16 %.3f\n",
+                ms[2] / ms[3], ms[4] / ms[5]);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -376,6 +485,7 @@ int main(int argc, char **argv)
     reporter.printRatio("FirstLetterSearchLoneCr", "FirstLetterSearchCrLf", 1.2);
     // The same cost whatever the length of the list, measurement noise aside.
     reporter.printRatio("SelectionChangeAmongTheMost", "SelectionChangeAmong100", 1.2);
+    printUtf16AgainstCrLf(100'000, 41);
     benchmark::Shutdown();
     std::printf("peak memory of the benchmark process: %.1f MB\n", ownPeakMemory() / 1e6);
     printMemory(DataFile::MaxEntries, 4.0);
