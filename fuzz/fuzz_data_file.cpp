@@ -25,6 +25,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         position = line.next;
     }
 
+    // A UTF-16 file gives the lines of the same text saved in UTF-8, which is read by other code.
+    const bool little = file.encoding() == DataFile::Encoding::Utf16LittleEndian;
+    if (little || file.encoding() == DataFile::Encoding::Utf16BigEndian) {
+        QString text;
+        for (qsizetype i = 2; i + 1 < bytes.size(); i += 2) {
+            const auto first = uchar(bytes[i]), second = uchar(bytes[i + 1]);
+            text += QChar(little ? char16_t(first | second << 8) : char16_t(first << 8 | second));
+        }
+        if (bytes.size() % 2 != 0)
+            text += QChar::ReplacementCharacter;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const bool pair = i + 1 < text.size() && text[i].isHighSurrogate()
+                              && text[i + 1].isLowSurrogate();
+            if (pair)
+                ++i;
+            else if (text[i].isSurrogate())
+                text[i] = QChar::ReplacementCharacter;
+        }
+        if (DataFile::fromBytes("\xEF\xBB\xBF" + text.toUtf8()).lines() != file.lines())
+            std::abort();
+    }
+
     const DopingList doping(file);
     if (doping.count() > DataFile::MaxEntries)
         std::abort();
