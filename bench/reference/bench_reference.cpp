@@ -21,6 +21,7 @@
 #include <chrono>
 #include <cstring>
 #include <functional>
+#include <malloc.h>
 #include <map>
 #include <memory>
 #include <spawn.h>
@@ -374,9 +375,9 @@ void printLargestFilesMemory()
 
 // Each measure, in milliseconds, taken in turn round after round (the order reversed every other
 // round, so that none always follows another), after two rounds that are not counted: all of
-// them see the same machine, its load and its caches. The medians, in the measures' order.
-std::vector<double> alternatedMedians(const std::vector<std::function<double()>> &measures,
-                                      int rounds)
+// them see the same machine, its load and its caches. The times of each, round by round.
+std::vector<std::vector<double>> alternated(const std::vector<std::function<double()>> &measures,
+                                            int rounds)
 {
     std::vector<std::vector<double>> times(measures.size());
     for (int round = -2; round < rounds; ++round) {
@@ -387,12 +388,23 @@ std::vector<double> alternatedMedians(const std::vector<std::function<double()>>
                 times[i].push_back(ms);
         }
     }
-    std::vector<double> medians;
-    for (std::vector<double> &t : times) {
-        std::sort(t.begin(), t.end());
-        medians.push_back(t.empty() ? 0 : t[t.size() / 2]);
-    }
-    return medians;
+    return times;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+// The median of the ratios of the two measures of each round: a round's two measures are taken
+// side by side, and a slower or busier moment of the machine slows both.
+double medianRatio(const std::vector<double> &measured, const std::vector<double> &baseline)
+{
+    std::vector<double> ratios;
+    for (size_t i = 0; i < measured.size() && i < baseline.size(); ++i)
+        ratios.push_back(measured[i] / baseline[i]);
+    return median(ratios);
 }
 
 double millisecondsOf(const std::function<void()> &work)
@@ -439,31 +451,40 @@ double floorTime(const QString &folder, Saved saved)
 // its floor on each.
 void printUtf16AgainstCrLf(int pairs, int rounds)
 {
+#ifdef __GLIBC__
+    // The C library takes a large block from fresh pages of the system, each zeroed when first
+    // touched, unless it is smaller than the largest one freed so far, which it then takes from
+    // pages it keeps. With the two files in turn, the smaller file's arrays would come from pages
+    // that the larger one's left, and only the larger one would pay for fresh pages; the program
+    // reading its one file gets fresh pages at every opening. The threshold is fixed at the C
+    // library's own first value, so that both files' arrays are fresh pages, as in the program.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     const QString crlf = makeDopingFile(pairs, Saved::CrLf);
     const QString utf16 = makeDopingFile(pairs, Saved::Utf16);
-    const std::vector<double> ms
-        = alternatedMedians({
-                                [&] { return openTime(crlf); },
-                                [&] { return openTime(utf16); },
-                                [&] { return readerTime(crlf); },
-                                [&] { return floorTime(crlf, Saved::CrLf); },
-                                [&] { return readerTime(utf16); },
-                                [&] { return floorTime(utf16, Saved::Utf16); },
-                            },
-                            rounds);
-    std::printf("%d pairs, Windows-1252 CR LF (%.1f MB) and UTF-16 (%.1f MB), medians of %d "
-                "rounds taken in turn:\n",
+    const auto open = alternated({[&] { return openTime(crlf); }, [&] { return openTime(utf16); }},
+                                 rounds);
+    const auto read = alternated({
+                                     [&] { return readerTime(crlf); },
+                                     [&] { return floorTime(crlf, Saved::CrLf); },
+                                     [&] { return readerTime(utf16); },
+                                     [&] { return floorTime(utf16, Saved::Utf16); },
+                                 },
+                                 rounds);
+    std::printf("%d pairs, Windows-1252 CR LF (%.1f MB) and UTF-16 (%.1f MB), %d rounds taken in "
+                "turn, medians:\n",
                 pairs, double(fileSize(crlf)) / 1e6, double(fileSize(utf16)) / 1e6, rounds);
-    std::printf("  window opened: CR LF %.2f ms, UTF-16 %.2f ms\n", ms[0], ms[1]);
+    std::printf("  window opened: CR LF %.2f ms, UTF-16 %.2f ms\n", median(open[0]),
+                median(open[1]));
     std::printf("  every line read: reader %.2f ms against a floor of %.2f ms (CR LF), reader "
                 "%.2f ms against %.2f ms (UTF-16)\n",
-                ms[2], ms[3], ms[4], ms[5]);
+                median(read[0]), median(read[1]), median(read[2]), median(read[3]));
     constexpr double Goal = 1.2;
-    const double ratio = ms[1] / ms[0];
+    const double ratio = medianRatio(open[1], open[0]);
     std::printf("ratio window opened UTF-16 / CR LF: %.3f (goal: at most %.2f) %s\n", ratio, Goal,
                 ratio <= Goal ? "met" : "NOT MET");
     std::printf("ratio reader / readAll-decode-split floor: CR LF %.3f, UTF-16 %.3f\n",
-                ms[2] / ms[3], ms[4] / ms[5]);
+                medianRatio(read[0], read[1]), medianRatio(read[2], read[3]));
 }
 
 } // namespace
