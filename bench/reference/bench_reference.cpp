@@ -447,8 +447,20 @@ double floorTime(const QString &folder, Saved saved)
     });
 }
 
+// The file's bytes alone, read whole into memory.
+double bytesTime(const QString &folder)
+{
+    return millisecondsOf([&] {
+        QFile file(folder + QStringLiteral("/DOPAGE.TXT"));
+        if (!file.open(QIODevice::ReadOnly))
+            qFatal("cannot read the benchmark's data file");
+        benchmark::DoNotOptimize(file.readAll());
+    });
+}
+
 // The same list saved in Windows-1252 and in UTF-16, opened side by side, and the reader against
-// its floor on each.
+// its floor on each. What the UTF-16 file costs more than the other is set beside what reading
+// its bytes alone costs more: the file is twice as large.
 void printUtf16AgainstCrLf(int pairs, int rounds)
 {
 #ifdef __GLIBC__
@@ -471,6 +483,9 @@ void printUtf16AgainstCrLf(int pairs, int rounds)
                                      [&] { return floorTime(utf16, Saved::Utf16); },
                                  },
                                  rounds);
+    const auto bytes = alternated({[&] { return bytesTime(crlf); },
+                                   [&] { return bytesTime(utf16); }},
+                                  rounds);
     std::printf("%d pairs, Windows-1252 CR LF (%.1f MB) and UTF-16 (%.1f MB), %d rounds taken in "
                 "turn, medians:\n",
                 pairs, double(fileSize(crlf)) / 1e6, double(fileSize(utf16)) / 1e6, rounds);
@@ -479,6 +494,11 @@ void printUtf16AgainstCrLf(int pairs, int rounds)
     std::printf("  every line read: reader %.2f ms against a floor of %.2f ms (CR LF), reader "
                 "%.2f ms against %.2f ms (UTF-16)\n",
                 median(read[0]), median(read[1]), median(read[2]), median(read[3]));
+    std::printf("  the file's bytes alone read: CR LF %.2f ms, UTF-16 %.2f ms\n", median(bytes[0]),
+                median(bytes[1]));
+    std::printf("  UTF-16 against CR LF: the window opened in %+.2f ms, the bytes alone read in "
+                "%+.2f ms\n",
+                median(open[1]) - median(open[0]), median(bytes[1]) - median(bytes[0]));
     constexpr double Goal = 1.2;
     const double ratio = medianRatio(open[1], open[0]);
     std::printf("ratio window opened UTF-16 / CR LF: %.3f (goal: at most %.2f) %s\n", ratio, Goal,
