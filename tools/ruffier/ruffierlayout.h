@@ -51,8 +51,10 @@ inline constexpr DesignedControl HelpButtons[] = {
     {"cmdHelpRD", "?", {4440, 4080, 255, 255}},
 };
 
-// Why the indices were not computed.
-inline constexpr DesignedControl Message{"lblMessage", "", {120, 3480, 1700, 900}};
+// Why the indices were not computed: from under the last count's caption down to the window's
+// foot, left of the index captions, so that the longest message (five lines) is read whole; its
+// short last line stays clear of the Ruffier-Dickson caption.
+inline constexpr DesignedControl Message{"lblMessage", "", {120, 3165, 1700, 1215}};
 
 // The window's place in the main window and its client area.
 inline constexpr QPoint Place{1470, 1590};
