@@ -285,7 +285,12 @@ TEST_F(MmsePrintTest, TheSaveDialogProposesTheNameAndSavesWhereThePersonChose)
         timer.stop();
         caption = dialog->windowTitle();
         proposed = dialog->selectedFiles().value(0);
-        dialog->selectFile(chosen);
+        // The whole path typed into the name box, as a person may: selectFile() would leave the
+        // name to be joined to the folder the dialog reads in the background, which a loaded
+        // machine may not have reached yet.
+        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        name->setText(chosen);
         static_cast<QDialog *>(dialog)->accept(); // as its Save button does
     });
     timer.start();
