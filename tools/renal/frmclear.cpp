@@ -107,9 +107,9 @@ std::optional<Summary> FrmClear::summary() const
                                int field, const char *unit) {
         const Decimal value = Decimal::fromRaw(used * Decimal::Scale);
         return summary::quantity(summary::number(value), QString::fromUtf8(unit))
-               + (!read   ? note(read, field)
-                  : typed ? summary::readAs(value, *typed, QStringLiteral("arrondi à l'entier"))
-                          : QString());
+               + (read && typed
+                      ? summary::readAs(value, *typed, QStringLiteral("arrondi à l'entier"))
+                      : note(read, field));
     };
     const QString patient = summary::sexe(m_inputs.Sexe) + QStringLiteral(", âge ")
                             + summary::quantity(summary::number(m_inputs.Age),
