@@ -97,7 +97,7 @@ ChildWindow *ExplanationWindows::ensure(Window which)
 
     connect(w, &ChildWindow::closed, this, &ExplanationWindows::windowClosed);
     m_area->addSubWindow(w);
-    w->moveTwips(g.x(), g.y());
+    w->moveTwips(g.topLeft());
     m_windows[static_cast<int>(which)] = w;
     w->show();
     return w;

@@ -18,11 +18,16 @@ public:
 
     // Size of the client area (the design size of a window).
     void setClientSizeTwips(int width, int height);
+    void setClientSizeTwips(const QSize &inTwips)
+    {
+        setClientSizeTwips(inTwips.width(), inTwips.height());
+    }
     // Outer size, frame and title bar included. The client area never gets smaller than the
     // minimum given, so that a thicker frame than the original never hides a control.
     void setOuterSizeTwips(int width, int height, int minClientWidth = 0, int minClientHeight = 0);
     // Position in the main window's client area.
     void moveTwips(int left, int top);
+    void moveTwips(const QPoint &inTwips) { moveTwips(inTwips.x(), inTwips.y()); }
     void setBackground(const QColor &colour);
 
     // True from the moment the window accepted to close: it no longer counts as open, even

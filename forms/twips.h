@@ -34,7 +34,17 @@ constexpr QRect twipsRect(int left, int top, int width, int height)
     return QRect(twipsPoint(left, top), twipsSize(width, height));
 }
 
-// A rectangle given in twips, as a window's layout table holds it.
+// A place, a size or a rectangle given in twips, as a window's layout table holds them.
+constexpr QPoint twipsPoint(const QPoint &inTwips)
+{
+    return twipsPoint(inTwips.x(), inTwips.y());
+}
+
+constexpr QSize twipsSize(const QSize &inTwips)
+{
+    return twipsSize(inTwips.width(), inTwips.height());
+}
+
 constexpr QRect twipsRect(const QRect &inTwips)
 {
     return twipsRect(inTwips.x(), inTwips.y(), inTwips.width(), inTwips.height());

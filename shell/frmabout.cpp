@@ -30,13 +30,12 @@ FrmAbout::FrmAbout(const QIcon &icon, QWidget *parent)
 {
     QWidget *c = client();
     namespace layout = aboutlayout;
-    setClientSizeTwips(layout::ClientSize.width(), layout::ClientSize.height());
+    setClientSizeTwips(layout::ClientSize);
 
     QFrame *picture1 = pictureBox(c, layout::IconBox);
     auto *image = new QLabel(picture1);
     forms::place(image, layout::Icon);
-    image->setPixmap(
-        icon.pixmap(twipsSize(layout::Icon.twips.width(), layout::Icon.twips.height())));
+    image->setPixmap(icon.pixmap(twipsSize(layout::Icon.twips.size())));
 
     QFrame *picture2 = pictureBox(c, layout::NameBox);
     QLabel *name = forms::label(picture2, layout::Name, Qt::AlignCenter);

@@ -96,11 +96,10 @@ QString helpText(const QStringList &toolSections)
 FrmAide::FrmAide(const QStringList &toolSections, QWidget *parent)
     : ChildWindow(QStringLiteral("frmAide"), QStringLiteral("Aide de Norvane"), parent)
 {
-    setClientSizeTwips(aidelayout::ClientSize.width(), aidelayout::ClientSize.height());
+    setClientSizeTwips(aidelayout::ClientSize);
     // Unlike the tools, the help is read at whatever size suits the reader: its frame can be
     // dragged, and the text follows the window and scrolls within it.
-    const QSize smallest = twipsSize(aidelayout::SmallestClientSize.width(),
-                                     aidelayout::SmallestClientSize.height());
+    const QSize smallest = twipsSize(aidelayout::SmallestClientSize);
     client()->setMinimumSize(smallest);
     client()->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     setMinimumSize(smallest);
@@ -122,7 +121,7 @@ FrmAide::FrmAide(const QStringList &toolSections, QWidget *parent)
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close,
                                  Qt::WidgetWithChildrenShortcut);
     escape->setObjectName(QStringLiteral("keyEscape"));
-    moveTwips(aidelayout::Place.x(), aidelayout::Place.y());
+    moveTwips(aidelayout::Place);
 }
 
 void FrmAide::placeBeside(const QRect &tool, const QList<QRect> &besideTool, const QSize &area)

@@ -57,9 +57,7 @@ MDIForm1::MDIForm1(std::vector<ToolDescriptor> tools, QWidget *parent)
     buildMenus();
     buildKeys();
 
-    setGeometry(
-        QRect(twipsPoint(mainlayout::RestoredPlace.x(), mainlayout::RestoredPlace.y()),
-              twipsSize(mainlayout::RestoredSize.width(), mainlayout::RestoredSize.height())));
+    setGeometry(QRect(twipsPoint(mainlayout::RestoredPlace), twipsSize(mainlayout::RestoredSize)));
     setWindowState(Qt::WindowMaximized);
 }
 

@@ -35,7 +35,7 @@ FrmDFG::FrmDFG(ExplanationWindows &explanations, QWidget *parent)
                   parent)
     , m_explanations(explanations)
 {
-    setClientSizeTwips(dfglayout::ClientSize.width(), dfglayout::ClientSize.height());
+    setClientSizeTwips(dfglayout::ClientSize);
     QWidget *c = client();
     auto *shapes = new Shapes(c);
     shapes->addResultPanel(dfglayout::ResultPanel, forms::NavyBlue, QColor(192, 255, 255));
@@ -88,7 +88,7 @@ FrmDFG::FrmDFG(ExplanationWindows &explanations, QWidget *parent)
     m_fields[0]->setFocus();
 
     m_explanations.write(ExplanationWindows::Window::Info, DfgInstructions);
-    moveTwips(dfglayout::Place.x(), dfglayout::Place.y());
+    moveTwips(dfglayout::Place);
 }
 
 gfr::CreatinineUnit FrmDFG::unit() const

@@ -75,7 +75,7 @@ FrmDepend::FrmDepend(ExplanationWindows &explanations, QWidget *parent)
     : ChildWindow(QStringLiteral("frmDepend"), QStringLiteral("Dépendance à la nicotine"), parent)
     , m_explanations(explanations)
 {
-    setClientSizeTwips(dependlayout::ClientSize.width(), dependlayout::ClientSize.height());
+    setClientSizeTwips(dependlayout::ClientSize);
     QWidget *form = client();
 
     auto *shapes = new Shapes(form);
@@ -119,7 +119,7 @@ FrmDepend::FrmDepend(ExplanationWindows &explanations, QWidget *parent)
 
     // Start-up: the instructions, the place, and no question answered yet.
     m_explanations.write(ExplanationWindows::Window::Info, dependtexts::Instructions);
-    moveTwips(dependlayout::Place.x(), dependlayout::Place.y());
+    moveTwips(dependlayout::Place);
     m_explanationButton->setFocus(Qt::OtherFocusReason);
 }
 

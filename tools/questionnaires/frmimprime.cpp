@@ -58,7 +58,7 @@ FrmImprime::FrmImprime(QWidget *owner)
     namespace layout = imprimelayout;
     setObjectName(QStringLiteral("frmImprime"));
     setAttribute(Qt::WA_DontShowOnScreen);
-    setFixedSize(twipsSize(layout::PageSize.width(), layout::PageSize.height()));
+    setFixedSize(twipsSize(layout::PageSize));
     setFont(printed(8.25));
     QPalette paper;
     for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button})
@@ -126,5 +126,5 @@ QPicture FrmImprime::page()
 
 QSize FrmImprime::pageSize() const
 {
-    return twipsSize(imprimelayout::PageSize.width(), imprimelayout::PageSize.height());
+    return twipsSize(imprimelayout::PageSize);
 }

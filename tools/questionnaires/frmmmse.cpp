@@ -41,13 +41,13 @@ FrmMMSE::FrmMMSE(ExplanationWindows &explanations, QWidget *parent)
     , m_explanations(explanations)
     , m_printChannel(PrintChannel::system())
 {
-    setClientSizeTwips(mmselayout::ClientSize.width(), mmselayout::ClientSize.height());
+    setClientSizeTwips(mmselayout::ClientSize);
     setBackground(LightGrey);
     buildTest(client());
     buildIdentity(client());
 
     // Start-up: place, then the second explanation window in place of the standard one.
-    moveTwips(mmselayout::Place.x(), mmselayout::Place.y());
+    moveTwips(mmselayout::Place);
     m_explanations.close(Window::Info);
     m_explanations.show(Window::Info2);
     m_explanations.write(Window::Info2, mmsetexts::Startup);

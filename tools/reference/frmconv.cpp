@@ -104,7 +104,7 @@ FrmConv::FrmConv(ExplanationWindows &explanations, const QString &dataDirectory)
         },
         this);
 
-    moveTwips(convlayout::Place.x(), convlayout::Place.y());
+    moveTwips(convlayout::Place);
     Explanation instructions = ConvModeEmploi;
     if (m_list->entriesLeftOut()) {
         instructions.lines.prepend(QString());

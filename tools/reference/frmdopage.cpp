@@ -27,7 +27,7 @@ FrmDopage::FrmDopage(ExplanationWindows &explanations, const QString &dataDirect
     , m_list(std::make_shared<const DopingList>(
           DopingList::read(dataDirectory.isEmpty() ? programDirectory() : dataDirectory)))
 {
-    setClientSizeTwips(dopagelayout::ClientSize.width(), dopagelayout::ClientSize.height());
+    setClientSizeTwips(dopagelayout::ClientSize);
     QWidget *c = client();
 
     // Each list has a model of its own entries only: a screen reader reads out every column of
@@ -88,7 +88,7 @@ FrmDopage::FrmDopage(ExplanationWindows &explanations, const QString &dataDirect
         m_explanations->show(ExplanationWindows::Window::InfoJ);
     });
 
-    moveTwips(dopagelayout::Place.x(), dopagelayout::Place.y());
+    moveTwips(dopagelayout::Place);
     Explanation instructions = DopageModeEmploi;
     if (m_list->entriesLeftOut()) {
         instructions.lines.prepend(

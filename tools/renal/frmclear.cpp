@@ -34,7 +34,7 @@ FrmClear::FrmClear(ExplanationWindows &explanations, QWidget *parent)
     , m_explanations(explanations)
 {
     QWidget *c = client();
-    setClientSizeTwips(clearlayout::ClientSize.width(), clearlayout::ClientSize.height());
+    setClientSizeTwips(clearlayout::ClientSize);
     setBackground(Grey);
 
     static_assert(std::size(clearlayout::Fields) == std::tuple_size_v<decltype(m_fields)>);
@@ -78,7 +78,7 @@ FrmClear::FrmClear(ExplanationWindows &explanations, QWidget *parent)
     // Opens on a man, as the selected option says.
     m_inputs.Sexe = true;
     m_explanations.write(ExplanationWindows::Window::Info, ClearanceInstructions);
-    moveTwips(clearlayout::Place.x(), clearlayout::Place.y());
+    moveTwips(clearlayout::Place);
 }
 
 void FrmClear::recalculate()

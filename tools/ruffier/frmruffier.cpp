@@ -33,7 +33,7 @@ FrmRuffier::FrmRuffier(ExplanationWindows &explanations, MetronomeSetup setup)
     : ChildWindow(QStringLiteral("frmRuffier"), QStringLiteral("Epreuve de Ruffier"))
     , m_explanations(explanations)
 {
-    setClientSizeTwips(ruffierlayout::ClientSize.width(), ruffierlayout::ClientSize.height());
+    setClientSizeTwips(ruffierlayout::ClientSize);
     buildControls();
 
     if (!setup.soundCard)
@@ -48,7 +48,7 @@ FrmRuffier::FrmRuffier(ExplanationWindows &explanations, MetronomeSetup setup)
     connect(m_metronome, &Metronome::completed, this, &FrmRuffier::metronomeCompleted);
 
     m_explanations.write(ExplanationWindows::Window::Info, ruffier::StartupText);
-    moveTwips(ruffierlayout::Place.x(), ruffierlayout::Place.y());
+    moveTwips(ruffierlayout::Place);
     m_pulseFields[0]->setFocus(Qt::OtherFocusReason);
 }
 

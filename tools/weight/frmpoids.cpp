@@ -93,7 +93,7 @@ FrmPoids::FrmPoids(ExplanationWindows &explanations, QWidget *parent)
     // A thicker frame than the original's must not eat into the controls.
     setOuterSizeTwips(poidslayout::OuterSize.width(), poidslayout::OuterSize.height(),
                       poidslayout::ClientSize.width(), poidslayout::ClientSize.height());
-    moveTwips(poidslayout::Place.x(), poidslayout::Place.y());
+    moveTwips(poidslayout::Place);
 }
 
 void FrmPoids::recalculate()
