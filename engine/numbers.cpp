@@ -1,8 +1,7 @@
 #include "engine/numbers.h"
 
 #include "engine/checkedarithmetic.h"
-
-#include <QLocale>
+#include "engine/programlocale.h"
 
 #include <algorithm>
 #include <array>
@@ -356,9 +355,9 @@ std::optional<Decimal> lireDecimalSaisi(QStringView text)
 }
 
 // A plain unsigned whole number of a few digits: by far the most common entry, recalculated at
-// every keystroke. It reads the same in every locale that writes its digits 0 to 9, so it
-// needs none of the locale's (much slower) parsing.
-static std::optional<double> plainWholeNumber(QStringView text, const QLocale &locale)
+// every keystroke. French writes its digits 0 to 9, so it needs none of the locale's (much
+// slower) parsing.
+static std::optional<double> plainWholeNumber(QStringView text)
 {
     if (text.size() > 9)
         return std::nullopt;
@@ -368,8 +367,6 @@ static std::optional<double> plainWholeNumber(QStringView text, const QLocale &l
             return std::nullopt;
         value = value * 10 + (c.unicode() - '0');
     }
-    if (locale.zeroDigit() != QLatin1String("0"))
-        return std::nullopt;
     return value;
 }
 
@@ -378,11 +375,10 @@ std::optional<double> lireNombreRegional(QStringView text)
     const QStringView trimmed = text.trimmed();
     if (trimmed.isEmpty())
         return std::nullopt;
-    const QLocale locale;
-    if (const std::optional<double> plain = plainWholeNumber(trimmed, locale))
+    if (const std::optional<double> plain = plainWholeNumber(trimmed))
         return plain;
     bool ok = false;
-    const double value = locale.toDouble(trimmed, &ok);
+    const double value = programLocale().toDouble(trimmed, &ok);
     if (!ok || !std::isfinite(value))
         return std::nullopt;
     return value;

@@ -61,8 +61,10 @@ std::optional<Decimal> lireDecimalPoint(QStringView text);
 std::optional<double> lireNombreSaisi(QStringView text);
 std::optional<Decimal> lireDecimalSaisi(QStringView text);
 
-// Regional readers: the number format of the default QLocale (decimal separator and digit
-// grouping), leading and trailing blanks allowed. Empty or non-numeric text fails.
+// Regional readers: the number format of French regional settings (decimal comma, digits
+// grouped by spaces), leading and trailing blanks allowed, whatever the desktop's own settings
+// (engine/programlocale.h): "80,5" reads 80.5 and "80.5" is refused under every desktop, as
+// under a French one. Empty or non-numeric text fails.
 std::optional<double> lireNombreRegional(QStringView text);
 // The regional number rounded down to a whole number; fails outside -32768 … 32767.
 std::optional<std::int16_t> lireEntierRegional(QStringView text);

@@ -1,6 +1,6 @@
 #include "engine/resulttext.h"
 
-#include <QLocale>
+#include "engine/programlocale.h"
 
 #include <array>
 #include <charconv>
@@ -59,10 +59,9 @@ QString plainText(Decimal value, QChar decimalSeparator)
     return text;
 }
 
-QString regionalText(Decimal value)
+QString commaText(Decimal value)
 {
-    const QString separator = QLocale().decimalPoint();
-    return plainText(value, separator.isEmpty() ? QLatin1Char('.') : separator.front());
+    return plainText(value, QLatin1Char(','));
 }
 
 QString texteSigne(Decimal value)
@@ -105,4 +104,9 @@ std::optional<QString> ArrondiSansEspace(Decimal value)
     if (text && text->startsWith(QLatin1Char(' ')))
         text->remove(0, 1);
     return text;
+}
+
+QString dateText(const QDate &date)
+{
+    return programLocale().toString(date, QLocale::ShortFormat);
 }

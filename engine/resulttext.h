@@ -3,6 +3,7 @@
 #include "engine/numbers.h"
 
 #include <QChar>
+#include <QDate>
 #include <QString>
 
 #include <cstdint>
@@ -15,9 +16,9 @@
 // separator, a 0 before the separator for values between -1 and 1.
 QString plainText(Decimal value, QChar decimalSeparator = QLatin1Char('.'));
 
-// The plain text with the decimal separator of the default QLocale, as the Ruffier indices
-// are shown ("8", "8,2", "-1,6" under French settings).
-QString regionalText(Decimal value);
+// The plain text with the decimal comma, as the Ruffier indices are shown ("8", "8,2",
+// "-1,6"), whatever the desktop's regional settings.
+QString commaText(Decimal value);
 
 // Sign-reserving number-to-text: a space before a value that is not negative, a minus sign
 // otherwise, "." as decimal point, no trailing zeros, and, as this form always did, no 0 before
@@ -34,3 +35,7 @@ std::optional<QString> Arrondi(std::optional<Decimal> value);
 
 // Arrondi's text without the space kept for the sign, as the conversion's boxes show it.
 std::optional<QString> ArrondiSansEspace(Decimal value);
+
+// A date as the program writes it, the French way whatever the desktop's regional settings:
+// "31/12/2026", day and month on two digits, the year whole.
+QString dateText(const QDate &date);

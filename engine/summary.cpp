@@ -7,7 +7,7 @@ namespace {
 
 QString firstLine(const Summary &summary, const QDate &date)
 {
-    return summary.title + QStringLiteral(" — ") + date.toString(QStringLiteral("dd/MM/yyyy"));
+    return summary.title + QStringLiteral(" — ") + dateText(date);
 }
 
 } // namespace

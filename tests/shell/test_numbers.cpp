@@ -360,17 +360,20 @@ INSTANTIATE_TEST_SUITE_P(Table, TypedDecimalReader,
 
 // --- Regional readers -------------------------------------------------------------------
 
-enum class Regional { French, English };
-
-QLocale localeFor(Regional regional)
+// The desktops a French physician may type on: the values read as on a French one under all.
+std::vector<std::pair<const char *, QLocale>> desktops()
 {
-    return regional == Regional::French ? frenchLocale() : englishLocale();
+    return {{"fr_FR", frenchLocale()},
+            {"fr_CH", QLocale(QLocale::French, QLocale::Switzerland)},
+            {"en_US", englishLocale()},
+            {"de_DE", QLocale(QLocale::German, QLocale::Germany)},
+            {"ar_EG", QLocale(QLocale::Arabic, QLocale::Egypt)},
+            {"C", QLocale::c()}};
 }
 
 struct RegionalRow
 {
     const char *name;
-    Regional regional;
     const char *text;
     std::optional<double> value;
 };
@@ -378,51 +381,49 @@ struct RegionalRow
 class RegionalReader : public ::testing::TestWithParam<RegionalRow>
 {};
 
-TEST_P(RegionalReader, FollowsTheDefaultLocale)
+TEST_P(RegionalReader, ReadsTheFrenchFormatUnderEveryDesktop)
 {
-    LocaleGuard guard(localeFor(GetParam().regional));
-    EXPECT_EQ(lireNombreRegional(QString::fromUtf8(GetParam().text)), GetParam().value);
+    for (const auto &[name, locale] : desktops()) {
+        LocaleGuard guard(locale);
+        EXPECT_EQ(lireNombreRegional(QString::fromUtf8(GetParam().text)), GetParam().value) << name;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, RegionalReader,
-    ::testing::Values(RegionalRow{"FrenchComma", Regional::French, "175,9", 175.9},
-                      RegionalRow{"FrenchRejectsPoint", Regional::French, "175.9", std::nullopt},
-                      RegionalRow{"FrenchGrouping", Regional::French, "1 000,5", 1000.5},
-                      RegionalRow{"FrenchBlanksAround", Regional::French, " \t175,9  ", 175.9},
-                      RegionalRow{"FrenchEmpty", Regional::French, "", std::nullopt},
-                      RegionalRow{"FrenchOnlyBlanks", Regional::French, "   ", std::nullopt},
-                      RegionalRow{"FrenchLetters", Regional::French, "abc", std::nullopt},
-                      RegionalRow{"FrenchTrailingLetters", Regional::French, "12abc", std::nullopt},
-                      RegionalRow{"EnglishPoint", Regional::English, "175.9", 175.9},
-                      RegionalRow{"EnglishRejectsComma", Regional::English, "175,9", std::nullopt},
-                      RegionalRow{"EnglishGrouping", Regional::English, "1,000.5", 1000.5},
-                      RegionalRow{"EnglishNegative", Regional::English, "-2.5", -2.5},
-                      RegionalRow{"EnglishEmpty", Regional::English, "", std::nullopt},
-                      RegionalRow{"EnglishLetters", Regional::English, "abc", std::nullopt},
-                      RegionalRow{"Infinity", Regional::English, "inf", std::nullopt},
-                      RegionalRow{"NotANumber", Regional::English, "nan", std::nullopt},
-                      RegionalRow{"Overflow", Regional::English, "1e400", std::nullopt}),
+    ::testing::Values(
+        RegionalRow{"Comma", "175,9", 175.9}, RegionalRow{"RejectsPoint", "175.9", std::nullopt},
+        RegionalRow{"Grouping", "1 000,5", 1000.5},
+        RegionalRow{"NarrowNoBreakSpaceGrouping", "1\u202f000,5", 1000.5},
+        RegionalRow{"CommaBeforeThreeDigitsIsDecimal", "1,000", 1},
+        RegionalRow{"RejectsEnglishGrouping", "1,000.5", std::nullopt},
+        RegionalRow{"RejectsGermanGrouping", "1.000,5", std::nullopt},
+        RegionalRow{"TrailingComma", "80,", 80}, RegionalRow{"Negative", "-2,5", -2.5},
+        RegionalRow{"Exponent", "1,5e2", 150}, RegionalRow{"BlanksAround", " \t175,9  ", 175.9},
+        RegionalRow{"Empty", "", std::nullopt}, RegionalRow{"OnlyBlanks", "   ", std::nullopt},
+        RegionalRow{"Letters", "abc", std::nullopt},
+        RegionalRow{"TrailingLetters", "12abc", std::nullopt},
+        RegionalRow{"Infinity", "inf", std::nullopt}, RegionalRow{"NotANumber", "nan", std::nullopt},
+        RegionalRow{"Overflow", "1e400", std::nullopt}),
     rowName<RegionalRow>);
 
-// Plain digit strings take a shortcut past the locale's parser: it must read them exactly as
-// the locale would, whatever digits the locale writes.
-TEST(RegionalReaderShortcut, AgreesWithTheLocaleOnPlainDigits)
+// Whatever a French desktop reads, plain digits (which take a shortcut past the locale's parser)
+// or not, reads the same under every other desktop.
+TEST(RegionalReaderOnEveryDesktop, ReadsWhatAFrenchDesktopReads)
 {
-    const QLocale locales[] = {frenchLocale(),
-                               englishLocale(),
-                               QLocale(QLocale::German, QLocale::Switzerland),
-                               QLocale(QLocale::Arabic, QLocale::Egypt),
-                               QLocale(QLocale::Marathi, QLocale::India),
-                               QLocale::c()};
-    for (const QLocale &locale : locales) {
+    const QLocale french = frenchLocale();
+    const char *const texts[] = {"0",         "7",          "175",  "007",    "32767",
+                                 "123456789", "1234567890", "80,5", "24,7",   "1,234",
+                                 "1 750",     "+3",         "-0",   "12,5,3", "1e3",
+                                 "175.9",     "1.000",      "'",    ",5",     "1\u00a0000"};
+    for (const auto &[name, locale] : desktops()) {
         LocaleGuard guard(locale);
-        for (const char *text : {"0", "7", "175", "007", "32767", "123456789", "1234567890"}) {
+        for (const char *text : texts) {
             bool ok = false;
-            const double expected = locale.toDouble(QString::fromUtf8(text), &ok);
+            const double expected = french.toDouble(QString::fromUtf8(text), &ok);
             EXPECT_EQ(lireNombreRegional(QString::fromUtf8(text)),
                       ok ? std::optional<double>(expected) : std::nullopt)
-                << locale.name().toStdString() << " " << text;
+                << name << " " << text;
         }
     }
 }
@@ -430,7 +431,6 @@ TEST(RegionalReaderShortcut, AgreesWithTheLocaleOnPlainDigits)
 struct RegionalWholeRow
 {
     const char *name;
-    Regional regional;
     const char *text;
     std::optional<std::int16_t> value;
 };
@@ -438,31 +438,29 @@ struct RegionalWholeRow
 class RegionalWholeReader : public ::testing::TestWithParam<RegionalWholeRow>
 {};
 
-TEST_P(RegionalWholeReader, RoundsDownIntoSixteenBits)
+TEST_P(RegionalWholeReader, RoundsDownIntoSixteenBitsUnderEveryDesktop)
 {
-    LocaleGuard guard(localeFor(GetParam().regional));
-    EXPECT_EQ(lireEntierRegional(QString::fromUtf8(GetParam().text)), GetParam().value);
+    for (const auto &[name, locale] : desktops()) {
+        LocaleGuard guard(locale);
+        EXPECT_EQ(lireEntierRegional(QString::fromUtf8(GetParam().text)), GetParam().value) << name;
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, RegionalWholeReader,
-    ::testing::Values(
-        RegionalWholeRow{"FrenchWhole", Regional::French, "175", 175},
-        RegionalWholeRow{"FrenchFractionDown", Regional::French, "175,9", 175},
-        RegionalWholeRow{"FrenchNegativeDown", Regional::French, "-2,5", -3},
-        RegionalWholeRow{"FrenchRejectsPoint", Regional::French, "175.9", std::nullopt},
-        RegionalWholeRow{"FrenchBlanksAround", Regional::French, "  80 ", 80},
-        RegionalWholeRow{"FrenchEmpty", Regional::French, "", std::nullopt},
-        RegionalWholeRow{"FrenchLetters", Regional::French, "abc", std::nullopt},
-        RegionalWholeRow{"EnglishFractionDown", Regional::English, "175.9", 175},
-        RegionalWholeRow{"EnglishNegativeDown", Regional::English, "-2.5", -3},
-        RegionalWholeRow{"EnglishEmpty", Regional::English, "", std::nullopt},
-        RegionalWholeRow{"Largest", Regional::English, "32767.9", 32767},
-        RegionalWholeRow{"AboveLargest", Regional::English, "32768", std::nullopt},
-        RegionalWholeRow{"TooLarge", Regional::English, "40000", std::nullopt},
-        RegionalWholeRow{"Lowest", Regional::English, "-32768", -32768},
-        RegionalWholeRow{"BelowLowestByFraction", Regional::English, "-32768.5", std::nullopt},
-        RegionalWholeRow{"Infinity", Regional::English, "inf", std::nullopt}),
-    rowName<RegionalWholeRow>);
+INSTANTIATE_TEST_SUITE_P(Table, RegionalWholeReader,
+                         ::testing::Values(RegionalWholeRow{"Whole", "175", 175},
+                                           RegionalWholeRow{"FractionDown", "175,9", 175},
+                                           RegionalWholeRow{"NegativeDown", "-2,5", -3},
+                                           RegionalWholeRow{"RejectsPoint", "175.9", std::nullopt},
+                                           RegionalWholeRow{"BlanksAround", "  80 ", 80},
+                                           RegionalWholeRow{"Empty", "", std::nullopt},
+                                           RegionalWholeRow{"Letters", "abc", std::nullopt},
+                                           RegionalWholeRow{"Largest", "32767,9", 32767},
+                                           RegionalWholeRow{"AboveLargest", "32768", std::nullopt},
+                                           RegionalWholeRow{"TooLarge", "40000", std::nullopt},
+                                           RegionalWholeRow{"Lowest", "-32768", -32768},
+                                           RegionalWholeRow{"BelowLowestByFraction", "-32768,5",
+                                                            std::nullopt},
+                                           RegionalWholeRow{"Infinity", "inf", std::nullopt}),
+                         rowName<RegionalWholeRow>);
 
 } // namespace

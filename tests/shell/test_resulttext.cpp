@@ -155,35 +155,33 @@ INSTANTIATE_TEST_SUITE_P(
                       ArrondiRow{"AboveCuttable", Decimal::fromRaw(CuttableLimit + 1), nullptr}),
     rowName<ArrondiRow>);
 
-// The Ruffier indices: the plain text with the separator of the regional settings.
-struct RegionalRow
+// The Ruffier indices: the plain text with the decimal comma, whatever the desktop's regional
+// settings.
+struct CommaRow
 {
     const char *name;
     Decimal value;
-    const char *french;
-    const char *english;
+    const char *text;
 };
 
-class RegionalText : public ::testing::TestWithParam<RegionalRow>
+class CommaText : public ::testing::TestWithParam<CommaRow>
 {};
 
-TEST_P(RegionalText, TakesTheRegionalSeparator)
+TEST_P(CommaText, IsTheSameUnderEveryDesktop)
 {
-    {
-        LocaleGuard locale(frenchLocale());
-        EXPECT_EQ(regionalText(GetParam().value), QString::fromUtf8(GetParam().french));
+    for (const QLocale &desktop : {frenchLocale(), englishLocale(), QLocale::c()}) {
+        LocaleGuard locale(desktop);
+        EXPECT_EQ(commaText(GetParam().value), QString::fromUtf8(GetParam().text))
+            << desktop.name().toStdString();
     }
-    LocaleGuard locale(englishLocale());
-    EXPECT_EQ(regionalText(GetParam().value), QString::fromUtf8(GetParam().english));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, RegionalText,
-    ::testing::Values(RegionalRow{"Whole", dec(8), "8", "8"},
-                      RegionalRow{"OneDecimal", dec(8.2), "8,2", "8.2"},
-                      RegionalRow{"Negative", dec(-1.6), "-1,6", "-1.6"},
-                      RegionalRow{"BelowOneKeepsItsZero", dec(-0.8), "-0,8", "-0.8"},
-                      RegionalRow{"NoGrouping", dec(3264.4), "3264,4", "3264.4"}),
-    rowName<RegionalRow>);
+INSTANTIATE_TEST_SUITE_P(Table, CommaText,
+                         ::testing::Values(CommaRow{"Whole", dec(8), "8"},
+                                           CommaRow{"OneDecimal", dec(8.2), "8,2"},
+                                           CommaRow{"Negative", dec(-1.6), "-1,6"},
+                                           CommaRow{"BelowOneKeepsItsZero", dec(-0.8), "-0,8"},
+                                           CommaRow{"NoGrouping", dec(3264.4), "3264,4"}),
+                         rowName<CommaRow>);
 
 } // namespace

@@ -16,7 +16,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPicture>
 #include <QPushButton>
 #include <QRadioButton>
@@ -254,7 +253,7 @@ void FrmMMSE::AfficherTest(bool visible)
 void FrmMMSE::showIdentity()
 {
     AfficherTest(false);
-    m_dateField->setText(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
+    m_dateField->setText(dateText(QDate::currentDate()));
     m_surnameField->setFocus(Qt::OtherFocusReason);
 }
 

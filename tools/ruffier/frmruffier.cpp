@@ -178,8 +178,8 @@ void FrmRuffier::CalculerIndices()
         return;
     }
     const auto &indices = std::get<ruffier::Indices>(result);
-    forms::writeIfChanged(m_indexBoxes[0], regionalText(indices.ruffier));
-    forms::writeIfChanged(m_indexBoxes[1], regionalText(indices.ruffierDickson));
+    forms::writeIfChanged(m_indexBoxes[0], commaText(indices.ruffier));
+    forms::writeIfChanged(m_indexBoxes[1], commaText(indices.ruffierDickson));
     m_message->clear();
     m_computed = Computed{{counts[0], counts[1], counts[2]}, indices};
     emit summaryChanged();

@@ -13,11 +13,11 @@ bas y passe au pouls après une minute de récupération&nbsp;; flèche haut rev
 Entrée ou flèche bas dans ce dernier champ calcule les indices de Ruffier et de Ruffier-Dickson, si
 aucun des trois pouls n'est vide. Ils ne sont calculés qu'à cette touche, pas à chaque frappe, et
 restent affichés jusqu'au calcul suivant.</p>
-<p>Les pouls sont des nombres entiers lus selon les paramètres régionaux du système&nbsp;: une
-décimale est ignorée (17,5 compte pour 17 en France). Un pouls nul, illisible (17.5 en France) ou
-négatif est signalé en rouge dans la fenêtre, qui nomme ce pouls, et les indices précédents sont
-effacés, puisqu'ils ne viennent pas des pouls tapés. Les indices s'écrivent avec le séparateur
-décimal de ces paramètres (la virgule en France).</p>
+<p>Les pouls sont des nombres entiers, lus à la française quelle que soit la langue du
+poste&nbsp;: une décimale après la virgule est ignorée (17,5 compte pour 17). Un pouls nul,
+illisible (17.5, avec un point) ou négatif est signalé en rouge dans la fenêtre, qui nomme ce pouls,
+et les indices précédents sont effacés, puisqu'ils ne viennent pas des pouls tapés. Les indices
+s'écrivent avec la virgule décimale.</p>
 <p>Les bips de la carte son sont les fichiers Ding.wav et bell.wav, à côté du programme. S'ils
 manquent, ou si ce ne sont pas des fichiers ordinaires, la carte son reste muette et l'épreuve se
 déroule de même.</p>)";

@@ -8,10 +8,9 @@ hanches (RTH). Saisissez la taille en cm, le poids en kg, le tour de taille et l
 cm, puis l'âge en années&nbsp;; le sexe est «&nbsp;Femme&nbsp;» à l'ouverture. Les résultats sont
 recalculés à chaque frappe et à chaque changement de sexe.</p>
 <p>Le poids prend des décimales, avec un point ou une virgule&nbsp;: 72,5 et 72.5 donnent 72,5 kg.
-La taille, les tours et l'âge sont des nombres entiers lus selon les paramètres régionaux du
-système&nbsp;: une décimale écrite avec leur séparateur (la virgule en France) est ignorée, 175,9
-compte pour 175&nbsp;; un texte qu'ils ne lisent pas (175.9 en France) laisse au champ la dernière
-valeur lue.</p>
+La taille, les tours et l'âge sont des nombres entiers, lus à la française quelle que soit la
+langue du poste&nbsp;: une décimale après la virgule est ignorée, 175,9 compte pour 175&nbsp;; un
+texte qu'ils ne lisent pas (175.9, avec un point) laisse au champ la dernière valeur lue.</p>
 <p>Un résultat ne s'affiche que lorsque les valeurs dont il dépend sont non nulles&nbsp;; il n'est
 jamais effacé et reste jusqu'à ce qu'un nouveau calcul le remplace. Comme chaque frappe recalcule,
 un champ effacé chiffre à chiffre laisse le résultat calculé avec son dernier chiffre. Les résultats

@@ -360,8 +360,9 @@ TEST_P(IdentityStep, ShowsTheFrameWithTodaysDateAndTheFocusOnTheSurname)
     QTest::mouseClick(button(window, "Command1"), Qt::LeftButton);
     EXPECT_TRUE(frame()->isVisible());
     EXPECT_EQ(frame()->title(), "Etat Civil du Patient");
+    // Written the French way on every desktop.
     EXPECT_EQ(field(window, "txtDate")->text(),
-              GetParam().toString(QDate::currentDate(), QLocale::ShortFormat));
+              QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
     EXPECT_TRUE(waitForFocus(field(window, "txtNom")));
     for (int i = 0; i < 30; ++i) {
         EXPECT_FALSE(vrai(window, i)->isVisible()) << i;
@@ -527,7 +528,7 @@ TEST_F(FrmMMSETest, SecondIdentityStepResetsTheDateAndKeepsNamesAndTitle)
     EXPECT_EQ(field(window, "txtPrénom")->text(), "Marie");
     EXPECT_TRUE(window->findChild<QRadioButton *>("Option5")->isChecked());
     EXPECT_EQ(field(window, "txtDate")->text(),
-              QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
+              QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
 }
 
 TEST_F(FrmMMSETest, OpeningItAgainStartsAfresh)

@@ -17,7 +17,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -184,8 +183,7 @@ TEST_F(MmsePrintTest, TheSheetIsTextWithEveryAccentAndInstruction)
     SKIP_UNLESS_PDF_TEXT_IS_READ();
     const QString text = pdfpage::text(pdf);
     EXPECT_TRUE(text.contains("Mademoiselle Joséfine Lefèvre")) << "no ligature in place of fi";
-    EXPECT_TRUE(
-        text.contains("le " + QLocale().toString(QDate::currentDate(), QLocale::ShortFormat)));
+    EXPECT_TRUE(text.contains("le " + QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"))));
     for (const char *instruction :
          {"Je vais vous dire 3 mots, essayez de les retenir car je vais vous demander de me les "
           "répéter juste après, et une autre fois plus tard.",

@@ -208,13 +208,15 @@ TEST_P(RuffierCompute, EnterInTheLastFieldWritesBothIndices)
 INSTANTIATE_TEST_SUITE_P(
     Counts, RuffierCompute,
     ::testing::Values(ComputeCase{"GoodFormFrench", true, {"18", "30", "22"}, "8", "8,2"},
-                      ComputeCase{"GoodFormEnglish", false, {"18", "30", "22"}, "8", "8.2"},
+                      // The decimal comma on a desktop in English too.
+                      ComputeCase{"GoodFormEnglish", false, {"18", "30", "22"}, "8", "8,2"},
                       ComputeCase{"NegativeFrench", true, {"12", "20", "14"}, "-1,6", "2,6"},
-                      ComputeCase{"NegativeEnglish", false, {"12", "20", "14"}, "-1.6", "2.6"},
+                      ComputeCase{"NegativeEnglish", false, {"12", "20", "14"}, "-1,6", "2,6"},
                       ComputeCase{"AllEqualFrench", true, {"15", "15", "15"}, "-2", "-1"},
                       ComputeCase{"AllEqualEnglish", false, {"15", "15", "15"}, "-2", "-1"},
-                      // 17,5 is read as 17 under French settings (68 per minute).
+                      // 17,5 is read as 17 (68 per minute), on a French desktop or not.
                       ComputeCase{"FractionFrench", true, {"17,5", "30", "22"}, "7,6", "9"},
+                      ComputeCase{"FractionEnglish", false, {"17,5", "30", "22"}, "7,6", "9"},
                       // Not zero for the test before computing, then cut down to 0 per minute.
                       ComputeCase{"CommaAtRestFrench", true, {"0,5", "30", "22"}, "0,8", "22,6"}),
     testing_support::rowName<ComputeCase>);

@@ -34,29 +34,23 @@ protected:
         return {m_counts[0], m_counts[1], m_counts[2]};
     }
 
-    // Whole counts are written the same in both formats; only the separator differs.
-    static QString withPoint(const char *french)
-    {
-        return QString::fromUtf8(french).replace(',', '.');
-    }
-
 private:
     mutable QString m_counts[3];
 };
 
-TEST_P(Indices, ShownWithTheRegionalSeparator)
+// The French decimal comma, whatever the desktop's regional settings.
+TEST_P(Indices, ShownWithTheDecimalCommaUnderEveryDesktop)
 {
-    for (const bool french : {true, false}) {
-        LocaleGuard locale(french ? frenchLocale() : englishLocale());
+    for (const QLocale &desktop : {frenchLocale(), englishLocale(), QLocale::c()}) {
+        LocaleGuard locale(desktop);
         ASSERT_TRUE(ruffier::countsPresent(counts()));
         const auto result = ruffier::computeIndices(counts());
-        ASSERT_TRUE(std::holds_alternative<ruffier::Indices>(result)) << "french " << french;
+        ASSERT_TRUE(std::holds_alternative<ruffier::Indices>(result))
+            << desktop.name().toStdString();
         const auto &indices = std::get<ruffier::Indices>(result);
         const IndicesCase &c = GetParam();
-        EXPECT_EQ(regionalText(indices.ruffier),
-                  french ? QString::fromUtf8(c.ruffierFrench) : withPoint(c.ruffierFrench));
-        EXPECT_EQ(regionalText(indices.ruffierDickson),
-                  french ? QString::fromUtf8(c.dicksonFrench) : withPoint(c.dicksonFrench));
+        EXPECT_EQ(commaText(indices.ruffier), QString::fromUtf8(c.ruffierFrench));
+        EXPECT_EQ(commaText(indices.ruffierDickson), QString::fromUtf8(c.dicksonFrench));
     }
 }
 
@@ -76,22 +70,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(IndicesReading, FractionalCountsAreRoundedDown)
 {
-    // 17,5 under French settings is 17 (68 beats per minute): the same as typing 17.
-    {
-        LocaleGuard locale(frenchLocale());
+    // 17,5 is 17 (68 beats per minute): the same as typing 17, on a French desktop or not.
+    for (const QLocale &desktop : {frenchLocale(), englishLocale(), QLocale::c()}) {
+        LocaleGuard locale(desktop);
         const QString counts[3] = {"17,5", "30", "22"};
         const auto result = ruffier::computeIndices({counts[0], counts[1], counts[2]});
-        ASSERT_TRUE(std::holds_alternative<ruffier::Indices>(result));
+        ASSERT_TRUE(std::holds_alternative<ruffier::Indices>(result))
+            << desktop.name().toStdString();
         // (68 + 120 + 88 - 200) / 10 = 7.6; (50 + 2 × 20) / 10 = 9.
-        EXPECT_EQ(regionalText(std::get<ruffier::Indices>(result).ruffier), "7,6");
-        EXPECT_EQ(regionalText(std::get<ruffier::Indices>(result).ruffierDickson), "9");
-    }
-    {
-        LocaleGuard locale(englishLocale());
-        const QString counts[3] = {"17.9", "30", "22"};
-        const auto result = ruffier::computeIndices({counts[0], counts[1], counts[2]});
-        ASSERT_TRUE(std::holds_alternative<ruffier::Indices>(result));
-        EXPECT_EQ(regionalText(std::get<ruffier::Indices>(result).ruffier), "7.6");
+        EXPECT_EQ(commaText(std::get<ruffier::Indices>(result).ruffier), "7,6");
+        EXPECT_EQ(commaText(std::get<ruffier::Indices>(result).ruffierDickson), "9");
     }
 }
 
@@ -143,19 +131,24 @@ struct ProblemCase
 class Problems : public ::testing::TestWithParam<ProblemCase>
 {};
 
-// Counts that pass the test but cannot be used give a reason, never indices.
+// Counts that pass the test but cannot be used give a reason, never indices, the same on a
+// French desktop or not.
 TEST_P(Problems, NoIndicesAndAReason)
 {
-    LocaleGuard locale(frenchLocale());
     const ProblemCase &c = GetParam();
     const QString counts[3] = {c.counts[0], c.counts[1], c.counts[2]};
-    const auto result = ruffier::computeIndices({counts[0], counts[1], counts[2]});
-    ASSERT_TRUE(std::holds_alternative<ruffier::CountProblem>(result));
-    const auto &problem = std::get<ruffier::CountProblem>(result);
-    EXPECT_EQ(problem.kind, c.kind);
-    EXPECT_EQ(problem.field, c.field);
-    EXPECT_FALSE(ruffier::problemText(problem).isEmpty());
-    EXPECT_EQ(testing_support::frenchTypographyFaults(ruffier::problemText(problem)), QStringList());
+    for (const QLocale &desktop : {frenchLocale(), englishLocale(), QLocale::c()}) {
+        SCOPED_TRACE(desktop.name().toStdString());
+        LocaleGuard locale(desktop);
+        const auto result = ruffier::computeIndices({counts[0], counts[1], counts[2]});
+        ASSERT_TRUE(std::holds_alternative<ruffier::CountProblem>(result));
+        const auto &problem = std::get<ruffier::CountProblem>(result);
+        EXPECT_EQ(problem.kind, c.kind);
+        EXPECT_EQ(problem.field, c.field);
+        EXPECT_FALSE(ruffier::problemText(problem).isEmpty());
+        EXPECT_EQ(testing_support::frenchTypographyFaults(ruffier::problemText(problem)),
+                  QStringList());
+    }
 }
 
 using Kind = ruffier::CountProblem::Kind;
@@ -169,8 +162,10 @@ INSTANTIATE_TEST_SUITE_P(
         ProblemCase{"ZeroAtRest", {"0", "30", "22"}, Kind::Zero, 0},
         ProblemCase{"TwoZerosAfterEffort", {"18", "00", "22"}, Kind::Zero, 1},
         ProblemCase{"CommaZeroAfterRecovery", {"18", "30", "0,0"}, Kind::Zero, 2},
-        // Under French settings the point is not a decimal separator.
-        ProblemCase{"PointUnderFrench", {"17.5", "30", "22"}, Kind::Unreadable, 0},
+        // The point is not the decimal separator of French counts.
+        ProblemCase{"DecimalPoint", {"17.5", "30", "22"}, Kind::Unreadable, 0},
+        // Nor is the comma a separator of thousands.
+        ProblemCase{"CommaGrouping", {"1,000.5", "30", "22"}, Kind::Unreadable, 0},
         ProblemCase{"NegativeCount", {"18", "-30", "22"}, Kind::Negative, 1},
         ProblemCase{"RecoveryRateBeyond16Bits", {"18", "30", "8192"}, Kind::TooLarge, 2},
         ProblemCase{"IndexBeyondFixedPoint", {"1e300", "30", "22"}, Kind::TooLarge, 0}),

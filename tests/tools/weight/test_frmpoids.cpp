@@ -498,7 +498,8 @@ struct RegionalRow
 class PoidsRegional : public PoidsWindow, public ::testing::WithParamInterface<RegionalRow>
 {};
 
-TEST_P(PoidsRegional, HeightFollowsTheRegionalFormatWeightPointOrComma)
+// The height in the French format on every desktop, the weight with a point or a comma.
+TEST_P(PoidsRegional, HeightInTheFrenchFormatWeightPointOrComma)
 {
     const RegionalRow &row = GetParam();
     const LocaleGuard locale(row.locale == Regional::French ? frenchLocale() : englishLocale());
@@ -512,11 +513,11 @@ INSTANTIATE_TEST_SUITE_P(
     Locales, PoidsRegional,
     ::testing::Values(RegionalRow{"FrenchDecimalCommaHeightIsCutDown", Regional::French, "175,9",
                                   "70", " 62.5", " 22.85"},
-                      RegionalRow{"EnglishDecimalPointHeightIsCutDown", Regional::English, "175.9",
-                                  "70", " 62.5", " 22.85"},
-                      // The comma is refused from the moment it is typed: the height stays at 175.
-                      RegionalRow{"EnglishCommaKeepsTheHeightBeforeIt", Regional::English, "175,9",
-                                  "70", " 62.5", " 22.85"},
+                      RegionalRow{"EnglishDesktopDecimalCommaHeightIsCutDown", Regional::English,
+                                  "175,9", "70", " 62.5", " 22.85"},
+                      // The point is refused from the moment it is typed: the height stays at 175.
+                      RegionalRow{"EnglishDesktopPointKeepsTheHeightBeforeIt", Regional::English,
+                                  "175.9", "70", " 62.5", " 22.85"},
                       RegionalRow{"FrenchPointKeepsTheHeightBeforeIt", Regional::French, "175.9",
                                   "70", " 62.5", " 22.85"},
                       RegionalRow{"FrenchWeightCommaIsADecimalSeparator", Regional::French, "175",

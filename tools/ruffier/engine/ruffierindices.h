@@ -32,7 +32,7 @@ struct Indices
 struct CountProblem
 {
     enum class Kind {
-        Unreadable, // not a number in the regional format
+        Unreadable, // not a number in the French regional format
         Zero,       // 0 typed ("0", "00", "0,0"): no pulse was counted
         Negative,   // a pulse count below zero
         TooLarge,   // beyond what the computation can hold
@@ -41,7 +41,7 @@ struct CountProblem
     int field;
 };
 
-// Both indices from the counts read in the regional number format, each rounded down to a
+// Both indices from the counts read in the French regional format, each rounded down to a
 // whole count and taken four times to give beats per minute.
 std::variant<Indices, CountProblem> computeIndices(const Counts &counts);
 

@@ -50,7 +50,8 @@ struct WeightReadings
     std::optional<Decimal> age;
 };
 
-// The weight as a typed value (point or comma), the four whole numbers with the regional format.
+// The weight as a typed value (point or comma), the four whole numbers with the French regional
+// format.
 WeightReadings readWeightFields(WeightInputs &inputs, const WeightFields &fields);
 
 // The four indices, each only when its inputs are non-zero.
