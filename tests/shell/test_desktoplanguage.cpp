@@ -39,6 +39,27 @@ using testing_support::rowName;
 // LC_ALL: the name Qt gives the system's locale there.
 const char *const DesktopVariable = "NORVANE_TEST_DESKTOP";
 
+// The desktop in another language this process runs under, pinned by nobody: the one of the copy
+// started by DesktopInAnotherLanguage; on Windows, whose regional settings are the user
+// account's and which LANG does not change, the account's own when it is not French. Empty
+// where there is none.
+QString unpinnedDesktop()
+{
+    if (qEnvironmentVariableIsSet(DesktopVariable))
+        return qEnvironmentVariable(DesktopVariable);
+#ifdef Q_OS_WIN
+    if (QLocale::system().language() != QLocale::French)
+        return QLocale::system().name();
+#endif
+    return QString();
+}
+
+#ifdef Q_OS_WIN
+const char *const NoUnpinnedDesktop = "this Windows account is set to French";
+#else
+const char *const NoUnpinnedDesktop = "run by DesktopInAnotherLanguage, in a copy of this program";
+#endif
+
 const QDate Today(2026, 12, 23);
 
 // The desktops the values are tried under; the French one gives the texts of the rows.
@@ -126,10 +147,11 @@ class FrenchValuesOnThisDesktop : public FrenchValues
 protected:
     void SetUp() override
     {
-        if (!qEnvironmentVariableIsSet(DesktopVariable))
-            GTEST_SKIP() << "run by DesktopInAnotherLanguage, in a copy of this program";
-        ASSERT_EQ(QLocale::system().name(), qEnvironmentVariable(DesktopVariable));
-        ASSERT_EQ(QLocale().name(), qEnvironmentVariable(DesktopVariable));
+        const QString desktop = unpinnedDesktop();
+        if (desktop.isEmpty())
+            GTEST_SKIP() << NoUnpinnedDesktop;
+        ASSERT_EQ(QLocale::system().name(), desktop);
+        ASSERT_EQ(QLocale().name(), desktop);
         FrenchValues::SetUp();
     }
 };
@@ -262,9 +284,11 @@ class FrenchDateOnThisDesktop : public FrenchDate
 protected:
     void SetUp() override
     {
-        if (!qEnvironmentVariableIsSet(DesktopVariable))
-            GTEST_SKIP() << "run by DesktopInAnotherLanguage, in a copy of this program";
-        ASSERT_EQ(QLocale().name(), qEnvironmentVariable(DesktopVariable));
+        const QString desktop = unpinnedDesktop();
+        if (desktop.isEmpty())
+            GTEST_SKIP() << NoUnpinnedDesktop;
+        ASSERT_EQ(QLocale::system().name(), desktop);
+        ASSERT_EQ(QLocale().name(), desktop);
         FrenchDate::SetUp();
     }
 };
@@ -292,7 +316,8 @@ class DesktopInAnotherLanguage : public ::testing::TestWithParam<DesktopRow>
 TEST_P(DesktopInAnotherLanguage, GivesTheFrenchValuesOfAFrenchDesktop)
 {
 #ifdef Q_OS_WIN
-    GTEST_SKIP() << "Windows takes its regional settings from the user's account, not from LANG";
+    GTEST_SKIP() << "Windows takes its regional settings from the user's account, not from LANG: "
+                    "the cases *OnThisDesktop run in the test's own process there";
 #endif
     const DesktopRow &row = GetParam();
     QProcess copy;
