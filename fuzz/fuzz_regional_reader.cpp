@@ -7,7 +7,8 @@
 #include <cstdint>
 #include <cstdlib>
 
-// The first byte picks the regional settings: even (such as 'F') French, odd ('E') English.
+// The first byte picks the desktop's regional settings: even (such as 'F') French, odd ('E')
+// English. The reader reads as French settings do under both.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     if (size == 0)
@@ -24,9 +25,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (text.trimmed().isEmpty() && value)
         std::abort();
 
-    // Whatever shortcut the reader takes, it reads what the locale itself reads.
+    // Whatever shortcut the reader takes, it reads what French settings themselves read.
     bool ok = false;
-    const double reference = QLocale().toDouble(text.trimmed(), &ok);
+    const double reference = french.toDouble(text.trimmed(), &ok);
     const bool accepted = ok && std::isfinite(reference) && !text.trimmed().isEmpty();
     if (value.has_value() != accepted || (value && *value != reference))
         std::abort();
