@@ -1,5 +1,6 @@
 #include "tests/common/coreprinters.h"
 #include "tests/common/typography.h"
+#include "tools/gfr/engine/assessment.h"
 #include "tools/gfr/engine/bodysurface.h"
 #include "tools/gfr/engine/ekfc.h"
 #include "tools/gfr/engine/filtrationsources.h"
@@ -325,6 +326,83 @@ TEST(BodySurface, DuBoisAndTheDeindexedRates)
     EXPECT_EQ(*rates.ekfc, gfr::deindexed(73, rates.bodySurface));
     EXPECT_LT(*rates.ekfc, 73);
     EXPECT_EQ(gfr::dosingUnit(), QStringLiteral("ml/min, pour l'adaptation des doses"));
+}
+
+// --- Everything the new fields add -----------------------------------------------------------
+
+class Assessment : public ::testing::Test
+{
+protected:
+    static gfr::Estimates estimatesOf(const char16_t *age, const char16_t *creatinine, Sex sex)
+    {
+        return std::get<gfr::Estimates>(gfr::estimate(age, creatinine, Micromoles, sex));
+    }
+};
+
+TEST_F(Assessment, EmptyFieldsAddOnlyEkfcAndTellNothing)
+{
+    const gfr::Estimates e = estimatesOf(u"50", u"80", Sex::Woman);
+    const gfr::Assessment a = gfr::assess(e, Micromoles, Sex::Woman, u"", PerMillimole, u" ", u"");
+    ASSERT_TRUE(a.ekfc);
+    EXPECT_EQ(a.ekfc->rate, 73);
+    EXPECT_FALSE(a.albuminuria);
+    EXPECT_FALSE(a.category);
+    EXPECT_FALSE(a.riskCkdEpi2021);
+    EXPECT_FALSE(a.dosing);
+    EXPECT_FALSE(a.fault);
+}
+
+TEST_F(Assessment, AnAlbuminuriaGivesEachEstimateItsRisk)
+{
+    // CKD-EPI 2009 52 (G3a), 2021 56 (G3a), EKFC 50 (G3a): with 35 mg/mmol (A3), very high.
+    const gfr::Estimates e = estimatesOf(u"70", u"120", Sex::Man);
+    const gfr::Assessment a = gfr::assess(e, Micromoles, Sex::Man, u"35", PerMillimole, u"", u"");
+    EXPECT_EQ(a.albuminuria, 35);
+    EXPECT_EQ(a.category, Albuminuria::A3);
+    EXPECT_EQ(a.riskCkdEpi2009, Risk::VeryHigh);
+    EXPECT_EQ(a.riskCkdEpi2021, Risk::VeryHigh);
+    EXPECT_EQ(a.riskEkfc, Risk::VeryHigh);
+    // The same number per gram is a moderately increased albuminuria: A2, high for G3a.
+    const gfr::Assessment perGram = gfr::assess(e, Micromoles, Sex::Man, u"35", PerGram, u"", u"");
+    EXPECT_EQ(perGram.category, Albuminuria::A2);
+    EXPECT_EQ(perGram.riskCkdEpi2021, Risk::High);
+}
+
+TEST_F(Assessment, DosingNeedsBothTheHeightAndTheWeight)
+{
+    const gfr::Estimates e = estimatesOf(u"50", u"80", Sex::Woman);
+    EXPECT_FALSE(gfr::assess(e, Micromoles, Sex::Woman, u"", PerMillimole, u"150", u"").dosing);
+    const gfr::Assessment a = gfr::assess(e, Micromoles, Sex::Woman, u"", PerMillimole, u"150",
+                                          u"50");
+    ASSERT_TRUE(a.dosing);
+    EXPECT_EQ(a.dosing->ckdEpi2021, gfr::deindexed(77, gfr::duBois(50, 150)));
+    EXPECT_EQ(a.dosing->ekfc, gfr::deindexed(73, gfr::duBois(50, 150)));
+}
+
+TEST_F(Assessment, TheFirstFaultyFieldIsToldEvenWhileAnotherIsEmpty)
+{
+    const gfr::Estimates e = estimatesOf(u"50", u"80", Sex::Woman);
+    const gfr::Assessment a = gfr::assess(e, Micromoles, Sex::Woman, u"", PerMillimole, u"1,60",
+                                          u"abc");
+    ASSERT_TRUE(a.fault);
+    EXPECT_EQ(*a.fault, (gfr::FieldFault{gfr::Field::Height, FieldProblem::OutOfRange}));
+    EXPECT_FALSE(a.dosing);
+    const gfr::Assessment b = gfr::assess(e, Micromoles, Sex::Woman, u"x", PerMillimole, u"1,60",
+                                          u"");
+    EXPECT_EQ(*b.fault, (gfr::FieldFault{gfr::Field::Albuminuria, FieldProblem::Unreadable}));
+}
+
+TEST_F(Assessment, NoEkfcAbove100YearsAndTheWindowCanSayWhy)
+{
+    const gfr::Estimates e = estimatesOf(u"101", u"80", Sex::Man);
+    const gfr::Assessment a = gfr::assess(e, Micromoles, Sex::Man, u"2", PerMillimole, u"170",
+                                          u"70");
+    EXPECT_FALSE(a.ekfc);
+    EXPECT_FALSE(a.riskEkfc);
+    ASSERT_TRUE(a.dosing);
+    EXPECT_FALSE(a.dosing->ekfc);
+    EXPECT_TRUE(a.riskCkdEpi2021);
+    EXPECT_EQ(gfr::noEkfcText(), QStringLiteral("EKFC\u00a0: équation établie jusqu'à 100 ans."));
 }
 
 // --- Sources ---------------------------------------------------------------------------------
