@@ -3,6 +3,7 @@
 #include "tools/questionnaires/pagepainting.h"
 #include "tools/questionnaires/printhandover.h"
 #include "tools/questionnaires/printqueuemodule.h"
+#include "tools/questionnaires/waitingbox.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -16,7 +17,13 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <mutex>
 #include <optional>
+#include <system_error>
+#include <thread>
 
 #if defined(Q_OS_UNIX)
 #include <unistd.h>
@@ -83,9 +90,9 @@ QString fileFailure(const QString &path)
            + Kept;
 }
 
-QString writeFailure(const QString &path, const QSaveFile &file)
+QString writeFailure(const QString &path, QFileDevice::FileError error)
 {
-    const QString why = file.error() == QFileDevice::ResourceError
+    const QString why = error == QFileDevice::ResourceError
                             ? QStringLiteral("le disque est plein")
                             : QStringLiteral("l'écriture sur le disque a échoué");
     return QStringLiteral(
@@ -181,14 +188,19 @@ QByteArray pdfDocument(const QPicture &page, const QSize &pageSize, const PrintJ
     return bytes;
 }
 
-// Every byte written and flushed to the disk. A disk that fills up cuts a write short without
-// an error, and even a failed flush does not keep QSaveFile::commit() from putting the cut-off
-// file in place: only the checks here keep it from being committed.
-bool writeAll(QSaveFile &file, const QByteArray &bytes)
+// Every byte written and flushed to the disk, unless the save is given up between two pieces. A
+// disk that fills up cuts a write short without an error, and even a failed flush does not keep
+// QSaveFile::commit() from putting the cut-off file in place: only the checks here keep it from
+// being committed.
+bool writeAll(QSaveFile &file, const QByteArray &bytes, const std::function<bool()> &givenUp)
 {
+    constexpr qint64 Piece = 64 * 1024;
     qint64 written = 0;
     while (written < bytes.size()) {
-        const qint64 step = file.write(bytes.constData() + written, bytes.size() - written);
+        if (givenUp())
+            return false;
+        const qint64 step = file.write(bytes.constData() + written,
+                                       std::min(Piece, bytes.size() - written));
         if (step <= 0)
             return false;
         written += step;
@@ -214,6 +226,72 @@ bool onDisk(QSaveFile &file)
 #endif
 }
 
+// One PDF on its way to the disk, shared by the window and the thread that writes it: a disk
+// that stalls (a network folder that no longer answers) may keep that thread in a write for as
+// long as it likes, after the window has stopped waiting, and even after the window is gone.
+struct Saving
+{
+    enum Stage {
+        Writing,    // opening, writing and syncing: given up, the chosen file is not touched
+        Committing, // the file is taking the chosen one's place, which nothing stops any more
+        Done,
+    };
+    enum Result { Saved, NotOpened, NotWritten, GivenUp };
+
+    std::mutex mutex;
+    Stage stage = Writing;
+    bool givenUp = false;
+    Result result = NotOpened;
+    QFileDevice::FileError error = QFileDevice::NoError;
+
+    bool isGivenUp()
+    {
+        const std::lock_guard lock(mutex);
+        return givenUp;
+    }
+
+    void finish(Result given, QFileDevice::FileError why = QFileDevice::NoError)
+    {
+        const std::lock_guard lock(mutex);
+        result = given;
+        error = why;
+        stage = Done;
+    }
+};
+
+using PdfFile = std::function<std::unique_ptr<QSaveFile>(const QString &path)>;
+
+// Everything that touches the disk, in the thread of its own. It holds nothing of the window's.
+void save(const std::shared_ptr<Saving> &saving, const QString &path, const QByteArray &document,
+          const PdfFile &pdfFile)
+{
+    const std::unique_ptr<QSaveFile> file = pdfFile ? pdfFile(path)
+                                                    : std::make_unique<QSaveFile>(path);
+    const auto givenUp = [&] { return saving->isGivenUp(); };
+    if (givenUp())
+        return saving->finish(Saving::GivenUp);
+    if (!file->open(QIODevice::WriteOnly))
+        return saving->finish(Saving::NotOpened);
+    if (!writeAll(*file, document, givenUp) || !onDisk(*file)) {
+        const QFileDevice::FileError error = file->error();
+        file->cancelWriting();
+        return saving->finish(givenUp() ? Saving::GivenUp : Saving::NotWritten, error);
+    }
+    {
+        const std::lock_guard lock(saving->mutex);
+        if (saving->givenUp) {
+            saving->stage = Saving::Done;
+            saving->result = Saving::GivenUp;
+            file->cancelWriting();
+            return;
+        }
+        saving->stage = Saving::Committing;
+    }
+    if (!file->commit())
+        return saving->finish(Saving::NotWritten, file->error());
+    saving->finish(Saving::Saved);
+}
+
 PrintOutcome saveAsPdf(const QPicture &page, const QSize &pageSize, const PrintJob &job,
                        const PrintChannel &channel, QWidget *parent,
                        const std::optional<PrintQueueModule::Paper> &paper)
@@ -225,26 +303,73 @@ PrintOutcome saveAsPdf(const QPicture &page, const QSize &pageSize, const PrintJ
         path += QStringLiteral(".pdf");
 
     const QByteArray document = pdfDocument(page, pageSize, job, paper);
-    const std::unique_ptr<QSaveFile> file = channel.pdfFile ? channel.pdfFile(path)
-                                                            : std::make_unique<QSaveFile>(path);
-    if (document.isEmpty() || !file->open(QIODevice::WriteOnly)) {
+    if (document.isEmpty()) {
         tellFailure(parent, fileFailure(path));
         return PrintOutcome::Failed;
     }
-    if (!writeAll(*file, document) || !onDisk(*file)) {
-        const QString failure = writeFailure(path, *file);
-        file->cancelWriting();
-        tellFailure(parent, failure);
-        return PrintOutcome::Failed;
+    // The disk may be slow, or stall: the window goes on answering meanwhile, and the person may
+    // give up.
+    const auto saving = std::make_shared<Saving>();
+    try {
+        std::thread(save, saving, path, document, channel.pdfFile).detach();
+    } catch (const std::system_error &) {
+        save(saving, path, document, channel.pdfFile); // no thread to be had: written here
     }
-    if (!file->commit()) {
-        tellFailure(parent, writeFailure(path, *file));
+    const QString shown = nativePath(path);
+    const bool finished = waitingbox::waitUntil(
+        [&] {
+            const std::lock_guard lock(saving->mutex);
+            return saving->stage == Saving::Done;
+        },
+        {QStringLiteral("saveWaiting"), BoxTitle, QStringLiteral("Attente du disque"),
+         QStringLiteral("Abandonner")},
+        [&] {
+            return QStringLiteral("Enregistrement du test dans le fichier «\u00a0%1\u00a0»\u00a0; "
+                                  "en attente du disque…\nVous pouvez abandonner "
+                                  "l'enregistrement\u00a0: les réponses sont conservées.")
+                .arg(shown);
+        },
+        parent);
+
+    Saving::Stage stage;
+    Saving::Result result;
+    QFileDevice::FileError error;
+    {
+        const std::lock_guard lock(saving->mutex);
+        // Given up just as the file was done, it is told as done.
+        if (!finished && saving->stage != Saving::Done)
+            saving->givenUp = true;
+        stage = saving->stage;
+        result = saving->result;
+        error = saving->error;
+    }
+    if (stage == Saving::Writing)
+        return PrintOutcome::Cancelled; // the chosen file stays as it was
+    if (stage == Saving::Committing) {
+        tell(parent, QMessageBox::Warning, QStringLiteral("pdfMaybeSaved"),
+             QStringLiteral("L'enregistrement a été abandonné trop tard pour être arrêté\u00a0: "
+                            "le test a peut-être été enregistré dans le fichier «\u00a0%1\u00a0».\n"
+                            "Ouvrez ce fichier pour le vérifier, ou cliquez de nouveau sur "
+                            "Imprime\u00a0: ")
+                     .arg(shown)
+                 + Kept);
+        return PrintOutcome::Cancelled;
+    }
+    switch (result) {
+    case Saving::GivenUp:
+        return PrintOutcome::Cancelled;
+    case Saving::NotOpened:
+        tellFailure(parent, fileFailure(path));
         return PrintOutcome::Failed;
+    case Saving::NotWritten:
+        tellFailure(parent, writeFailure(path, error));
+        return PrintOutcome::Failed;
+    case Saving::Saved:
+        break;
     }
     lastPdfFolder() = QFileInfo(path).absolutePath();
     tell(parent, QMessageBox::Information, QStringLiteral("pdfSaved"),
-         QStringLiteral("Le test a été enregistré en PDF dans le fichier\u00a0:\n%1")
-             .arg(nativePath(path)));
+         QStringLiteral("Le test a été enregistré en PDF dans le fichier\u00a0:\n%1").arg(shown));
     return PrintOutcome::SavedAsPdf;
 }
 

@@ -18,8 +18,9 @@ class QWidget;
 // can be driven on a machine without a printer; a step left empty is skipped (no question to
 // the queue) or done the ordinary way (the PDF through a QSaveFile).
 //
-// The steps that ask the print system (whether there is a printer, the queue's questions) are
-// called away from the window's thread, since the print system may be slow or never answer.
+// The steps that ask the print system (whether there is a printer, the queue's questions) and
+// the PDF file are called away from the window's thread, since the print system or the disk may
+// be slow or never answer.
 struct PrintChannel
 {
     std::function<bool()> hasDefaultPrinter;
@@ -31,6 +32,7 @@ struct PrintChannel
     // follows the job from the hand-over to its end.
     std::function<PrintQueueModule::JobWatch(const QString &printer, const QString &title)> watchJob;
     // The file the PDF goes through: the chosen file is replaced only once it is written whole.
+    // Made, written and committed away from the window's thread, since the disk may stall.
     std::function<std::unique_ptr<QSaveFile>(const QString &path)> pdfFile;
     // How long the print system has to take the page, and then the printer to print it, before
     // the user is told it does not answer.
@@ -57,6 +59,8 @@ struct PrintJob
 // instead. While the print system is asked, the window shows that it waits, and the user may
 // give up. A failure is told in a message box before returning, and so is where a PDF was
 // saved. The folder of the last saved PDF is proposed for the next one, for as long as the
-// program runs.
+// program runs. The PDF is written the same way as the print system is asked: the window waits
+// for the disk and the user may give up, which leaves the chosen file as it was unless it was
+// already taking its place (then told as perhaps saved).
 PrintOutcome printPage(const QPicture &page, const QSize &pageSize, const PrintJob &job,
                        const PrintChannel &channel, QWidget *parent);
