@@ -3,6 +3,7 @@
 #include "tools/questionnaires/pagepainting.h"
 #include "tools/questionnaires/printhandover.h"
 #include "tools/questionnaires/printqueuemodule.h"
+#include "tools/questionnaires/tempfolder.h"
 #include "tools/questionnaires/waitingbox.h"
 
 #include <QBuffer>
@@ -398,6 +399,7 @@ PrintChannel PrintChannel::system()
 PrintOutcome printPage(const QPicture &page, const QSize &pageSize, const PrintJob &job,
                        const PrintChannel &channel, QWidget *parent)
 {
+    tempfolder::makeUsable(); // where Qt's print engine puts the page for the print system
     const PrintAnswer answer = handOver(page, pageSize, job.documentName, channel, parent);
     noPrinterFound() = answer.kind == PrintAnswer::NoPrinter;
     switch (answer.kind) {

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -187,6 +188,73 @@ TEST_F(MmsePrintQueueTest, TheSheetComesOutOfTheDefaultQueueAsOnePageLikeItsOwnP
                          - inkBox(pdfpage::image(ownPdf, sheetmarks::Dpi)).topLeft();
     EXPECT_EQ(sheetmarks::read(ownPdf, queueFine, QPointF(moved) * 72.0 / sheetmarks::Dpi), marks);
 }
+
+// The temporary folder that the environment names is gone (a session's folder removed, a
+// setting copied from another machine), or is no folder: the page still comes out of the queue,
+// or the message says why it does not, instead of blaming the printer.
+struct TemporaryFolder
+{
+    const char *name;
+    bool aFileInItsPlace; // otherwise nothing is there
+};
+
+class MmseTemporaryFolder : public MmsePrintQueueTest,
+                            public ::testing::WithParamInterface<TemporaryFolder>
+{};
+
+TEST_P(MmseTemporaryFolder, ThatCannotBeUsedKeepsNoPageFromThePrinter)
+{
+    FrmMMSE *window = openTest();
+    ASSERT_NE(window, nullptr);
+    PrintChannel patient = PrintChannel::system();
+    patient.answerTime = 60s;
+    patient.jobTime = 120s;
+    window->setPrintChannel(patient);
+    mark(window, marksWithScore(24));
+    enterIdentity(window, {surname, "Marie", "Option4", {}});
+    QTemporaryDir gone;
+    ASSERT_TRUE(gone.isValid());
+    const QString nowhere = gone.filePath("temporaire");
+    if (GetParam().aFileInItsPlace) {
+        QFile file(nowhere);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    const bool wasSet = qEnvironmentVariableIsSet("TMPDIR");
+    const QByteArray saved = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(nowhere));
+    QTest::mouseClick(button(window, "cmdPrint"), Qt::LeftButton);
+    const QString afterwards = qEnvironmentVariable("TMPDIR");
+    if (wasSet)
+        qputenv("TMPDIR", saved);
+    else
+        qunsetenv("TMPDIR");
+
+    if (!messages.messages.isEmpty()) {
+        const QString text = messages.messages.first().text;
+        EXPECT_TRUE(text.contains(QDir::toNativeSeparators(nowhere))) << text.toStdString();
+        EXPECT_FALSE(text.contains("Vérifiez l'imprimante")) << text.toStdString();
+        return;
+    }
+    EXPECT_FALSE(window->findChild<QGroupBox *>("Frame1")->isVisible()) << "printed";
+    EXPECT_EQ(QFileInfo(nowhere).isDir(), false) << "nothing made where nobody asked";
+    EXPECT_TRUE(QFileInfo(afterwards).isDir()) << afterwards.toStdString();
+    const bool arrived = QTest::qWaitFor(
+        [&] {
+            for (const QString &name : pdfFiles(output)) {
+                if (name.contains(surname))
+                    printed = QDir(output).filePath(name);
+            }
+            return !printed.isEmpty() && pdfpage::pageCount(printed) > 0;
+        },
+        120000);
+    ASSERT_TRUE(arrived) << server.describe().toStdString();
+    EXPECT_EQ(pdfpage::pageCount(printed), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, MmseTemporaryFolder,
+                         ::testing::Values(TemporaryFolder{"Gone", false},
+                                           TemporaryFolder{"AFileInItsPlace", true}),
+                         testing_support::rowName<TemporaryFolder>);
 
 // A queue that does not take the page, and what the print system is made to do for it.
 struct Refusal
