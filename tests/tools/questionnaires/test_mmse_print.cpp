@@ -735,6 +735,8 @@ protected:
     {
         if (!qEnvironmentVariableIsSet("NORVANE_STALL_CALL"))
             GTEST_SKIP() << "run by MmseSaveOnASlowDisk, with the stalling calls loaded";
+        // Loaded here; the programs that read the PDF back run as they are.
+        qunsetenv("LD_PRELOAD");
         MmsePrintTest::SetUp();
         {
             QFile earlier(path);
