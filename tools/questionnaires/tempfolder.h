@@ -3,9 +3,9 @@
 #include <QString>
 
 // The folder of temporary files, as the system names it (TMPDIR; TMP and TEMP on Windows). Qt's
-// print engine writes each page there before the print system takes it, so that a folder so
-// named that is gone (a session's folder removed, a setting copied from another machine), or is
-// not a folder that takes files, keeps every page from the printer.
+// print engine for CUPS writes each page there before the print system takes it, so that a
+// folder so named that is gone (a session's folder removed, a setting copied from another
+// machine), or is not a folder that takes files, keeps every page from the printer.
 namespace tempfolder {
 
 // Makes the temporary folder one that exists and takes files: when it is not, the first of the
