@@ -7,7 +7,7 @@ namespace {
 
 QString firstLine(const Summary &summary, const QDate &date)
 {
-    return summary.title + QStringLiteral(" — ") + dateText(date);
+    return summary.title + QStringLiteral(" - ") + dateText(date);
 }
 
 } // namespace
@@ -87,6 +87,35 @@ QString lastValueRead(const QString &fieldText)
         return QStringLiteral(" (dernière valeur lue, le champ est vide)");
     return QStringLiteral(" (dernière valeur lue, «") + Space + text + Space
            + QStringLiteral("» n'est pas lu)");
+}
+
+QString withReading(const QString &resultLine, const std::optional<Reading> &reading)
+{
+    if (!reading)
+        return resultLine;
+    return resultLine + QStringLiteral(", ") + reading->withReference();
+}
+
+QStringList sourceLines(const QList<Source> &sources)
+{
+    QStringList cited;
+    QStringList limits;
+    for (const Source &source : sources) {
+        QString text = source.formula + Space + QStringLiteral(": ") + source.citation;
+        if (!source.variant.isEmpty())
+            text += QStringLiteral(", ") + source.variant;
+        cited.append(text);
+        if (!source.limits.isEmpty())
+            limits.append(source.formula + Space + QStringLiteral(": ") + source.limits);
+    }
+    QStringList lines;
+    if (!cited.isEmpty())
+        lines.append(QStringLiteral("Sources") + Space + QStringLiteral(": ")
+                     + cited.join(Space + QStringLiteral("; ")));
+    if (!limits.isEmpty())
+        lines.append(QStringLiteral("Limites") + Space + QStringLiteral(": ")
+                     + limits.join(Space + QStringLiteral("; ")));
+    return lines;
 }
 
 } // namespace summary

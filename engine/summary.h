@@ -1,10 +1,13 @@
 #pragma once
 
 #include "engine/numbers.h"
+#include "engine/reading.h"
 
 #include <QDate>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 // What a tool window reports for the patient record: the tool's name, then its lines (the values
 // the computation used, then each result with its unit or scale). The date goes on the first
@@ -18,7 +21,9 @@ struct Summary
     friend bool operator==(const Summary &, const Summary &) = default;
 };
 
-// The summary as plain text: "title — date", then one line each, joined by line feeds.
+// The summary as plain text: "title - date", then one line each, joined by line feeds. The title
+// and the date are joined by a plain hyphen: older record software reads the clipboard's
+// Latin-1 text, in which a dash becomes « ? ».
 QString summaryText(const Summary &summary, const QDate &date);
 // The same lines as a small HTML fragment for editors that take it: the first line in bold,
 // the others after line breaks, every text escaped (names typed by the user go in as typed).
@@ -54,5 +59,13 @@ QString readAs(Decimal used, Decimal typed, const QString &how);
 // The note beside a value that the field's text did not give, the field keeping its last value
 // read: " (dernière valeur lue, le champ est vide)", or the text that was not read.
 QString lastValueRead(const QString &fieldText);
+
+// A result's line with its reading after a comma: « Indice de masse corporelle : 27,68 kg/m²,
+// surpoids (OMS 2000) »; the line alone when there is no reading.
+QString withReading(const QString &resultLine, const std::optional<Reading> &reading);
+
+// The lines that end a summary: where each formula comes from, « Sources : Lorentz, forme … ;
+// … », then, where some formula has limits, « Limites : … ».
+QStringList sourceLines(const QList<Source> &sources);
 
 } // namespace summary

@@ -252,4 +252,13 @@ void setColour(QWidget *widget, QPalette::ColorRole role, const QColor &colour)
     widget->setPalette(palette);
 }
 
+void showReading(QWidget *box, const std::optional<Reading> &reading)
+{
+    const QString text = reading ? reading->withReference() : QString();
+    if (box->accessibleDescription() == text)
+        return;
+    box->setAccessibleDescription(text);
+    box->setToolTip(text);
+}
+
 } // namespace forms

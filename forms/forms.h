@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/reading.h"
+
 #include <QColor>
 #include <QList>
 #include <QPalette>
@@ -119,6 +121,11 @@ QString withoutColon(const char *caption);
 void writeIfChanged(QLineEdit *box, const QString &text);
 // No text leaves the box as it is.
 void writeIfChanged(QLineEdit *box, const std::optional<QString> &text);
+
+// What a result box's value means, for whoever cannot read it off the window's explanations: its
+// accessible description, which a screen reader speaks after the value on Tab, and its tooltip.
+// No reading leaves neither. Set only when it changes, as the box's text.
+void showReading(QWidget *box, const std::optional<Reading> &reading);
 
 // One colour of a widget's own palette; the others stay as the style gives them.
 void setColour(QWidget *widget, QPalette::ColorRole role, const QColor &colour);

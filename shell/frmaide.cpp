@@ -42,7 +42,7 @@ Evaluation, elle fait ce que leur section dit plus bas.</p>
 <p>Dans le menu <b>Edition</b>, «&nbsp;Copier le compte rendu&nbsp;» (Ctrl+Maj+C) met le résultat de
 l'outil actif dans le presse-papiers, prêt à coller dans le dossier du patient, en français quels
 que soient les paramètres régionaux&nbsp;: sur la première ligne le nom de l'outil et la date du
-jour (24/12/2026), puis chaque valeur saisie avec son nom et son unité, puis chaque résultat avec
+jour en chiffres (jour/mois/année), puis chaque valeur saisie avec son nom et son unité, puis chaque résultat avec
 son unité ou son échelle, les nombres avec la virgule décimale. Les valeurs sont celles que l'outil
 a lues pour son calcul, et le compte rendu dit ce qui a été tapé quand l'outil ne l'a pas pris tel
 quel&nbsp;: la clearance, par exemple, arrondit le poids et la créatinine à l'entier. Le texte se

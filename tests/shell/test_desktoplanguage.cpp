@@ -173,7 +173,7 @@ const FrenchValueRow Rows[] = {
       {"txtValeur(4)", "40,5"}},
      nullptr,
      {{"txtLorentz", " 62.5"}, {"txtCreff", " 63.99"}, {"txtRTH", " 0.8"}},
-     {"Poids et obésité — 23/12/2026",
+     {"Poids et obésité - 23/12/2026",
       "Femme, âge 40 ans (40,5 " + Ignored + "), taille 175 cm (175,9 " + Ignored
           + "), tour de taille 80 cm (80,5 " + Ignored + "), tour de hanches 100 cm (100,5 "
           + Ignored + ")",
@@ -185,7 +185,7 @@ const FrenchValueRow Rows[] = {
      {{"txtValeur(0)", "175.9"}},
      nullptr,
      {{"txtLorentz", " 62.5"}},
-     {"Poids et obésité — 23/12/2026",
+     {"Poids et obésité - 23/12/2026",
       "Femme, taille 175 cm (dernière valeur lue, «\u00a0175.9\u00a0» n'est pas lu)",
       "Poids idéal (Lorentz)\u00a0: 62,5 kg"}},
     {"RuffierCountsTypedWithCommas",
@@ -194,7 +194,7 @@ const FrenchValueRow Rows[] = {
      {{"Text1(0)", "18,5"}, {"Text1(1)", "30,2"}, {"Text1(2)", "24,7"}},
      "Text1(2)",
      {{"Text2(0)", "8,8"}, {"Text2(1)", "9,8"}, {"lblMessage", ""}},
-     {"Epreuve de Ruffier — 23/12/2026",
+     {"Epreuve de Ruffier - 23/12/2026",
       "Pouls sur 15 secondes\u00a0: 18 (18,5 " + Ignored + ") au repos, 30 (30,2 " + Ignored
           + ") après l'effort, 24 (24,7 " + Ignored + ") après une minute de récupération",
       "Indice de Ruffier\u00a0: 8,8", "Indice de Ruffier-Dickson\u00a0: 9,8"}},
@@ -204,7 +204,7 @@ const FrenchValueRow Rows[] = {
      {{"Text1(0)", "18"}, {"Text1(1)", "30"}, {"Text1(2)", "22"}},
      "Text1(2)",
      {{"Text2(0)", "8"}, {"Text2(1)", "8,2"}, {"lblMessage", ""}},
-     {"Epreuve de Ruffier — 23/12/2026",
+     {"Epreuve de Ruffier - 23/12/2026",
       "Pouls sur 15 secondes\u00a0: 18 au repos, 30 après l'effort, 22 après une minute de "
       "récupération",
       "Indice de Ruffier\u00a0: 8", "Indice de Ruffier-Dickson\u00a0: 8,2"}},

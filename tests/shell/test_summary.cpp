@@ -40,23 +40,23 @@ TEST_P(SummaryDate, IsFrenchWhateverTheRegionalSettings)
 INSTANTIATE_TEST_SUITE_P(
     Locales, SummaryDate,
     ::testing::Values(DateRow{"french", frenchLocale(), QDate(2026, 12, 23),
-                              "Clearance de la créatinine (Cockcroft et Gault) — 23/12/2026"},
+                              "Clearance de la créatinine (Cockcroft et Gault) - 23/12/2026"},
                       DateRow{"french_first_of_month", frenchLocale(), QDate(2027, 1, 5),
-                              "Clearance de la créatinine (Cockcroft et Gault) — 05/01/2027"},
+                              "Clearance de la créatinine (Cockcroft et Gault) - 05/01/2027"},
                       DateRow{"american", englishLocale(), QDate(2026, 12, 23),
-                              "Clearance de la créatinine (Cockcroft et Gault) — 23/12/2026"},
+                              "Clearance de la créatinine (Cockcroft et Gault) - 23/12/2026"},
                       DateRow{"c", QLocale::c(), QDate(2026, 12, 24),
-                              "Clearance de la créatinine (Cockcroft et Gault) — 24/12/2026"},
+                              "Clearance de la créatinine (Cockcroft et Gault) - 24/12/2026"},
                       DateRow{"swiss_french", QLocale(QLocale::French, QLocale::Switzerland),
                               QDate(2026, 12, 23),
-                              "Clearance de la créatinine (Cockcroft et Gault) — 23/12/2026"}),
+                              "Clearance de la créatinine (Cockcroft et Gault) - 23/12/2026"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(SummaryText, IsTheTitleLineThenOneLineEach)
 {
     LocaleGuard locale(frenchLocale());
     EXPECT_EQ(summaryText(Clearance, QDate(2026, 12, 23)),
-              "Clearance de la créatinine (Cockcroft et Gault) — 23/12/2026\n"
+              "Clearance de la créatinine (Cockcroft et Gault) - 23/12/2026\n"
               "Femme, 75 ans, 60 kg, créatininémie 12 mg/l\n"
               "Clearance\u00a0: 36,93 ml/min");
 }
@@ -69,7 +69,7 @@ TEST(SummaryText, KeepsEachLineOnOneLineAsText)
                          {QStringLiteral("Patient : Dupont\r\nJean\tfils\u2028"),
                           QStringLiteral("Score : 27 / 30")}};
     EXPECT_EQ(summaryText(pasted, QDate(2026, 12, 23)),
-              "Mini Mental Status Evaluation (test de Folstein) — 23/12/2026\n"
+              "Mini Mental Status Evaluation (test de Folstein) - 23/12/2026\n"
               "Patient : Dupont Jean fils \n"
               "Score : 27 / 30");
     const QString html = summaryHtml(pasted, QDate(2026, 12, 23));
@@ -83,7 +83,7 @@ TEST(SummaryHtml, EscapesEveryLineAndTheTitle)
     const Summary typed{QStringLiteral("Conversion moles <-> grammes"),
                         {QStringLiteral("Patient : Madame <b>Anne</b> & \"fils\"")}};
     const QString html = summaryHtml(typed, QDate(2026, 12, 23));
-    EXPECT_TRUE(html.contains("Conversion moles &lt;-&gt; grammes — 23/12/2026"))
+    EXPECT_TRUE(html.contains("Conversion moles &lt;-&gt; grammes - 23/12/2026"))
         << html.toStdString();
     EXPECT_TRUE(html.contains("Madame &lt;b&gt;Anne&lt;/b&gt; &amp; &quot;fils&quot;"))
         << html.toStdString();
@@ -159,6 +159,38 @@ TEST(SummaryTypography, PutsTheNonBreakingSpaceWhereAPlainOneWas)
               QStringLiteral("«\u00a0Imprime\u00a0»\u00a0; fin\u00a0: oui\u00a0!"));
     EXPECT_EQ(summary::typography(QStringLiteral("2009;150:604-12")),
               QStringLiteral("2009;150:604-12"));
+}
+
+// A result reads with its meaning after it, and a summary ends with where its formulas come
+// from and where they stop holding: a formula without limits adds none, and a title never
+// carries a character that the clipboard's Latin-1 text would lose.
+TEST(SummarySources, NameEachFormulaThenTheLimitsOfThoseThatHaveSome)
+{
+    const QString bmi = QStringLiteral("Indice de masse corporelle\u00a0: 27,68 kg/m²");
+    EXPECT_EQ(summary::withReading(bmi, Reading{QStringLiteral("surpoids"),
+                                                QStringLiteral("OMS 2000"),
+                                                {}}),
+              bmi + QStringLiteral(", surpoids (OMS 2000)"));
+    EXPECT_EQ(summary::withReading(bmi, std::nullopt), bmi);
+
+    const QList<Source> sources{{QStringLiteral("Lorentz"),
+                                 QStringLiteral("forme usuelle en France"),
+                                 QStringLiteral("femme : (taille - 150) / 2"),
+                                 {}},
+                                {QStringLiteral("CKD-EPI 2021"),
+                                 QStringLiteral("Inker, N Engl J Med 2021"),
+                                 {},
+                                 QStringLiteral("adulte, créatinine stable")}};
+    EXPECT_EQ(summary::sourceLines(sources),
+              QStringList({QStringLiteral("Sources\u00a0: Lorentz\u00a0: forme usuelle en France, "
+                                          "femme : (taille - 150) / 2\u00a0; CKD-EPI 2021\u00a0: "
+                                          "Inker, N Engl J Med 2021"),
+                           QStringLiteral("Limites\u00a0: CKD-EPI 2021\u00a0: adulte, créatinine "
+                                          "stable")}));
+    EXPECT_TRUE(summary::sourceLines({}).isEmpty());
+
+    const QString first = summaryText(Clearance, QDate(2026, 12, 31)).section('\n', 0, 0);
+    EXPECT_EQ(QString::fromLatin1(first.toLatin1()), first);
 }
 
 } // namespace

@@ -88,14 +88,14 @@ const Rows<SummaryRow> Summaries(
                     "mnuConversions",
                     "frmConv",
                     fillConversion,
-                    {"Conversion moles <-> grammes — 23/12/2026", "Dosage\u00a0: Glucose <sang>",
+                    {"Conversion moles <-> grammes - 23/12/2026", "Dosage\u00a0: Glucose <sang>",
                      "Valeur saisie\u00a0: 1,8 g/l", "Valeur convertie\u00a0: 9,99 mmol/l"}},
                    // 300 µmol/l ÷ 5.948 = 50.437…
                    {"conversion_backwards",
                     "mnuConversions",
                     "frmConv",
                     fillConversionBackwards,
-                    {"Conversion moles <-> grammes — 23/12/2026", "Dosage\u00a0: Acide urique",
+                    {"Conversion moles <-> grammes - 23/12/2026", "Dosage\u00a0: Acide urique",
                      "Valeur saisie\u00a0: 300 µmol/l", "Valeur convertie\u00a0: 50,43 mg/l"}},
                });
 

@@ -73,7 +73,7 @@ const Rows<SummaryRow> Summaries(
          "mnuDopage",
          "frmDopage",
          fillDoping,
-         {"Médicaments contenant des substances dopantes — 23/12/2026",
+         {"Médicaments contenant des substances dopantes - 23/12/2026",
           "Médicament\u00a0: Amiloride + HCTZ (J)",
           "Substance(s) en cause\u00a0:", "amiloride (diurétique)", "hydrochlorothiazide <diur.>",
           "(J)\u00a0: interdit, mais peut faire l'objet d'une justification thérapeutique",
@@ -83,7 +83,7 @@ const Rows<SummaryRow> Summaries(
          "mnuDopage",
          "frmDopage",
          fillDopingSecond,
-         {"Médicaments contenant des substances dopantes — 23/12/2026",
+         {"Médicaments contenant des substances dopantes - 23/12/2026",
           "Médicament\u00a0: Heptaminol & co", "Substance(s) en cause\u00a0:",
           "heptaminol (stimulant)", "Liste mise à jour\u00a0: Décembre 2026"}},
     });

@@ -94,7 +94,7 @@ const Rows<SummaryRow> Summaries(
          "mnuRuffier",
          "frmRuffier",
          fillRuffier,
-         {"Epreuve de Ruffier — 23/12/2026",
+         {"Epreuve de Ruffier - 23/12/2026",
           "Pouls sur 15 secondes\u00a0: 18 au repos, 30 après l'effort, 22 après une minute de "
           "récupération",
           "Indice de Ruffier\u00a0: 8", "Indice de Ruffier-Dickson\u00a0: 8,2"}},

@@ -122,7 +122,7 @@ const Rows<SummaryRow> Summaries(
          "mnuPoids",
          "frmPoids",
          fillWeight,
-         {"Poids et obésité — 23/12/2026",
+         {"Poids et obésité - 23/12/2026",
           "Femme, âge 40 ans, taille 165 cm, poids 60 kg, tour de taille 70 cm, tour de hanches 95 "
           "cm",
           "Poids idéal (Lorentz)\u00a0: 57,5 kg", "Poids idéal (Creff)\u00a0: 55,89 kg",
@@ -132,14 +132,14 @@ const Rows<SummaryRow> Summaries(
          "mnuPoids",
          "frmPoids",
          fillWeightHeightOnly,
-         {"Poids et obésité — 23/12/2026", "Homme, taille 180 cm, poids 72,5 kg",
+         {"Poids et obésité - 23/12/2026", "Homme, taille 180 cm, poids 72,5 kg",
           "Poids idéal (Lorentz)\u00a0: 72,5 kg", "Indice de masse corporelle\u00a0: 22,37 kg/m²"}},
         // An age retyped into a text the whole numbers do not read keeps the one read before.
         {"weight_age_retyped",
          "mnuPoids",
          "frmPoids",
          fillWeightAgeRetyped,
-         {"Poids et obésité — 23/12/2026",
+         {"Poids et obésité - 23/12/2026",
           "Femme, âge 40 ans (dernière valeur lue, «\u00a0quarante\u00a0» n'est pas lu), taille "
           "165 cm",
           "Poids idéal (Lorentz)\u00a0: 57,5 kg", "Poids idéal (Creff)\u00a0: 55,89 kg"}},
