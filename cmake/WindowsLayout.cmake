@@ -29,7 +29,7 @@ add_custom_target(norvane_fonts ALL DEPENDS ${NORVANE_FONT_STAMPS})
 add_dependencies(norvane_data norvane_fonts)
 
 install(TARGETS norvane RUNTIME DESTINATION .)
-install(TARGETS norvane_sound norvane_printqueue LIBRARY DESTINATION . RUNTIME DESTINATION .)
+norvane_install_modules(. norvane_sound norvane_printqueue)
 install(FILES ${NORVANE_DATA_FILES} ${PROJECT_SOURCE_DIR}/resources/icons/norvane.ico
         DESTINATION .)
 install(FILES ${NORVANE_FONT_FILES} DESTINATION fonts)

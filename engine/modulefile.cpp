@@ -1,6 +1,7 @@
 #include "engine/modulefile.h"
 
 #include <QByteArray>
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 
@@ -160,6 +161,41 @@ std::optional<Layout> peLayout(Reader &in)
     return layout;
 }
 
+// Whether the module's bytes are still those its digest notes; empty when they are.
+QString digestProblem(QFile &module, const QString &path)
+{
+    const QString digestName = QFileInfo(digestPath(path)).fileName();
+    QFile noted(digestPath(path));
+    if (!noted.exists())
+        return QStringLiteral(
+                   "le fichier «\u00a0%1\u00a0», qui note son empreinte, est absent\u00a0: "
+                   "rien ne dit que le module est intact")
+            .arg(digestName);
+    if (!noted.open(QIODevice::ReadOnly))
+        return QStringLiteral(
+                   "le fichier «\u00a0%1\u00a0», qui note son empreinte, ne peut pas être "
+                   "lu (%2)")
+            .arg(digestName, noted.errorString());
+    // The 64 hexadecimal digits, then the name or the end of the line.
+    constexpr qsizetype Digits = 64;
+    const QByteArray line = noted.readLine(Digits + 2);
+    const QByteArray expected = QByteArray::fromHex(line.left(Digits));
+    if (line.size() < Digits || (line.size() > Digits && !QChar::isSpace(uchar(line[Digits])))
+        || expected.size() != Digits / 2 || expected.toHex() != line.left(Digits).toLower())
+        return QStringLiteral("le fichier «\u00a0%1\u00a0», qui note son empreinte, ne la contient "
+                              "pas (64 chiffres hexadécimaux attendus en tête)")
+            .arg(digestName);
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (!module.seek(0) || !hash.addData(&module))
+        return QStringLiteral("le fichier ne peut pas être lu (%1)").arg(module.errorString());
+    if (hash.result() != expected)
+        return QStringLiteral("le fichier est abîmé\u00a0: son empreinte SHA-256 n'est plus celle "
+                              "notée dans «\u00a0%1\u00a0» (disque endommagé, copie altérée ou "
+                              "fichier modifié depuis)")
+            .arg(digestName);
+    return {};
+}
+
 } // namespace
 
 QString problem(const QString &path)
@@ -194,7 +230,12 @@ QString problem(const QString &path)
             .arg(layout->foreign);
     if (layout->extent > quint64(info.size()))
         return truncated(info.size(), layout->extent);
-    return {};
+    return digestProblem(file, path);
+}
+
+QString digestPath(const QString &path)
+{
+    return path + QStringLiteral(".sha256");
 }
 
 } // namespace modulefile

@@ -22,8 +22,8 @@ public:
     static QString besideProgram(const QString &fileName);
 
     // The entry point of that name; nullptr where the module cannot be opened or offers no such
-    // entry point (said once in the log). A file that is not a whole library for this machine
-    // is not opened at all.
+    // entry point (said once in the log). A file that is not a whole library for this machine,
+    // or whose bytes are no longer those of the digest noted beside it, is not opened at all.
     QFunctionPointer entry(const char *name);
 
     // Why the module could not serve, for the log and the tests.

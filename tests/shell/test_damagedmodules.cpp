@@ -1,3 +1,4 @@
+#include "engine/modulefile.h"
 #include "tests/common/coreprinters.h"
 #include "tests/common/mainwindowfixture.h"
 #include "tests/common/windowinput.h"
@@ -18,7 +19,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -102,7 +106,68 @@ struct Damage
     qint64 keptBytes;                 // the file cut to that size; 0: whole
     QList<QPair<qint64, char>> patch; // bytes overwritten
     const char *said;                 // in the log line
+    // A section found in the module's own section table, whatever the build put where: its
+    // first 64 bytes flipped, or with zeroedPage its first whole page of 4 096 bytes zeroed.
+    const char *section = nullptr;
+    bool zeroedPage = false;
+    bool digestLeftBehind = false; // the module copied without the file of its digest
 };
+
+// The module's file damaged inside, its size unchanged.
+const char *const Damaged = "n'est plus celle notée dans";
+
+Damage flipped(const char *name, const QString *module, const char *section)
+{
+    return {name, module, 0, {}, Damaged, section};
+}
+
+Damage pageZeroed(const char *name, const QString *module, const char *section)
+{
+    return {name, module, 0, {}, Damaged, section, true};
+}
+
+// Whole, but copied alone: nothing tells that it still is.
+Damage copiedAlone(const char *name, const QString *module)
+{
+    return {name,    module, 0,   {}, ".sha256\u00a0», qui note son empreinte, est absent",
+            nullptr, false,  true};
+}
+
+quint64 number(const QByteArray &bytes, quint64 at, int size)
+{
+    const QByteArray read = bytes.mid(qsizetype(at), size);
+    quint64 value = 0;
+    for (qsizetype i = read.size() - 1; i >= 0; --i)
+        value = value << 8 | quint8(read[i]);
+    return value;
+}
+
+// Where the named section lies in the file (offset, size), read from the section table of a
+// 64-bit ELF or PE library; nullopt if there is none of that name.
+std::optional<QPair<quint64, quint64>> sectionOf(const QByteArray &file, const QByteArray &name)
+{
+    if (file.startsWith("\x7f"
+                        "ELF")) {
+        const quint64 table = number(file, 40, 8);
+        const quint64 entry = number(file, 58, 2);
+        const quint64 names = number(file, table + number(file, 62, 2) * entry + 24, 8);
+        for (quint64 i = 0; i < number(file, 60, 2); ++i) {
+            const quint64 header = table + i * entry;
+            const quint64 at = names + number(file, header, 4);
+            if (file.mid(qsizetype(at), name.size() + 1) == name + '\0')
+                return QPair(number(file, header + 24, 8), number(file, header + 32, 8));
+        }
+    } else {
+        const quint64 coff = number(file, 0x3c, 4) + 4;
+        const quint64 table = coff + 20 + number(file, coff + 16, 2);
+        for (quint64 i = 0; i < number(file, coff + 2, 2); ++i) {
+            const quint64 header = table + i * 40;
+            if (file.mid(qsizetype(header), 8).split('\0').first() == name)
+                return QPair(number(file, header + 20, 4), number(file, header + 16, 4));
+        }
+    }
+    return std::nullopt;
+}
 
 using testing_support::PrintTo;
 
@@ -125,6 +190,9 @@ TEST_P(DamagedModule, BesideACopyOfTheProgramIsRefusedAndTheProgramCarriesOn)
         if (!QFileInfo::exists(original))
             original = QDir(QStringLiteral(NORVANE_MODULE_DIR)).filePath(module);
         ASSERT_TRUE(QFile::copy(original, folder.filePath(module))) << original.toStdString();
+        if (!damage.digestLeftBehind || module != *damage.module)
+            ASSERT_TRUE(QFile::copy(modulefile::digestPath(original),
+                                    modulefile::digestPath(folder.filePath(module))));
     }
     QFile damaged(folder.filePath(*damage.module));
     ASSERT_TRUE(damaged.open(QIODevice::ReadWrite));
@@ -134,6 +202,27 @@ TEST_P(DamagedModule, BesideACopyOfTheProgramIsRefusedAndTheProgramCarriesOn)
     for (const auto &[at, byte] : damage.patch) {
         ASSERT_TRUE(damaged.seek(at));
         ASSERT_EQ(damaged.write(&byte, 1), 1);
+    }
+    if (damage.section) {
+        ASSERT_TRUE(damaged.seek(0));
+        QByteArray bytes = damaged.readAll();
+        const auto section = sectionOf(bytes, damage.section);
+        ASSERT_TRUE(section) << damage.section;
+        const auto [offset, size] = *section;
+        qsizetype from = qsizetype(offset);
+        qsizetype length = qsizetype(std::min<quint64>(size, 64));
+        if (damage.zeroedPage) {
+            constexpr qsizetype Page = 4096;
+            from = (from + Page - 1) / Page * Page;
+            length = Page;
+            ASSERT_LE(quint64(from + length), offset + size) << "no whole page in the section";
+            bytes.replace(from, length, QByteArray(length, '\0'));
+        } else {
+            for (qsizetype i = from; i < from + length; ++i)
+                bytes[i] = char(~bytes[i]);
+        }
+        ASSERT_TRUE(damaged.seek(0));
+        ASSERT_EQ(damaged.write(bytes), bytes.size());
     }
     damaged.close();
 
@@ -161,18 +250,48 @@ const QList<QPair<qint64, char>> ForAnotherMachine = {{0x84, char(0x64)}, {0x85,
 const QList<QPair<qint64, char>> ForAnotherMachine = {{18, char(183)}, {19, 0}};
 #endif
 
-// Sizes of interrupted copies: inside the headers, inside the code, past the code.
-INSTANTIATE_TEST_SUITE_P(
-    Modules, DamagedModule,
-    ::testing::Values(Damage{"SoundCutTo1024", &SoundModuleFile, 1024, {}, "tronqué"},
-                      Damage{"SoundCutTo4096", &SoundModuleFile, 4096, {}, "tronqué"},
-                      Damage{"SoundCutTo20000", &SoundModuleFile, 20000, {}, "tronqué"},
-                      Damage{"SoundCutTo43000", &SoundModuleFile, 43000, {}, "tronqué"},
-                      Damage{"SoundCutTo40", &SoundModuleFile, 40, {}, "en-têtes mêmes"},
-                      Damage{"PrintCutTo4096", &PrintModuleFile, 4096, {}, "tronqué"},
-                      // The same file built for a 64-bit ARM machine.
-                      Damage{"SoundForAnotherMachine", &SoundModuleFile, 0, ForAnotherMachine,
-                             "autre machine"}),
-    testing_support::rowName<Damage>);
+// Sizes of interrupted copies: inside the headers, inside the code, past the code. Then
+// damage inside the file, its size unchanged.
+const std::vector<Damage> Damages
+    = {Damage{"SoundCutTo1024", &SoundModuleFile, 1024, {}, "tronqué"},
+       Damage{"SoundCutTo4096", &SoundModuleFile, 4096, {}, "tronqué"},
+       Damage{"SoundCutTo20000", &SoundModuleFile, 20000, {}, "tronqué"},
+       Damage{"SoundCutTo43000", &SoundModuleFile, 43000, {}, "tronqué"},
+       Damage{"SoundCutTo40", &SoundModuleFile, 40, {}, "en-têtes mêmes"},
+       Damage{"PrintCutTo4096", &PrintModuleFile, 4096, {}, "tronqué"},
+       // The same file built for a 64-bit ARM machine.
+       Damage{"SoundForAnotherMachine", &SoundModuleFile, 0, ForAnotherMachine, "autre machine"},
+#ifdef Q_OS_WIN
+       // What the loader reads: the exports, the imports, the relocations.
+       flipped("SoundExportsFlipped", &SoundModuleFile, ".edata"),
+       flipped("SoundImportsFlipped", &SoundModuleFile, ".idata"),
+       flipped("SoundRelocationsFlipped", &SoundModuleFile, ".reloc"),
+       flipped("SoundCodeFlipped", &SoundModuleFile, ".text"),
+       pageZeroed("SoundCodePageZeroed", &SoundModuleFile, ".text"),
+       flipped("PrintExportsFlipped", &PrintModuleFile, ".edata"),
+       flipped("PrintImportsFlipped", &PrintModuleFile, ".idata"),
+       flipped("PrintRelocationsFlipped", &PrintModuleFile, ".reloc"),
+       flipped("PrintCodeFlipped", &PrintModuleFile, ".text"),
+       pageZeroed("PrintCodePageZeroed", &PrintModuleFile, ".text"),
+#else
+       // What the loader reads: the symbols and their hash table, the dynamic section, the
+       // calls to other libraries and the addresses they go to.
+       flipped("SoundSymbolsFlipped", &SoundModuleFile, ".dynsym"),
+       flipped("SoundSymbolHashFlipped", &SoundModuleFile, ".gnu.hash"),
+       flipped("SoundDynamicFlipped", &SoundModuleFile, ".dynamic"),
+       flipped("SoundPltFlipped", &SoundModuleFile, ".plt"),
+       flipped("SoundGotPltFlipped", &SoundModuleFile, ".got.plt"),
+       pageZeroed("SoundCodePageZeroed", &SoundModuleFile, ".text"),
+       flipped("PrintSymbolsFlipped", &PrintModuleFile, ".dynsym"),
+       flipped("PrintSymbolHashFlipped", &PrintModuleFile, ".gnu.hash"),
+       flipped("PrintDynamicFlipped", &PrintModuleFile, ".dynamic"),
+       flipped("PrintPltFlipped", &PrintModuleFile, ".plt"),
+       flipped("PrintGotPltFlipped", &PrintModuleFile, ".got.plt"),
+       pageZeroed("PrintCodePageZeroed", &PrintModuleFile, ".text"),
+#endif
+       copiedAlone("SoundWithoutItsDigest", &SoundModuleFile)};
+
+INSTANTIATE_TEST_SUITE_P(Modules, DamagedModule, ::testing::ValuesIn(Damages),
+                         testing_support::rowName<Damage>);
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "tests/common/coreprinters.h"
 
 #include <QByteArray>
+#include <QCryptographicHash>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -58,6 +59,12 @@ TEST_P(PeModule, IsWholeOrSaysWhatIsWrong)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(row.bytes);
     file.close();
+    // Noted as it is written: what is checked here is what the headers promise.
+    QFile digest(modulefile::digestPath(path));
+    ASSERT_TRUE(digest.open(QIODevice::WriteOnly));
+    digest.write(QCryptographicHash::hash(row.bytes, QCryptographicHash::Sha256).toHex()
+                 + "  norvane_sound.dll\n");
+    digest.close();
     const QString problem = modulefile::problem(path);
     if (QByteArrayView(row.said).isEmpty())
         EXPECT_EQ(problem, QString());
