@@ -223,6 +223,11 @@ while [ ${#pending[@]} -gt 0 ]; do
 done
 find "$folder" \( -name '*.dll' -o -name '*.exe' \) -exec x86_64-w64-mingw32-strip \
   --strip-unneeded {} +
+# The program checks each module against the digest noted beside it before opening it: noted
+# again from the stripped files.
+for digest in "$folder"/*.sha256; do
+  cmake -DMODULE="${digest%.sha256}" -P "$source_dir/cmake/module-digest.cmake"
+done
 
 step "Installateur (NSIS)"
 version=$(sed -n 's/^project(Norvane VERSION \([0-9.]*\).*/\1/p' "$source_dir/CMakeLists.txt")

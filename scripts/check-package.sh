@@ -104,6 +104,13 @@ for f in /etc/norvane/DOPAGE.TXT /etc/norvane/Conv.txt; do
   grep -q "^ $f " "$work/conffiles" || { echo "$f n'est pas un fichier de configuration" >&2; exit 1; }
 done
 
+step "Les modules installés sont ceux dont l'empreinte est notée à côté d'eux"
+# The program opens a module only if its bytes are those of its digest, noted after the
+# package's strip.
+in_chroot sh -c 'n=0; for digest in $(dpkg -L norvane | grep "\.sha256$"); do
+    (cd "${digest%/*}" && sha256sum -c "${digest##*/}") || exit 1; n=$((n + 1)); done
+  test "$n" = 2'
+
 step "Le programme installé, lancé par un utilisateur"
 cp "$driver" "$chroot_dir/tmp/"
 in_chroot useradd --create-home medecin

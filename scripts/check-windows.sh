@@ -136,9 +136,12 @@ check test -f "$folder/norvane.exe" -- "programme installé dans C:\\Program Fil
 for file in DOPAGE.TXT Conv.txt Ding.wav bell.wav qt.conf platforms/qwindows.dll \
   styles/qwindowsvistastyle.dll multimedia/windowsmediaplugin.dll translations/qtbase_fr.qm \
   fonts/LiberationSans-Regular.ttf libnorvane_sound.dll libnorvane_printqueue.dll \
-  uninstall.exe; do
+  libnorvane_sound.dll.sha256 libnorvane_printqueue.dll.sha256 uninstall.exe; do
   check test -f "$folder/$file" -- "$file dans le dossier du programme"
 done
+# The program opens a module only if it is still the file whose digest is noted beside it.
+check sh -c 'cd "$1" && sha256sum --quiet -c libnorvane_sound.dll.sha256 \
+  libnorvane_printqueue.dll.sha256' sh "$folder" -- "empreintes des modules installés conformes"
 check test -f "$menu_entry" -- "raccourci Norvane du menu Démarrer"
 wine reg query "$uninstall_key" </dev/null >"$work/uninstall-key.txt" 2>&1 || true
 wineserver -w
