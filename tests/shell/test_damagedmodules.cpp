@@ -142,9 +142,16 @@ quint64 number(const QByteArray &bytes, quint64 at, int size)
     return value;
 }
 
-// Where the named section lies in the file (offset, size), read from the section table of a
-// 64-bit ELF or PE library; nullopt if there is none of that name.
-std::optional<QPair<quint64, quint64>> sectionOf(const QByteArray &file, const QByteArray &name)
+// Where a section lies in the file.
+struct Place
+{
+    quint64 offset;
+    quint64 size;
+};
+
+// The place of the named section, read from the section table of a 64-bit ELF or PE library;
+// nullopt if there is none of that name.
+std::optional<Place> sectionOf(const QByteArray &file, const QByteArray &name)
 {
     if (file.startsWith("\x7f"
                         "ELF")) {
@@ -155,7 +162,7 @@ std::optional<QPair<quint64, quint64>> sectionOf(const QByteArray &file, const Q
             const quint64 header = table + i * entry;
             const quint64 at = names + number(file, header, 4);
             if (file.mid(qsizetype(at), name.size() + 1) == name + '\0')
-                return QPair(number(file, header + 24, 8), number(file, header + 32, 8));
+                return Place{number(file, header + 24, 8), number(file, header + 32, 8)};
         }
     } else {
         const quint64 coff = number(file, 0x3c, 4) + 4;
@@ -163,7 +170,7 @@ std::optional<QPair<quint64, quint64>> sectionOf(const QByteArray &file, const Q
         for (quint64 i = 0; i < number(file, coff + 2, 2); ++i) {
             const quint64 header = table + i * 40;
             if (file.mid(qsizetype(header), 8).split('\0').first() == name)
-                return QPair(number(file, header + 20, 4), number(file, header + 16, 4));
+                return Place{number(file, header + 20, 4), number(file, header + 16, 4)};
         }
     }
     return std::nullopt;
