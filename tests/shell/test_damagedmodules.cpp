@@ -129,8 +129,9 @@ Damage pageZeroed(const char *name, const QString *module, const char *section)
 // Whole, but copied alone: nothing tells that it still is.
 Damage copiedAlone(const char *name, const QString *module)
 {
-    return {name,    module, 0,   {}, ".sha256\u00a0», qui note son empreinte, est absent",
-            nullptr, false,  true};
+    Damage row{name, module, 0, {}, ".sha256\u00a0», qui note son empreinte, est absent"};
+    row.digestLeftBehind = true;
+    return row;
 }
 
 quint64 number(const QByteArray &bytes, quint64 at, int size)
