@@ -1,21 +1,25 @@
 #include "engine/modulefile.h"
 #include "tests/common/coreprinters.h"
 #include "tests/common/mainwindowfixture.h"
+#include "tests/common/typography.h"
 #include "tests/common/windowinput.h"
 #include "tests/tools/questionnaires/mmse_test_support.h"
 #include "tests/tools/questionnaires/printmessages.h"
 #include "tools/questionnaires/frmmmse.h"
 #include "tools/questionnaires/reportprinter.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -81,15 +85,49 @@ TEST_F(DamagedModuleInside, TheMetronomeAndThePrintFallBackAndTheLogSaysWhyOnce)
     ASSERT_NE(mmse, nullptr);
     QTemporaryDir own;
     const QString pdf = own.filePath(QStringLiteral("test.pdf"));
-    PrintChannel channel = PrintChannel::system();
-    channel.askPdfPath = [&](QWidget *, const QString &) { return pdf; };
-    mmse->setPrintChannel(channel);
+    mmse->setPrintChannel(PrintChannel::system());
     mark(mmse, marksWithScore(25));
     enterIdentity(mmse, {QStringLiteral("Durand"), QStringLiteral("Marie"), "Option4", {}});
+    // The save dialog, answered as a person would: its caption read, the whole path typed.
+    QString caption;
+    QTimer dialogs;
+    dialogs.setInterval(20);
+    QObject::connect(&dialogs, &QTimer::timeout, &dialogs, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        dialogs.stop();
+        caption = dialog->windowTitle();
+        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        name->setText(pdf);
+        static_cast<QDialog *>(dialog)->accept(); // as its Save button does
+    });
+    dialogs.start();
     MessageAnswerer messages;
     QTest::mouseClick(button(mmse, "cmdPrint"), Qt::LeftButton);
-    EXPECT_EQ(messages.names(), QStringList{QStringLiteral("pdfSaved")});
     EXPECT_TRUE(QFileInfo::exists(pdf));
+    if (qEnvironmentVariable(DamagedVariable) == PrintModuleFile) {
+        // Printing itself is missing, whatever the printers: the person is told why and what to
+        // do, and the PDF is offered.
+        ASSERT_EQ(messages.names(),
+                  QStringList({QStringLiteral("printUnavailable"), QStringLiteral("pdfSaved")}));
+        const QString told = messages.messages.first().text;
+        EXPECT_TRUE(told.startsWith(QStringLiteral("L'impression n'est pas disponible\u00a0: le "
+                                                   "fichier «\u00a0%1\u00a0» du programme est ")
+                                        .arg(PrintModuleFile)))
+            << told.toStdString();
+        EXPECT_TRUE(told.contains(QStringLiteral("Réinstallez Norvane"))) << told.toStdString();
+        EXPECT_TRUE(told.contains(QStringLiteral("enregistrer le test en PDF")))
+            << told.toStdString();
+        EXPECT_EQ(testing_support::frenchTypographyFaults(told), QStringList());
+        EXPECT_FALSE(caption.contains(QStringLiteral("imprimante"))) << caption.toStdString();
+    } else {
+        // No print server answers there: there is no printer.
+        EXPECT_EQ(messages.names(), QStringList{QStringLiteral("pdfSaved")});
+        EXPECT_TRUE(caption.startsWith(QStringLiteral("Aucune imprimante")))
+            << caption.toStdString();
+    }
 
     ASSERT_EQ(moduleLog.size(), 1) << moduleLog.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(moduleLog.first().contains(qEnvironmentVariable(DamagedVariable)))
@@ -111,6 +149,7 @@ struct Damage
     const char *section = nullptr;
     bool zeroedPage = false;
     bool digestLeftBehind = false; // the module copied without the file of its digest
+    bool removed = false;          // the file is not there at all
 };
 
 // The module's file damaged inside, its size unchanged.
@@ -131,6 +170,13 @@ Damage copiedAlone(const char *name, const QString *module)
 {
     Damage row{name, module, 0, {}, ".sha256\u00a0», qui note son empreinte, est absent"};
     row.digestLeftBehind = true;
+    return row;
+}
+
+Damage missing(const char *name, const QString *module)
+{
+    Damage row{name, module, 0, {}, "absent"};
+    row.removed = true;
     return row;
 }
 
@@ -203,8 +249,12 @@ TEST_P(DamagedModule, BesideACopyOfTheProgramIsRefusedAndTheProgramCarriesOn)
                                     modulefile::digestPath(folder.filePath(module))));
     }
     QFile damaged(folder.filePath(*damage.module));
-    ASSERT_TRUE(damaged.open(QIODevice::ReadWrite));
-    ASSERT_GT(damaged.size(), damage.keptBytes);
+    if (damage.removed) {
+        ASSERT_TRUE(damaged.remove());
+    } else {
+        ASSERT_TRUE(damaged.open(QIODevice::ReadWrite));
+        ASSERT_GT(damaged.size(), damage.keptBytes);
+    }
     if (damage.keptBytes > 0)
         ASSERT_TRUE(damaged.resize(damage.keptBytes));
     for (const auto &[at, byte] : damage.patch) {
@@ -267,6 +317,7 @@ const std::vector<Damage> Damages
        Damage{"SoundCutTo43000", &SoundModuleFile, 43000, {}, "tronqué"},
        Damage{"SoundCutTo40", &SoundModuleFile, 40, {}, "en-têtes mêmes"},
        Damage{"PrintCutTo4096", &PrintModuleFile, 4096, {}, "tronqué"},
+       missing("PrintMissing", &PrintModuleFile),
        // The same file built for a 64-bit ARM machine.
        Damage{"SoundForAnotherMachine", &SoundModuleFile, 0, ForAnotherMachine, "autre machine"},
 #ifdef Q_OS_WIN

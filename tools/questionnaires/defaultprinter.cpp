@@ -29,19 +29,22 @@ PrintQueueModule::HandOver print(const QPicture &page, const QSize &pageSize,
     const QString name = printer.printerName();
     if (!printer.isValid())
         return {HandOver::Failed, name, {}, {}};
-    QString refusal = questions.refusal ? questions.refusal(name) : QString();
-    if (refusal.isEmpty()) {
-        const PrintQueueModule::JobWatch job = questions.watch ? questions.watch(name, documentName)
-                                                               : PrintQueueModule::JobWatch();
-        if (!paintPage(printer, printer.pageRect(QPrinter::DevicePixel), page, pageSize)
-            || printer.printerState() == QPrinter::Error)
-            return {HandOver::Failed, name, {}, {}};
-        if (job.handedOver)
-            refusal = job.handedOver();
-        if (refusal.isEmpty())
-            return {HandOver::Printed, name, {}, job};
-    }
-    return {HandOver::Refused, name, refusal, {}};
+    // The jobs already in the queue are counted first, and the queue's own question comes last
+    // before the page goes: a page given up while it was asked is not sent.
+    const PrintQueueModule::JobWatch job = questions.watch ? questions.watch(name, documentName)
+                                                           : PrintQueueModule::JobWatch();
+    if (const QString refusal = questions.refusal ? questions.refusal(name) : QString();
+        !refusal.isEmpty())
+        return {HandOver::Refused, name, refusal, {}};
+    if (!paintPage(printer, printer.pageRect(QPrinter::DevicePixel), page, pageSize)
+        || printer.printerState() == QPrinter::Error)
+        return {HandOver::Failed, name, {}, {}};
+    // Asked while the printer is still there: the hand-over is the last question it asked.
+    using JobState = PrintQueueModule::JobState;
+    const JobState taken = job.handedOver ? job.handedOver() : JobState{};
+    if (taken.state == JobState::NotPrinted)
+        return {HandOver::Refused, name, taken.reason, {}};
+    return {HandOver::Sent, name, {}, job, taken.state != JobState::NoAnswer};
 }
 
 } // namespace defaultprinter

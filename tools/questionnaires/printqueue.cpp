@@ -14,6 +14,9 @@ namespace printqueue {
 
 namespace {
 
+using JobState = PrintQueueModule::JobState;
+using Withdrawal = PrintQueueModule::Withdrawal;
+
 struct Name
 {
     QByteArray queue;
@@ -27,6 +30,13 @@ Name split(const QString &printer)
     if (slash < 0)
         return {printer.toUtf8(), {}};
     return {printer.left(slash).toUtf8(), printer.mid(slash + 1).toUtf8()};
+}
+
+// Whether a question went unanswered: the print library says so when it cannot reach the print
+// server or loses it on the way. A refusal, even a server's, is an answer.
+bool unanswered(ipp_status_t status)
+{
+    return status == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE || status == IPP_STATUS_ERROR_INTERNAL;
 }
 
 struct DestDeleter
@@ -121,93 +131,176 @@ QString describe(const cups_dest_t &dest, bool accepting, bool stopped)
     return why;
 }
 
+const QString GoneFromServer = QStringLiteral("elle n'existe plus sur le serveur d'impression");
+
+// How a queue stands, as the print server tells it.
+struct Queue
+{
+    enum Answer { Answered, Gone, Silent } answer = Silent;
+    bool stopped = false;
+    QString refusal; // why it does not take a job now, empty when it does
+};
+
+Queue askQueue(const QString &printer)
+{
+    const Dest dest = findDest(printer);
+    if (!dest) {
+        if (cupsLastError() != IPP_STATUS_ERROR_NOT_FOUND)
+            return {};
+        // The library says that a queue is not found also when it cannot reach the server: the
+        // queue itself is asked for, which only a server that answers says is not there.
+        char uri[HTTP_MAX_URI];
+        httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost",
+                         ippPort(), "/printers/%s", split(printer).queue.constData());
+        ipp_t *request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+        ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+        ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
+                     "printer-state");
+        ippDelete(cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/"));
+        if (cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND)
+            return {Queue::Gone, false, GoneFromServer};
+        return {};
+    }
+    const bool accepting = option(*dest, "printer-is-accepting-jobs") != "false";
+    const bool stopped = option(*dest, "printer-state").toInt() == IPP_PSTATE_STOPPED;
+    if (accepting && !stopped)
+        return {Queue::Answered, false, {}};
+    return {Queue::Answered, stopped, describe(*dest, accepting, stopped)};
+}
+
 struct JobsDeleter
 {
     int count;
     void operator()(cups_job_t *jobs) const { cupsFreeJobs(count, jobs); }
 };
 
-// The jobs of this user on the queue, finished ones included.
+// The jobs of this user on the queue, finished ones included; what the server said of the
+// question.
 template<typename Visit>
-void forEachJob(const QString &printer, Visit visit)
+ipp_status_t forEachJob(const QString &printer, Visit visit)
 {
     cups_job_t *jobs = nullptr;
     const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, split(printer).queue.constData(), 1,
                                    CUPS_WHICHJOBS_ALL);
+    if (count < 0)
+        return cupsLastError();
     const std::unique_ptr<cups_job_t, JobsDeleter> owned(jobs, JobsDeleter{count});
     for (int i = 0; i < count; ++i)
         visit(jobs[i]);
+    return IPP_STATUS_OK;
+}
+
+// A job's state where the job list could not be read.
+JobState unread(ipp_status_t status)
+{
+    if (status == IPP_STATUS_ERROR_NOT_FOUND)
+        return {JobState::Lost, GoneFromServer, false};
+    return {JobState::NoAnswer, {}, false};
 }
 
 } // namespace
 
 QString refusal(const QString &printer)
 {
-    const Dest dest = findDest(printer);
-    if (!dest) {
-        if (cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND)
-            return QStringLiteral("elle n'existe plus sur le serveur d'impression");
-        return {};
-    }
-    const bool accepting = option(*dest, "printer-is-accepting-jobs") != "false";
-    const bool stopped = option(*dest, "printer-state").toInt() == IPP_PSTATE_STOPPED;
-    if (accepting && !stopped)
-        return {};
-    return describe(*dest, accepting, stopped);
+    return askQueue(printer).refusal;
 }
 
 PrintQueueModule::JobWatch watch(const QString &printer, const QString &title)
 {
-    int lastBefore = 0;
-    forEachJob(printer, [&](const cups_job_t &job) { lastBefore = std::max(lastBefore, job.id); });
-    // The job's number, once the hand-over has made it.
+    // The jobs made before this one; none known where the server did not say.
+    std::optional<int> lastBefore = 0;
+    if (forEachJob(printer,
+                   [&](const cups_job_t &job) { lastBefore = std::max(*lastBefore, job.id); })
+        != IPP_STATUS_OK)
+        lastBefore.reset();
+    // The job's number, once it is found among the queue's jobs.
     const auto id = std::make_shared<int>(0);
 
-    const auto withdraw = [printer, id] {
+    // Finds the job made by the hand-over: the newest of this title after those made before.
+    const auto find = [printer, title, lastBefore, id]() -> std::optional<JobState> {
         if (*id != 0)
-            cupsCancelJob2(CUPS_HTTP_DEFAULT, split(printer).queue.constData(), *id, 0);
-    };
-    const auto end = [printer, id, withdraw]() -> std::optional<QString> {
-        // A print server that keeps no history of jobs shows none: the hand-over went well.
+            return std::nullopt;
+        // Without the jobs made before, an older page of the same title could be taken for this
+        // one: this one is not followed.
+        if (!lastBefore)
+            return JobState{JobState::Lost, {}, false};
+        if (const ipp_status_t status = forEachJob(printer,
+                                                   [&](const cups_job_t &job) {
+                                                       if (job.id > *lastBefore && job.id > *id
+                                                           && job.title
+                                                           && QString::fromUtf8(job.title) == title)
+                                                           *id = job.id;
+                                                   });
+            status != IPP_STATUS_OK)
+            return unread(status);
         if (*id == 0)
-            return QString();
+            return JobState{JobState::Lost, {}, false};
+        return std::nullopt;
+    };
+    const auto withdraw = [printer, id, find]() -> Withdrawal {
+        if (const std::optional<JobState> missing = find())
+            return missing->state == JobState::NoAnswer ? Withdrawal::NoAnswer
+                                                        : Withdrawal::NotWithdrawn;
+        const ipp_status_t status = cupsCancelJob2(CUPS_HTTP_DEFAULT,
+                                                   split(printer).queue.constData(), *id, 0);
+        if (status == IPP_STATUS_OK)
+            return Withdrawal::Withdrawn;
+        return unanswered(status) ? Withdrawal::NoAnswer : Withdrawal::NotWithdrawn;
+    };
+    const auto end = [printer, id, find]() -> JobState {
+        if (const std::optional<JobState> missing = find())
+            return *missing;
         std::optional<ipp_jstate_t> state;
-        forEachJob(printer, [&](const cups_job_t &job) {
-            if (job.id == *id)
-                state = job.state;
-        });
+        if (const ipp_status_t status = forEachJob(printer,
+                                                   [&](const cups_job_t &job) {
+                                                       if (job.id == *id)
+                                                           state = job.state;
+                                                   });
+            status != IPP_STATUS_OK)
+            return unread(status);
+        // Gone from the list, with no word that it printed: a print server that keeps no
+        // history of jobs, or the job removed with its queue or by hand.
         if (!state)
-            return QString();
+            return {JobState::Lost, {}, false};
         switch (*state) {
         case IPP_JSTATE_COMPLETED:
-            return QString();
+            return {JobState::Printed, {}, false};
         case IPP_JSTATE_STOPPED:
-            return QStringLiteral("elle a arrêté le travail");
+            // A stopped job prints if someone starts it again.
+            return {JobState::NotPrinted, QStringLiteral("elle a arrêté le travail"), true};
         case IPP_JSTATE_CANCELED:
-            return QStringLiteral("le travail a été annulé");
+            return {JobState::NotPrinted, QStringLiteral("le travail a été annulé"), false};
         case IPP_JSTATE_ABORTED:
-            return QStringLiteral("elle a abandonné le travail");
+            return {JobState::NotPrinted, QStringLiteral("elle a abandonné le travail"), false};
         default:
-            if (const QString why = refusal(printer); !why.isEmpty()) {
-                withdraw();
-                return why;
-            }
-            return std::nullopt;
+            break;
         }
+        // Waiting or printing: only a queue that stopped keeps it from paper; one that no longer
+        // takes new jobs still prints those it has.
+        const Queue queue = askQueue(printer);
+        switch (queue.answer) {
+        case Queue::Silent:
+            return {JobState::NoAnswer, {}, false};
+        case Queue::Gone:
+            return {JobState::Lost, queue.refusal, false};
+        case Queue::Answered:
+            break;
+        }
+        if (queue.stopped)
+            return {JobState::NotPrinted, queue.refusal, true};
+        return {};
     };
-    const auto handedOver = [printer, title, lastBefore, id, end] {
+    const auto handedOver = [printer]() -> JobState {
         // The hand-over is the last thing that asked the print system anything on this thread.
-        if (cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE) {
-            const QString why = refusal(printer);
-            return why.isEmpty() ? QStringLiteral("elle a refusé le travail") : why;
+        const ipp_status_t status = cupsLastError();
+        if (unanswered(status))
+            return {JobState::NoAnswer, {}, false};
+        if (status > IPP_STATUS_OK_EVENTS_COMPLETE) {
+            const QString why = askQueue(printer).refusal;
+            return {JobState::NotPrinted,
+                    why.isEmpty() ? QStringLiteral("elle a refusé le travail") : why, false};
         }
-        forEachJob(printer, [&](const cups_job_t &job) {
-            if (job.id > lastBefore && job.id > *id && job.title
-                && QString::fromUtf8(job.title) == title)
-                *id = job.id;
-        });
-        // Still waiting or printing: it was taken, and is followed from here on.
-        return end().value_or(QString());
+        return {};
     };
     return {handedOver, end, withdraw};
 }

@@ -1,7 +1,10 @@
 #include "tools/questionnaires/printqueuemodule.h"
 
+#include <QFileInfo>
+
 PrintQueueModule::PrintQueueModule(QString fileName)
-    : m_module(std::move(fileName))
+    : m_fileName(fileName)
+    , m_module(std::move(fileName))
 {}
 
 PrintQueueModule &PrintQueueModule::besideProgram()
@@ -22,6 +25,20 @@ const PrintQueueModule::Calls *PrintQueueModule::calls()
     return m_calls;
 }
 
+QString PrintQueueModule::unavailable()
+{
+    if (calls())
+        return {};
+    // The log says in full what is wrong with the file; the person needs to know what to do.
+    const QFileInfo file(m_fileName);
+    if (!file.exists())
+        return QStringLiteral("le fichier «\u00a0%1\u00a0» du programme est absent")
+            .arg(file.fileName());
+    return QStringLiteral("le fichier «\u00a0%1\u00a0» du programme est abîmé, ou ne vient pas de "
+                          "cette version de Norvane")
+        .arg(file.fileName());
+}
+
 QString PrintQueueModule::refusal(const QString &printer)
 {
     const Calls *queue = calls();
@@ -32,7 +49,13 @@ PrintQueueModule::JobWatch PrintQueueModule::watch(const QString &printer, const
 {
     const Calls *queue = calls();
     if (!queue)
-        return {[] { return QString(); }, [] { return std::optional<QString>(QString()); }, [] {}};
+        return {[] {
+                    return JobState{JobState::NoAnswer, {}, false};
+                },
+                [] {
+                    return JobState{JobState::NoAnswer, {}, false};
+                },
+                [] { return Withdrawal::NoAnswer; }};
     return queue->watch(printer, title);
 }
 

@@ -17,8 +17,9 @@ class QSize;
 // more (encryption, Kerberos, service discovery) that would otherwise be loaded, and set up, at
 // every start.
 //
-// Where the module cannot be opened, there is no printer (the page can still be saved as PDF)
-// and the print system is taken not to answer, which is no refusal.
+// Where the module cannot be opened, there is no printer (the page can still be saved as PDF,
+// and the person is told why printing is unavailable) and the print system is taken not to
+// answer, which is no refusal.
 class PrintQueueModule
 {
 public:
@@ -27,26 +28,51 @@ public:
         QPageLayout layout;
         int resolution = 0;
     };
+    // How a job stands, as far as the print system tells: a job counts as printed only once the
+    // print system says so.
+    struct JobState
+    {
+        enum State {
+            Waiting,    // it waits or prints
+            Printed,    // the print system says it completed
+            NotPrinted, // it ended, or stays in its queue, without printing (reason)
+            Lost,       // the print system no longer shows it, and did not say it printed (reason,
+                        // when it knows more)
+            NoAnswer,   // the print system did not answer
+        } state
+            = Waiting;
+        QString reason;
+        // NotPrinted: the job is still in its queue, and would print if the queue went on.
+        bool queued = false;
+    };
+    enum class Withdrawal {
+        Withdrawn,    // the print system confirmed that the job is out of its queue
+        NotWithdrawn, // it answered that the job could not be taken out (printed, ended, unknown)
+        NoAnswer,
+    };
     // A job followed from just before its hand-over to its end; each may be empty.
     struct JobWatch
     {
-        // Called right after the hand-over: why the queue did not take the job (empty when it
-        // did).
-        std::function<QString()> handedOver;
-        // How the job taken stands: none while it waits or prints, empty once printed,
-        // otherwise why it did not print. A job left in a queue that stopped is withdrawn.
-        std::function<std::optional<QString>()> end;
-        // Takes the job out of the queue if it is still there, so that no page comes out later
+        // Called right after the hand-over: Waiting once the queue took the job, NotPrinted (why)
+        // when it refused it, NoAnswer when the print system did not answer the hand-over itself
+        // (the job may have been made or not).
+        std::function<JobState()> handedOver;
+        // How the job taken stands now.
+        std::function<JobState()> end;
+        // Takes the job out of its queue if it is still there, so that no page comes out later
         // that the user was told had not been printed.
-        std::function<void()> withdraw;
+        std::function<Withdrawal()> withdraw;
     };
     // What became of a page sent to the default printer.
     struct HandOver
     {
-        enum Result { Printed, Refused, Failed } result;
+        enum Result { Sent, Refused, Failed } result;
         QString printer; // the default printer's name, empty when there is none
         QString refusal; // why the queue did not take the page (Refused)
-        JobWatch job;    // the job taken (Printed), to follow to its end
+        JobWatch job;    // the job sent (Sent), to follow to its end
+        // Sent: whether the print system answered the hand-over; when it did not, the job may
+        // or may not exist.
+        bool answered = true;
     };
     // Asked of the queue around the hand-over; each may be empty (see PrintChannel).
     struct QueueQuestions
@@ -65,7 +91,7 @@ public:
         HandOver (*print)(const QPicture &page, const QSize &pageSize, const QString &documentName,
                           const QueueQuestions &questions);
     };
-    static constexpr const char *EntryName = "norvanePrintQueueV3";
+    static constexpr const char *EntryName = "norvanePrintQueueV4";
     using Entry = const Calls *(*) ();
 
     // The module of the given file, opened on first use.
@@ -82,12 +108,16 @@ public:
     HandOver print(const QPicture &page, const QSize &pageSize, const QString &documentName,
                    const QueueQuestions &questions);
 
+    // Empty when the module serves; otherwise why printing is unavailable, in French, for the
+    // person at the program.
+    QString unavailable();
     // Why the module could not serve, for the log.
     QString errorString() const { return m_module.errorString(); }
 
 private:
     const Calls *calls();
 
+    QString m_fileName;
     ProgramModule m_module;
     bool m_tried = false;
     const Calls *m_calls = nullptr;

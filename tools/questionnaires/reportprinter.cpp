@@ -10,7 +10,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QHash>
 #include <QMessageBox>
 #include <QPdfWriter>
 #include <QPicture>
@@ -105,17 +104,11 @@ QString writeFailure(const QString &path, QFileDevice::FileError error)
            + Kept;
 }
 
-// Whether the user takes the PDF instead of the page that was not printed, as the box of that
-// name says why.
-bool offerPdf(QWidget *parent, const QString &name, const QString &why)
+// Whether the user takes the PDF instead of the page that was not printed, or not known to be,
+// as the box of that name says.
+bool offerPdf(QWidget *parent, const QString &name, const QString &text)
 {
-    QMessageBox box(QMessageBox::Warning, BoxTitle,
-                    QStringLiteral("Le test n'a pas été imprimé\u00a0: %1.\nVous pouvez "
-                                   "l'enregistrer en PDF, ou vérifier l'imprimante puis cliquer "
-                                   "de nouveau sur Imprime\u00a0: ")
-                            .arg(why)
-                        + Kept,
-                    QMessageBox::NoButton, parent);
+    QMessageBox box(QMessageBox::Warning, BoxTitle, text, QMessageBox::NoButton, parent);
     box.setObjectName(name);
     box.setTextFormat(Qt::PlainText);
     const QString saveText = QStringLiteral("Enregistrer en PDF");
@@ -139,34 +132,139 @@ QString proposedPdfPath(const PrintJob &job)
     return QDir(folder).filePath(job.proposedPdfName);
 }
 
-// Why the page was not printed, for each answer of the print system that keeps it from paper.
-QString notPrinted(const PrintAnswer &answer, const PrintChannel &channel)
+qint64 seconds(std::chrono::milliseconds time)
 {
+    return std::chrono::ceil<std::chrono::seconds>(time).count();
+}
+
+// A page that did not print, and why.
+QString notPrintedText(const QString &why)
+{
+    return QStringLiteral(
+               "Le test n'a pas été imprimé\u00a0: %1.\nVous pouvez l'enregistrer en PDF, "
+               "ou vérifier l'imprimante puis cliquer de nouveau sur Imprime\u00a0: ")
+               .arg(why)
+           + Kept;
+}
+
+// A page that the print system took, or may have, and did not say it printed: what is known,
+// then what may still happen.
+QString unconfirmedText(const QString &known, const QString &then = {})
+{
+    return QStringLiteral("L'impression du test n'est pas confirmée\u00a0: %1.\n%2Vérifiez "
+                          "l'imprimante avant de cliquer de nouveau sur Imprime, ou enregistrez le "
+                          "test en PDF\u00a0: ")
+               .arg(known, then)
+           + Kept;
+}
+
+const QString MayComeOut = QStringLiteral("Le test peut encore sortir de l'imprimante, ou ne "
+                                          "jamais en sortir. ");
+const QString MayStillComeOut = QStringLiteral("Le test peut encore sortir de l'imprimante. ");
+const QString Withdrawn = QStringLiteral("\u00a0; il a été retiré de sa file d'attente");
+
+// What the user is told of a page that did not print, or is not known to have, in the message
+// box of that name; and the outcome if the PDF is not taken instead.
+struct Telling
+{
+    QString box;
+    QString text;
+    PrintOutcome declined;
+};
+
+std::optional<Telling> telling(const PrintAnswer &answer, const PrintChannel &channel)
+{
+    const QString printer = QStringLiteral("l'imprimante «\u00a0%1\u00a0»").arg(answer.printer);
+    const QString received = printer + QStringLiteral(" l'a reçu, mais ");
+    const QString unconfirmed = QStringLiteral("printUnconfirmed");
+    const QString notPrinted = QStringLiteral("printNotPrinted");
     switch (answer.kind) {
+    case PrintAnswer::Unavailable:
+        return Telling{QStringLiteral("printUnavailable"),
+                       QStringLiteral("L'impression n'est pas disponible\u00a0: %1.\nRéinstallez "
+                                      "Norvane pour pouvoir imprimer. Vous pouvez enregistrer le "
+                                      "test en PDF\u00a0: ")
+                               .arg(answer.reason)
+                           + Kept,
+                       PrintOutcome::Failed};
     case PrintAnswer::Refused:
-        return QStringLiteral("l'imprimante «\u00a0%1\u00a0» ne le prend pas, %2")
-            .arg(answer.printer, answer.reason);
-    case PrintAnswer::NotPrinted:
-        return QStringLiteral("l'imprimante «\u00a0%1\u00a0» l'a reçu, mais %2")
-            .arg(answer.printer, answer.reason);
+        return Telling{QStringLiteral("printRefused"),
+                       notPrintedText(printer + QStringLiteral(" ne le prend pas, ")
+                                      + answer.reason),
+                       PrintOutcome::Refused};
+    case PrintAnswer::NotPrinted: {
+        QString why = received + answer.reason;
+        if (answer.queued)
+            why += answer.withdrawn ? Withdrawn
+                                    : QStringLiteral("\u00a0; il n'a pas pu être retiré de sa file "
+                                                     "d'attente, et sortira si elle repart");
+        return Telling{notPrinted, notPrintedText(why), PrintOutcome::Refused};
+    }
+    case PrintAnswer::Overdue: {
+        const QString late = received
+                             + QStringLiteral("ne l'a pas imprimé dans les %1 secondes prévues")
+                                   .arg(seconds(channel.jobTime));
+        if (answer.withdrawn)
+            return Telling{notPrinted, notPrintedText(late + Withdrawn), PrintOutcome::Refused};
+        return Telling{unconfirmed,
+                       unconfirmedText(late
+                                           + QStringLiteral(", et il n'a pas pu être retiré de sa "
+                                                            "file d'attente"),
+                                       MayStillComeOut),
+                       PrintOutcome::Unconfirmed};
+    }
+    case PrintAnswer::GaveUp:
+        // Given up before it went, or taken back: nothing comes out, as the user asked.
+        if (answer.stage == PrintAnswer::NotSent || answer.withdrawn)
+            return std::nullopt;
+        return Telling{unconfirmed,
+                       unconfirmedText(QStringLiteral("l'impression a été abandonnée, mais %1 "
+                                                      "avait déjà reçu le test, et il n'a pas pu "
+                                                      "être retiré de sa file d'attente")
+                                           .arg(printer),
+                                       MayStillComeOut),
+                       PrintOutcome::Unconfirmed};
+    case PrintAnswer::Lost: {
+        QString known = answer.stage == PrintAnswer::Taken
+                            ? received
+                            : QStringLiteral("il a été envoyé à %1, mais ").arg(printer);
+        if (answer.reason.isEmpty())
+            known += answer.stage == PrintAnswer::Taken
+                         ? QStringLiteral("le système d'impression ne le trouve plus dans sa file "
+                                          "d'attente, et ne dit pas que le test a été imprimé")
+                         : QStringLiteral("le système d'impression ne le trouve pas dans sa file "
+                                          "d'attente");
+        else
+            known += answer.reason
+                     + QStringLiteral(", et le système d'impression n'a pas dit que le test "
+                                      "était imprimé");
+        return Telling{unconfirmed, unconfirmedText(known), PrintOutcome::Unconfirmed};
+    }
     case PrintAnswer::NoAnswer: {
-        if (answer.taken) {
-            const auto seconds = std::chrono::ceil<std::chrono::seconds>(channel.jobTime).count();
-            return QStringLiteral("l'imprimante «\u00a0%1\u00a0» l'a reçu, mais ne l'a pas imprimé "
-                                  "dans les %2 secondes prévues\u00a0; il est retiré de sa file "
-                                  "d'attente")
-                .arg(answer.printer)
-                .arg(seconds);
-        }
-        const auto seconds = std::chrono::ceil<std::chrono::seconds>(channel.answerTime).count();
-        return QStringLiteral("le système d'impression ne répond pas (%1)")
-            .arg(answer.reason.isEmpty()
-                     ? QStringLiteral("aucune réponse en %1 secondes").arg(seconds)
-                     : answer.reason);
+        const QString silent = QStringLiteral("aucune réponse en %1 secondes")
+                                   .arg(seconds(channel.answerTime));
+        if (answer.stage == PrintAnswer::NotSent)
+            return Telling{QStringLiteral("printNoAnswer"),
+                           notPrintedText(
+                               QStringLiteral("le système d'impression ne répond pas (%1)")
+                                   .arg(answer.reason.isEmpty() ? silent : answer.reason)),
+                           PrintOutcome::Refused};
+        const QString known
+            = answer.stage == PrintAnswer::Taken
+                  ? QStringLiteral("%1 l'a reçu, puis le système d'impression a cessé de répondre "
+                                   "(%2)")
+                        .arg(printer, silent)
+                  : QStringLiteral("le système d'impression a cessé de répondre pendant l'envoi "
+                                   "du test à %1 (%2)")
+                        .arg(printer, silent);
+        return Telling{unconfirmed, unconfirmedText(known, MayComeOut), PrintOutcome::Unconfirmed};
     }
-    default:
-        return {};
+    case PrintAnswer::NoPrinter:
+    case PrintAnswer::Printed:
+    case PrintAnswer::Failed:
+        break;
     }
+    return std::nullopt;
 }
 
 // The whole document in memory, laid out as on the default printer's paper.
@@ -410,22 +508,13 @@ PrintOutcome printPage(const QPicture &page, const QSize &pageSize, const PrintJ
     case PrintAnswer::Failed:
         tellFailure(parent, printerFailure(answer.printer));
         return PrintOutcome::Failed;
-    case PrintAnswer::GaveUp:
-        return PrintOutcome::Cancelled;
-    case PrintAnswer::Refused:
-    case PrintAnswer::NotPrinted:
-    case PrintAnswer::NoAnswer:
+    default:
         break;
     }
-    static const QHash<int, QString> boxNames = {
-        {PrintAnswer::Refused, QStringLiteral("printRefused")},
-        {PrintAnswer::NotPrinted, QStringLiteral("printNotPrinted")},
-        {PrintAnswer::NoAnswer, QStringLiteral("printNoAnswer")},
-    };
-    // A job taken and not printed in time is one that did not print.
-    const int box = answer.kind == PrintAnswer::NoAnswer && answer.taken ? PrintAnswer::NotPrinted
-                                                                         : answer.kind;
-    if (!offerPdf(parent, boxNames.value(box), notPrinted(answer, channel)))
-        return PrintOutcome::Refused;
+    const std::optional<Telling> told = telling(answer, channel);
+    if (!told)
+        return PrintOutcome::Cancelled;
+    if (!offerPdf(parent, told->box, told->text))
+        return told->declined;
     return saveAsPdf(page, pageSize, job, channel, parent, answer.paper);
 }

@@ -56,6 +56,14 @@ void PrivatePrintServer::resume()
         ::kill(pid_t(m_cupsd.processId()), SIGCONT);
 }
 
+bool PrivatePrintServer::kill()
+{
+    if (m_cupsd.state() != QProcess::Running)
+        return false;
+    m_cupsd.kill();
+    return m_cupsd.waitForFinished(5000);
+}
+
 QString PrivatePrintServer::ppd()
 {
     return Ppd;

@@ -26,6 +26,8 @@ public:
     // The server stops answering, as a print server that hangs (SIGSTOP), until resumed.
     bool pause();
     void resume();
+    // The server ends at once, as a print server that crashes (SIGKILL).
+    bool kill();
 
     // The printer description of the queue, for more queues of the same kind.
     static QString ppd();

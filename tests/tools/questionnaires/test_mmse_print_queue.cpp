@@ -32,8 +32,11 @@
 #include <cups/cups.h>
 
 #include <algorithm>
+#include <atomic>
 #include <functional>
+#include <memory>
 #include <string>
+#include <thread>
 
 using namespace mmse_test;
 using namespace std::chrono_literals;
@@ -503,13 +506,59 @@ TEST_F(MmseSilentPrintServer, ThePersonGivesUpWaitingAndFindsEverythingAsTyped)
     expectNoPageLater();
 }
 
+// The queue's own question, the last before the page goes, answered only after the window told
+// that the print system does not answer: the page told as not printed does not go.
+TEST_F(MmsePrintQueueTest, AnAnswerThatComesTooLateSendsNoPage)
+{
+    FrmMMSE *window = openTest();
+    ASSERT_NE(window, nullptr);
+    const auto answered = std::make_shared<std::atomic<bool>>(false);
+    PrintChannel channel = PrintChannel::system();
+    channel.answerTime = 1500ms;
+    channel.queueRefusal = [answered](const QString &) {
+        std::this_thread::sleep_for(3s);
+        *answered = true;
+        return QString(); // it takes jobs
+    };
+    window->setPrintChannel(channel);
+    mark(window, marksWithScore(19));
+    enterIdentity(window, {surname, "Marie", "Option4", {}});
+    messages.answerNext({&MessageAnswerer::pressEscape});
+    QTest::mouseClick(button(window, "cmdPrint"), Qt::LeftButton);
+    ASSERT_EQ(messages.names(), QStringList{"printNoAnswer"});
+    const QString told = messages.messages.first().text;
+    EXPECT_TRUE(told.startsWith("Le test n'a pas été imprimé\u00a0: le système d'impression ne "
+                                "répond pas"))
+        << told.toStdString();
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answered->load(); }, 10000));
+    // Time for a page let through to reach the queue.
+    QTest::qWait(2000);
+    QString jobs;
+    EXPECT_EQ(server.run("lpstat", {"-W", "all", "-o"}, &jobs), QString());
+    EXPECT_TRUE(jobs.trimmed().isEmpty()) << "no job made, not even one withdrawn:\n"
+                                          << jobs.toStdString();
+    EXPECT_TRUE(window->findChild<QGroupBox *>("Frame1")->isVisible());
+}
+
 // A page the queue took, and what becomes of it after the hand-over.
+enum class Meanwhile {
+    Command,     // the row's command is run on the server
+    KillServer,  // the server crashes
+    PauseServer, // the server stops answering, and answers again after the message
+};
+
 struct AfterHandOver
 {
     const char *name;
     QList<QStringList> before; // run on the server before the print
-    QStringList meanwhile;     // run once the queue has taken the job
+    Meanwhile meanwhile;       // what happens once the queue has taken the job
+    QStringList command;       // Meanwhile::Command: run then, if any
+    const char *box;           // the message box that tells it
     QStringList said;          // in the message
+    QStringList unsaid;        // not in it
+    // The print system's time for each answer: short where it is to stop answering.
+    std::chrono::milliseconds answerTime = 60s;
 };
 
 using testing_support::PrintTo;
@@ -518,7 +567,7 @@ class MmseJobAfterHandOver : public MmsePrintQueueTest,
                              public ::testing::WithParamInterface<AfterHandOver>
 {};
 
-TEST_P(MmseJobAfterHandOver, NotPrintedIsToldAndThePdfOfferedWithTheIdentity)
+TEST_P(MmseJobAfterHandOver, IsToldAsFarAsItIsKnownAndThePdfOfferedWithTheIdentity)
 {
     const AfterHandOver &c = GetParam();
     for (const QStringList &command : c.before) {
@@ -531,65 +580,136 @@ TEST_P(MmseJobAfterHandOver, NotPrintedIsToldAndThePdfOfferedWithTheIdentity)
     const QString pdf = own.filePath("à la place.pdf");
     PrintChannel channel = PrintChannel::system();
     channel.askPdfPath = [&](QWidget *, const QString &) { return pdf; };
-    channel.answerTime = 60s;
+    channel.answerTime = c.answerTime;
     channel.jobTime = 4s;
     window->setPrintChannel(channel);
     mark(window, marksWithScore(21));
     enterIdentity(window, {surname, "Marie", "Option4", {}});
 
     WaitWatcher watcher;
-    bool done = c.meanwhile.isEmpty();
+    bool done = c.meanwhile == Meanwhile::Command && c.command.isEmpty();
     watcher.onWait = [&](QWidget *box) {
         if (done || !box->findChild<QLabel *>("waitingText")->text().contains("a reçu le test"))
             return;
         done = true;
-        const QString error = server.run(c.meanwhile.first(), c.meanwhile.mid(1));
-        EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+        switch (c.meanwhile) {
+        case Meanwhile::Command: {
+            const QString error = server.run(c.command.first(), c.command.mid(1));
+            EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+            break;
+        }
+        case Meanwhile::KillServer:
+            EXPECT_TRUE(server.kill());
+            break;
+        case Meanwhile::PauseServer:
+            EXPECT_TRUE(server.pause());
+            break;
+        }
     };
     messages.answerNext({MessageAnswerer::click("savePdf")});
     QTest::mouseClick(button(window, "cmdPrint"), Qt::LeftButton);
     EXPECT_TRUE(done);
-    ASSERT_EQ(messages.names(), QStringList({"printNotPrinted", "pdfSaved"}))
-        << server.describe().toStdString();
+    const bool killed = c.meanwhile == Meanwhile::KillServer;
+    ASSERT_EQ(messages.names(), QStringList({c.box, "pdfSaved"}))
+        << (killed ? std::string() : server.describe().toStdString());
     const QString told = messages.messages.first().text;
-    EXPECT_TRUE(told.startsWith("Le test n'a pas été imprimé\u00a0: l'imprimante «\u00a0"))
-        << told.toStdString();
     EXPECT_EQ(testing_support::frenchTypographyFaults(told), QStringList());
     for (const QString &words : c.said)
         EXPECT_TRUE(told.contains(words)) << told.toStdString();
-    EXPECT_TRUE(told.contains("Vous pouvez l'enregistrer en PDF")) << told.toStdString();
+    for (const QString &words : c.unsaid)
+        EXPECT_FALSE(told.contains(words)) << told.toStdString();
+    EXPECT_TRUE(told.contains("en PDF")) << told.toStdString();
+    EXPECT_TRUE(told.contains("les réponses sont conservées")) << told.toStdString();
     EXPECT_TRUE(pdfpage::text(pdf).contains("Madame Marie " + surname));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return server.unfinishedJobs().isEmpty(); }, 10000))
+    if (killed)
+        return;
+    // A server that answers again is heard: the page given up on is taken out of its queue.
+    if (c.meanwhile == Meanwhile::PauseServer)
+        server.resume();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return server.unfinishedJobs().isEmpty(); }, 20000))
         << "no page left to come out later\n"
         << server.describe().toStdString();
 }
 
 // The queue holds every job until told otherwise, so that something can happen to it first.
 const QStringList Hold = {"lpadmin", "-p", "pdf", "-o", "job-hold-until-default=indefinite"};
+const QString NotPrinted = QStringLiteral(
+    "Le test n'a pas été imprimé\u00a0: l'imprimante «\u00a0");
+const QString Unconfirmed = QStringLiteral("L'impression du test n'est pas confirmée\u00a0: ");
+const QString MayComeOut = QStringLiteral(
+    "Le test peut encore sortir de l'imprimante, ou ne jamais en sortir.");
 
 INSTANTIATE_TEST_SUITE_P(
     Jobs, MmseJobAfterHandOver,
     ::testing::Values(
         AfterHandOver{"CancelledAfterTheHandOver",
                       {Hold},
+                      Meanwhile::Command,
                       {"cancel", "-a", "pdf"},
-                      {"«\u00a0pdf\u00a0» l'a reçu, mais le travail a été annulé"}},
+                      "printNotPrinted",
+                      {NotPrinted + "pdf\u00a0» l'a reçu, mais le travail a été annulé"},
+                      {}},
         AfterHandOver{"QueueStoppedAfterTheHandOver",
                       {Hold},
+                      Meanwhile::Command,
                       {"cupsdisable", "-r", "Plus de toner", "pdf"},
-                      {"«\u00a0pdf\u00a0» l'a reçu, mais elle est arrêtée",
-                       "«\u00a0Plus de toner\u00a0»"}},
-        AfterHandOver{
-            "NeverPrintedInItsTime",
-            {Hold},
-            {},
-            {"«\u00a0pdf\u00a0» l'a reçu, mais ne l'a pas imprimé dans les 4 secondes prévues"}},
+                      "printNotPrinted",
+                      {NotPrinted + "pdf\u00a0» l'a reçu, mais elle est arrêtée",
+                       "«\u00a0Plus de toner\u00a0»", "il a été retiré de sa file d'attente"},
+                      {}},
+        AfterHandOver{"NeverPrintedInItsTime",
+                      {Hold},
+                      Meanwhile::Command,
+                      {},
+                      "printNotPrinted",
+                      {NotPrinted
+                       + "pdf\u00a0» l'a reçu, mais ne l'a pas imprimé dans les 4 secondes "
+                         "prévues\u00a0; il a été retiré de sa file d'attente"},
+                      {}},
         AfterHandOver{"DefaultPrinterWhoseAddressDoesNotAnswer",
                       {{"lpadmin", "-p", "loin", "-E", "-v", "ipp://127.0.0.1:9/ipp/print", "-P",
                         PrivatePrintServer::ppd()},
                        {"lpadmin", "-d", "loin"}},
+                      Meanwhile::Command,
                       {},
-                      {"«\u00a0loin\u00a0» l'a reçu, mais"}}),
+                      "printNotPrinted",
+                      {NotPrinted + "loin\u00a0» l'a reçu, mais"},
+                      {}},
+        // Gone with its queue: nothing says it printed, nor that it did not.
+        AfterHandOver{"QueueDeletedWhileTheJobWaits",
+                      {Hold},
+                      Meanwhile::Command,
+                      {"lpadmin", "-x", "pdf"},
+                      "printUnconfirmed",
+                      {Unconfirmed
+                           + "l'imprimante «\u00a0pdf\u00a0» l'a reçu, mais elle n'existe "
+                             "plus sur le serveur d'impression",
+                       "n'a pas dit que le test était imprimé", "Vérifiez l'imprimante"},
+                      {"n'a pas été imprimé", "retiré"}},
+        AfterHandOver{"ServerKilledAfterTheHandOver",
+                      {Hold},
+                      Meanwhile::KillServer,
+                      {},
+                      "printUnconfirmed",
+                      {Unconfirmed
+                           + "l'imprimante «\u00a0pdf\u00a0» l'a reçu, puis le système "
+                             "d'impression a cessé de répondre (aucune réponse en 5 "
+                             "secondes)",
+                       MayComeOut, "Vérifiez l'imprimante"},
+                      {"n'a pas été imprimé", "retiré"},
+                      5s},
+        AfterHandOver{"ServerPausedAfterTheHandOver",
+                      {Hold},
+                      Meanwhile::PauseServer,
+                      {},
+                      "printUnconfirmed",
+                      {Unconfirmed
+                           + "l'imprimante «\u00a0pdf\u00a0» l'a reçu, puis le système "
+                             "d'impression a cessé de répondre (aucune réponse en 5 "
+                             "secondes)",
+                       MayComeOut, "Vérifiez l'imprimante"},
+                      {"n'a pas été imprimé", "retiré"},
+                      5s}),
     testing_support::rowName<AfterHandOver>);
 
 } // namespace

@@ -53,10 +53,12 @@ TEST_F(PrintQueueOnFirstPrint, PrintLibrariesAreLoadedByTheFirstPrintNotAtStartU
         EXPECT_TRUE(mapped(library)) << "asked: " << library.toStdString();
 }
 
-// Where the module cannot be opened there is no printer, and the print system does not answer,
-// which is no refusal.
+// Where the module cannot be opened there is no printer, the print system does not answer,
+// which is no refusal, and no job is ever taken as printed; the person is told why printing is
+// unavailable.
 TEST(PrintQueueModuleMissing, FindsNoPrinterRefusesNothingAndWatchesNothing)
 {
+    using JobState = PrintQueueModule::JobState;
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     PrintQueueModule module(folder.filePath(Module));
@@ -64,13 +66,16 @@ TEST(PrintQueueModuleMissing, FindsNoPrinterRefusesNothingAndWatchesNothing)
     const PrintQueueModule::JobWatch job = module.watch(QStringLiteral("pdf"),
                                                         QStringLiteral("Test MMSE"));
     ASSERT_TRUE(job.handedOver && job.end && job.withdraw);
-    EXPECT_EQ(job.handedOver(), QString());
-    EXPECT_EQ(job.end(), std::optional<QString>(QString()));
+    EXPECT_EQ(job.handedOver().state, JobState::NoAnswer);
+    EXPECT_EQ(job.end().state, JobState::NoAnswer);
+    EXPECT_EQ(job.withdraw(), PrintQueueModule::Withdrawal::NoAnswer);
     EXPECT_FALSE(module.hasDefaultPrinter());
     EXPECT_FALSE(module.paper().has_value());
     EXPECT_EQ(module.print(QPicture(), QSize(100, 100), QStringLiteral("Test MMSE"), {}).result,
               PrintQueueModule::HandOver::Failed);
     EXPECT_FALSE(module.errorString().isEmpty());
+    EXPECT_EQ(module.unavailable(),
+              QStringLiteral("le fichier «\u00a0%1\u00a0» du programme est absent").arg(Module));
     EXPECT_FALSE(mapped(Cups));
     EXPECT_FALSE(mapped(PrintSupport));
 }
