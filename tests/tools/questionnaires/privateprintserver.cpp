@@ -47,19 +47,21 @@ PrivatePrintServer::~PrivatePrintServer()
 
 bool PrivatePrintServer::pause()
 {
-    return m_cupsd.state() == QProcess::Running && ::kill(pid_t(m_cupsd.processId()), SIGSTOP) == 0;
+    const qint64 pid = m_pid;
+    return pid > 0 && ::kill(pid_t(pid), SIGSTOP) == 0;
 }
 
 void PrivatePrintServer::resume()
 {
-    if (m_cupsd.state() == QProcess::Running)
-        ::kill(pid_t(m_cupsd.processId()), SIGCONT);
+    if (const qint64 pid = m_pid; pid > 0)
+        ::kill(pid_t(pid), SIGCONT);
 }
 
 bool PrivatePrintServer::kill()
 {
     if (m_cupsd.state() != QProcess::Running)
         return false;
+    m_pid = 0;
     m_cupsd.kill();
     return m_cupsd.waitForFinished(5000);
 }
@@ -236,6 +238,7 @@ QString PrivatePrintServer::start()
                           dir.filePath(QStringLiteral("cups-files.conf"))});
     if (!m_cupsd.waitForStarted(10000))
         return QStringLiteral("cupsd does not start: ") + m_cupsd.errorString();
+    m_pid = m_cupsd.processId();
     if (!QTest::qWaitFor([this] { return QFileInfo::exists(socketPath()); }, 20000))
         return QStringLiteral("cupsd does not listen: ") + QString::fromLocal8Bit(m_cupsd.readAll())
                + errorLog();

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <atomic>
+
 // A print server of the test's own, as on a physician's machine but in a temporary folder: cupsd
 // on a private configuration, listening only on a socket in that folder, with a cups-pdf queue
 // "pdf" as its default printer. Programs reach it through CUPS_SERVER. The queue writes its pages,
@@ -23,7 +25,8 @@ public:
     // Empty once the server runs with its queue; otherwise what went wrong.
     QString start();
 
-    // The server stops answering, as a print server that hangs (SIGSTOP), until resumed.
+    // The server stops answering, as a print server that hangs (SIGSTOP), until resumed; from any
+    // thread.
     bool pause();
     void resume();
     // The server ends at once, as a print server that crashes (SIGKILL).
@@ -58,4 +61,5 @@ private:
     QString m_deviceName;
     QString m_backendSettings;
     QProcess m_cupsd;
+    std::atomic<qint64> m_pid = 0; // cupsd's, while it runs
 };

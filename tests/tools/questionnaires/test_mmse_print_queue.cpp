@@ -541,11 +541,13 @@ TEST_F(MmsePrintQueueTest, AnAnswerThatComesTooLateSendsNoPage)
     EXPECT_TRUE(window->findChild<QGroupBox *>("Frame1")->isVisible());
 }
 
-// A page the queue took, and what becomes of it after the hand-over.
+// A page sent to the queue, and what becomes of it after the hand-over.
 enum class Meanwhile {
     Command,     // the row's command is run on the server
     KillServer,  // the server crashes
     PauseServer, // the server stops answering, and answers again after the message
+    // The same, from the moment the queue has said it takes the page, while the page goes.
+    PauseWhileSent,
 };
 
 struct AfterHandOver
@@ -582,6 +584,16 @@ TEST_P(MmseJobAfterHandOver, IsToldAsFarAsItIsKnownAndThePdfOfferedWithTheIdenti
     channel.askPdfPath = [&](QWidget *, const QString &) { return pdf; };
     channel.answerTime = c.answerTime;
     channel.jobTime = 4s;
+    // Asked away from the window, just before the page goes.
+    const auto pausedWhileSent = std::make_shared<std::atomic<bool>>(false);
+    if (c.meanwhile == Meanwhile::PauseWhileSent) {
+        channel.queueRefusal = [refusal = channel.queueRefusal, pausedWhileSent,
+                                server = &server](const QString &printer) {
+            const QString why = refusal(printer);
+            *pausedWhileSent = why.isEmpty() && server->pause();
+            return why;
+        };
+    }
     window->setPrintChannel(channel);
     mark(window, marksWithScore(21));
     enterIdentity(window, {surname, "Marie", "Option4", {}});
@@ -604,11 +616,14 @@ TEST_P(MmseJobAfterHandOver, IsToldAsFarAsItIsKnownAndThePdfOfferedWithTheIdenti
         case Meanwhile::PauseServer:
             EXPECT_TRUE(server.pause());
             break;
+        case Meanwhile::PauseWhileSent:
+            ADD_FAILURE() << "the queue took the page while its server was stopped";
+            break;
         }
     };
     messages.answerNext({MessageAnswerer::click("savePdf")});
     QTest::mouseClick(button(window, "cmdPrint"), Qt::LeftButton);
-    EXPECT_TRUE(done);
+    EXPECT_TRUE(c.meanwhile == Meanwhile::PauseWhileSent ? pausedWhileSent->load() : done);
     const bool killed = c.meanwhile == Meanwhile::KillServer;
     ASSERT_EQ(messages.names(), QStringList({c.box, "pdfSaved"}))
         << (killed ? std::string() : server.describe().toStdString());
@@ -624,7 +639,7 @@ TEST_P(MmseJobAfterHandOver, IsToldAsFarAsItIsKnownAndThePdfOfferedWithTheIdenti
     if (killed)
         return;
     // A server that answers again is heard: the page given up on is taken out of its queue.
-    if (c.meanwhile == Meanwhile::PauseServer)
+    if (c.meanwhile == Meanwhile::PauseServer || c.meanwhile == Meanwhile::PauseWhileSent)
         server.resume();
     EXPECT_TRUE(QTest::qWaitFor([&] { return server.unfinishedJobs().isEmpty(); }, 20000))
         << "no page left to come out later\n"
@@ -707,6 +722,18 @@ INSTANTIATE_TEST_SUITE_P(
                            + "l'imprimante «\u00a0pdf\u00a0» l'a reçu, puis le système "
                              "d'impression a cessé de répondre (aucune réponse en 5 "
                              "secondes)",
+                       MayComeOut, "Vérifiez l'imprimante"},
+                      {"n'a pas été imprimé", "retiré"},
+                      5s},
+        AfterHandOver{"ServerPausedWhileThePageGoes",
+                      {Hold},
+                      Meanwhile::PauseWhileSent,
+                      {},
+                      "printUnconfirmed",
+                      {Unconfirmed
+                           + "le système d'impression a cessé de répondre pendant l'envoi "
+                             "du test à l'imprimante «\u00a0pdf\u00a0» (aucune réponse "
+                             "en 5 secondes)",
                        MayComeOut, "Vérifiez l'imprimante"},
                       {"n'a pas été imprimé", "retiré"},
                       5s}),
