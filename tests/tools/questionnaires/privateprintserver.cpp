@@ -163,6 +163,35 @@ QString PrivatePrintServer::lpadmin(const QStringList &arguments)
     return run(QStringLiteral("lpadmin"), arguments);
 }
 
+QString PrivatePrintServer::runCupsd()
+{
+    const QDir dir(m_dir.path());
+    QString cupsd = QStandardPaths::findExecutable(QStringLiteral("cupsd"));
+    if (cupsd.isEmpty())
+        cupsd = QStandardPaths::findExecutable(QStringLiteral("cupsd"),
+                                               {QStringLiteral("/usr/sbin")});
+    m_cupsd.setProcessChannelMode(QProcess::MergedChannels);
+    m_cupsd.start(cupsd, {QStringLiteral("-f"), QStringLiteral("-c"),
+                          dir.filePath(QStringLiteral("cupsd.conf")), QStringLiteral("-s"),
+                          dir.filePath(QStringLiteral("cups-files.conf"))});
+    if (!m_cupsd.waitForStarted(10000))
+        return QStringLiteral("cupsd does not start: ") + m_cupsd.errorString();
+    m_pid = m_cupsd.processId();
+    if (!QTest::qWaitFor([this] { return QFileInfo::exists(socketPath()); }, 20000))
+        return QStringLiteral("cupsd does not listen: ") + QString::fromLocal8Bit(m_cupsd.readAll())
+               + errorLog();
+    return {};
+}
+
+QString PrivatePrintServer::restart()
+{
+    if (m_cupsd.state() != QProcess::NotRunning)
+        return QStringLiteral("cupsd still runs");
+    // The socket a killed server leaves behind would be taken for the new one's.
+    QFile::remove(socketPath());
+    return runCupsd();
+}
+
 QString PrivatePrintServer::start()
 {
     if (!m_dir.isValid())
@@ -195,6 +224,9 @@ QString PrivatePrintServer::start()
                                         "DefaultAuthType None\n"
                                         "WebInterface No\n"
                                         "Browsing No\n"
+                                        // Queues and jobs on disk at once, as they would be
+                                        // found by a server that restarts after a crash.
+                                        "DirtyCleanInterval 0\n"
                                         "<Location />\n  Order allow,deny\n  Allow all\n"
                                         "</Location>\n"
                                         "<Policy default>\n  <Limit All>\n"
@@ -228,20 +260,8 @@ QString PrivatePrintServer::start()
     if (!write(m_backendSettings, backend))
         return QStringLiteral("cannot write ") + m_backendSettings;
 
-    QString cupsd = QStandardPaths::findExecutable(QStringLiteral("cupsd"));
-    if (cupsd.isEmpty())
-        cupsd = QStandardPaths::findExecutable(QStringLiteral("cupsd"),
-                                               {QStringLiteral("/usr/sbin")});
-    m_cupsd.setProcessChannelMode(QProcess::MergedChannels);
-    m_cupsd.start(cupsd, {QStringLiteral("-f"), QStringLiteral("-c"),
-                          dir.filePath(QStringLiteral("cupsd.conf")), QStringLiteral("-s"),
-                          dir.filePath(QStringLiteral("cups-files.conf"))});
-    if (!m_cupsd.waitForStarted(10000))
-        return QStringLiteral("cupsd does not start: ") + m_cupsd.errorString();
-    m_pid = m_cupsd.processId();
-    if (!QTest::qWaitFor([this] { return QFileInfo::exists(socketPath()); }, 20000))
-        return QStringLiteral("cupsd does not listen: ") + QString::fromLocal8Bit(m_cupsd.readAll())
-               + errorLog();
+    if (QString e = runCupsd(); !e.isEmpty())
+        return e;
 
     if (QString e = lpadmin({QStringLiteral("-p"), QStringLiteral("pdf"), QStringLiteral("-E"),
                              QStringLiteral("-v"), QStringLiteral("cups-pdf:/") + m_deviceName,

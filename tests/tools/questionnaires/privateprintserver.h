@@ -29,8 +29,10 @@ public:
     // thread.
     bool pause();
     void resume();
-    // The server ends at once, as a print server that crashes (SIGKILL).
+    // The server ends at once, as a print server that crashes (SIGKILL); restarted, it finds its
+    // queues and jobs again. Empty once it runs again, otherwise what went wrong.
     bool kill();
+    QString restart();
 
     // The printer description of the queue, for more queues of the same kind.
     static QString ppd();
@@ -52,6 +54,7 @@ public:
 
 private:
     QString lpadmin(const QStringList &arguments);
+    QString runCupsd();
     QString backendLog() const;
 
     QTemporaryDir m_dir;

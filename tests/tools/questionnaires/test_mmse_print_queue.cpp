@@ -626,7 +626,7 @@ TEST_P(MmseJobAfterHandOver, IsToldAsFarAsItIsKnownAndThePdfOfferedWithTheIdenti
     EXPECT_TRUE(c.meanwhile == Meanwhile::PauseWhileSent ? pausedWhileSent->load() : done);
     const bool killed = c.meanwhile == Meanwhile::KillServer;
     ASSERT_EQ(messages.names(), QStringList({c.box, "pdfSaved"}))
-        << (killed ? std::string() : server.describe().toStdString());
+        << server.describe().toStdString();
     const QString told = messages.messages.first().text;
     EXPECT_EQ(testing_support::frenchTypographyFaults(told), QStringList());
     for (const QString &words : c.said)
@@ -636,9 +636,9 @@ TEST_P(MmseJobAfterHandOver, IsToldAsFarAsItIsKnownAndThePdfOfferedWithTheIdenti
     EXPECT_TRUE(told.contains("en PDF")) << told.toStdString();
     EXPECT_TRUE(told.contains("les réponses sont conservées")) << told.toStdString();
     EXPECT_TRUE(pdfpage::text(pdf).contains("Madame Marie " + surname));
-    if (killed)
-        return;
     // A server that answers again is heard: the page given up on is taken out of its queue.
+    if (killed)
+        ASSERT_EQ(server.restart(), QString());
     if (c.meanwhile == Meanwhile::PauseServer || c.meanwhile == Meanwhile::PauseWhileSent)
         server.resume();
     EXPECT_TRUE(QTest::qWaitFor([&] { return server.unfinishedJobs().isEmpty(); }, 20000))
