@@ -39,8 +39,8 @@ public:
             Lost,       // the print system no longer shows it, and did not say it printed (reason,
                         // when it knows more)
             NoAnswer,   // the print system did not answer
-        } state
-            = Waiting;
+        };
+        State state = Waiting;
         QString reason;
         // NotPrinted: the job is still in its queue, and would print if the queue went on.
         bool queued = false;
