@@ -1,17 +1,9 @@
 #include "tools/questionnaires/printhandover.h"
 
 #include "tools/questionnaires/reportprinter.h"
+#include "tools/questionnaires/waitingbox.h"
 
-#include <QApplication>
-#include <QDialog>
-#include <QElapsedTimer>
-#include <QLabel>
 #include <QPicture>
-#include <QProgressBar>
-#include <QPushButton>
-#include <QThread>
-#include <QTimer>
-#include <QVBoxLayout>
 
 #include <chrono>
 #include <memory>
@@ -229,87 +221,35 @@ void ask(const std::shared_ptr<Attempt> &attempt, const QPicture &page, const QS
                             paper}));
 }
 
-// Shown while the print system is asked: what it waits for, and the way out.
-class WaitingBox : public QDialog
+// What the box says while the print system is asked.
+QString waitingText(PrintAnswer::Stage stage, const QString &printer, Stop stop, qint64 jobSeconds)
 {
-public:
-    explicit WaitingBox(QWidget *parent)
-        : QDialog(parent)
-    {
-        setObjectName(QStringLiteral("printWaiting"));
-        setWindowTitle(QStringLiteral("Impression du test"));
-        setWindowModality(Qt::ApplicationModal);
-        setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-        auto *layout = new QVBoxLayout(this);
-        layout->setSizeConstraint(QLayout::SetFixedSize);
-        m_text = new QLabel(this);
-        m_text->setObjectName(QStringLiteral("waitingText"));
-        m_text->setTextFormat(Qt::PlainText); // printer names are not markup
-        m_text->setWordWrap(true);
-        m_text->setMinimumWidth(360);
-        layout->addWidget(m_text);
-        auto *bar = new QProgressBar(this);
-        bar->setRange(0, 0);
-        bar->setTextVisible(false);
-        bar->setAccessibleName(QStringLiteral("Attente de l'imprimante"));
-        layout->addWidget(bar);
-        m_giveUp = new QPushButton(QStringLiteral("Abandonner l'impression"), this);
-        m_giveUp->setObjectName(QStringLiteral("giveUp"));
-        m_giveUp->setDefault(true);
-        layout->addWidget(m_giveUp, 0, Qt::AlignRight);
-        connect(m_giveUp, &QPushButton::clicked, this, &QDialog::reject);
-        say(PrintAnswer::NotSent, {}, Stop::None, 0);
-    }
-
-    // Called when the person gives up, by the button, Escape or the window's close button; the
-    // box stays until the answer is known.
-    std::function<void()> onGiveUp;
-
-    void reject() override
-    {
-        if (onGiveUp)
-            onGiveUp();
-    }
-
-    void say(PrintAnswer::Stage stage, const QString &printer, Stop stop, qint64 jobSeconds)
-    {
-        const QString kept = QStringLiteral(
-            "\nVous pouvez abandonner l'impression\u00a0: les réponses "
-            "sont conservées.");
-        QString text;
-        if (stop == Stop::Overdue)
-            text = QStringLiteral("L'imprimante «\u00a0%1\u00a0» n'a pas imprimé le test dans les "
-                                  "%2 secondes prévues\u00a0; retrait du test de sa file "
-                                  "d'attente…")
-                       .arg(printer)
-                       .arg(jobSeconds);
-        else if (stop == Stop::GaveUp)
-            text = QStringLiteral("Abandon de l'impression\u00a0; retrait du test de la file "
-                                  "d'attente de l'imprimante «\u00a0%1\u00a0»…")
-                       .arg(printer);
-        else if (stage == PrintAnswer::Taken)
-            text = QStringLiteral("L'imprimante «\u00a0%1\u00a0» a reçu le test\u00a0; en attente "
-                                  "de son impression…")
-                       .arg(printer)
-                   + kept;
-        else if (stage == PrintAnswer::Sent)
-            text = QStringLiteral("Envoi du test à l'imprimante «\u00a0%1\u00a0»\u00a0; en attente "
-                                  "de la réponse du système d'impression…")
-                       .arg(printer)
-                   + kept;
-        else
-            text = QStringLiteral("Envoi du test à l'imprimante\u00a0; en attente de la "
-                                  "réponse du système d'impression…")
-                   + kept;
-        m_text->setText(text);
-        // The job is being withdrawn: giving up again would change nothing.
-        m_giveUp->setEnabled(stop == Stop::None);
-    }
-
-private:
-    QLabel *m_text = nullptr;
-    QPushButton *m_giveUp = nullptr;
-};
+    const QString kept = QStringLiteral("\nVous pouvez abandonner l'impression\u00a0: les réponses "
+                                        "sont conservées.");
+    if (stop == Stop::Overdue)
+        return QStringLiteral("L'imprimante «\u00a0%1\u00a0» n'a pas imprimé le test dans les "
+                              "%2 secondes prévues\u00a0; retrait du test de sa file "
+                              "d'attente…")
+            .arg(printer)
+            .arg(jobSeconds);
+    if (stop == Stop::GaveUp)
+        return QStringLiteral("Abandon de l'impression\u00a0; retrait du test de la file "
+                              "d'attente de l'imprimante «\u00a0%1\u00a0»…")
+            .arg(printer);
+    if (stage == PrintAnswer::Taken)
+        return QStringLiteral("L'imprimante «\u00a0%1\u00a0» a reçu le test\u00a0; en attente "
+                              "de son impression…")
+                   .arg(printer)
+               + kept;
+    if (stage == PrintAnswer::Sent)
+        return QStringLiteral("Envoi du test à l'imprimante «\u00a0%1\u00a0»\u00a0; en attente "
+                              "de la réponse du système d'impression…")
+                   .arg(printer)
+               + kept;
+    return QStringLiteral("Envoi du test à l'imprimante\u00a0; en attente de la "
+                          "réponse du système d'impression…")
+           + kept;
+}
 
 // The answer once given, or that none came in time.
 class Wait
@@ -376,41 +316,27 @@ PrintAnswer waitFor(const std::shared_ptr<Attempt> &attempt, const PrintChannel 
                     QWidget *parent)
 {
     Wait wait(attempt, channel);
-    QElapsedTimer clock;
-    clock.start();
     std::optional<PrintAnswer> answer;
-    // Most answers come at once: for a moment the window only keeps painting, and takes no
-    // clicks or keys meant for after the print.
-    while (!(answer = wait.check()) && clock.elapsed() < 300) {
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        QThread::msleep(5);
-    }
-    if (answer)
-        return *answer;
     const qint64 jobSeconds = std::chrono::ceil<std::chrono::seconds>(channel.jobTime).count();
-    WaitingBox box(parent);
-    const auto update = [&] {
-        if (answer)
-            box.accept();
-        else
-            box.say(wait.stage(), wait.printer(), wait.stop(), jobSeconds);
-    };
-    box.onGiveUp = [&] {
-        if (!answer)
-            answer = wait.giveUp();
-        update();
-    };
-    QTimer poll;
-    poll.setInterval(50);
-    QObject::connect(&poll, &QTimer::timeout, &box, [&] {
-        if (!answer)
-            answer = wait.check();
-        update();
-    });
-    poll.start();
-    box.say(wait.stage(), wait.printer(), wait.stop(), jobSeconds);
-    box.exec();
-    // The box closes only once there is an answer.
+    waitingbox::waitUntil(
+        {[&] {
+             if (!answer)
+                 answer = wait.check();
+             return answer.has_value();
+         },
+         [&] { return waitingText(wait.stage(), wait.printer(), wait.stop(), jobSeconds); },
+         // A page that went is withdrawn first: the box stays until the print system says how
+         // that went.
+         [&] {
+             if (!answer)
+                 answer = wait.giveUp();
+             return answer.has_value();
+         },
+         // Once the job is being withdrawn, giving up again would change nothing.
+         [&] { return wait.stop() == Stop::None; }},
+        {QStringLiteral("printWaiting"), QStringLiteral("Impression du test"),
+         QStringLiteral("Attente de l'imprimante"), QStringLiteral("Abandonner l'impression")},
+        parent);
     return answer.value_or(PrintAnswer{PrintAnswer::GaveUp, wait.printer(), {}, wait.stage()});
 }
 

@@ -416,18 +416,18 @@ PrintOutcome saveAsPdf(const QPicture &page, const QSize &pageSize, const PrintJ
     }
     const QString shown = nativePath(path);
     const bool finished = waitingbox::waitUntil(
-        [&] {
-            const std::lock_guard lock(saving->mutex);
-            return saving->stage == Saving::Done;
-        },
+        {[&] {
+             const std::lock_guard lock(saving->mutex);
+             return saving->stage == Saving::Done;
+         },
+         [&] {
+             return QStringLiteral("Enregistrement du test dans le fichier «\u00a0%1\u00a0»\u00a0; "
+                                   "en attente du disque…\nVous pouvez abandonner "
+                                   "l'enregistrement\u00a0: les réponses sont conservées.")
+                 .arg(shown);
+         }},
         {QStringLiteral("saveWaiting"), BoxTitle, QStringLiteral("Attente du disque"),
          QStringLiteral("Abandonner")},
-        [&] {
-            return QStringLiteral("Enregistrement du test dans le fichier «\u00a0%1\u00a0»\u00a0; "
-                                  "en attente du disque…\nVous pouvez abandonner "
-                                  "l'enregistrement\u00a0: les réponses sont conservées.")
-                .arg(shown);
-        },
         parent);
 
     Saving::Stage stage;

@@ -17,8 +17,9 @@ namespace {
 class WaitingBox : public QDialog
 {
 public:
-    WaitingBox(const Box &box, QWidget *parent)
+    WaitingBox(const Box &box, const Waiting &waiting, QWidget *parent)
         : QDialog(parent)
+        , m_waiting(waiting)
     {
         setObjectName(box.name);
         setWindowTitle(box.title);
@@ -37,28 +38,42 @@ public:
         bar->setTextVisible(false);
         bar->setAccessibleName(box.bar);
         layout->addWidget(bar);
-        auto *giveUp = new QPushButton(box.giveUp, this);
-        giveUp->setObjectName(QStringLiteral("giveUp"));
-        giveUp->setDefault(true);
-        layout->addWidget(giveUp, 0, Qt::AlignRight);
-        connect(giveUp, &QPushButton::clicked, this, &QDialog::reject);
+        m_giveUp = new QPushButton(box.giveUp, this);
+        m_giveUp->setObjectName(QStringLiteral("giveUp"));
+        m_giveUp->setDefault(true);
+        layout->addWidget(m_giveUp, 0, Qt::AlignRight);
+        connect(m_giveUp, &QPushButton::clicked, this, &QDialog::reject);
+        bringUpToDate();
     }
 
-    void say(const QString &text)
+    // The box closes when what is awaited is done, or when giving up may close it.
+    void reject() override
     {
+        if (!m_waiting.giveUp || m_waiting.giveUp())
+            QDialog::reject();
+        else
+            bringUpToDate();
+    }
+
+    void bringUpToDate()
+    {
+        const QString text = m_waiting.text();
         if (m_text->text() != text)
             m_text->setText(text);
+        m_giveUp->setEnabled(!m_waiting.canGiveUp || m_waiting.canGiveUp());
     }
 
 private:
+    const Waiting &m_waiting;
     QLabel *m_text = nullptr;
+    QPushButton *m_giveUp = nullptr;
 };
 
 } // namespace
 
-bool waitUntil(const std::function<bool()> &finished, const Box &box,
-               const std::function<QString()> &text, QWidget *parent)
+bool waitUntil(const Waiting &waiting, const Box &box, QWidget *parent)
 {
+    const std::function<bool()> &finished = waiting.finished;
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < 300) {
@@ -69,20 +84,19 @@ bool waitUntil(const std::function<bool()> &finished, const Box &box,
     }
     if (finished())
         return true;
-    WaitingBox waiting(box, parent);
-    waiting.say(text());
+    WaitingBox shown(box, waiting, parent);
     bool done = false;
     QTimer poll;
     poll.setInterval(50);
-    QObject::connect(&poll, &QTimer::timeout, &waiting, [&] {
+    QObject::connect(&poll, &QTimer::timeout, &shown, [&] {
         done = finished();
         if (done)
-            waiting.accept();
+            shown.accept();
         else
-            waiting.say(text());
+            shown.bringUpToDate();
     });
     poll.start();
-    waiting.exec();
+    shown.exec();
     return done;
 }
 

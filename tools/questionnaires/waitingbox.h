@@ -19,10 +19,22 @@ struct Box
     QString giveUp; // the caption of the button that gives up (objectName "giveUp")
 };
 
-// True once finished() says so; false when the person gave up (the button, Escape or the box's
-// close button). Both functions are called on the window's thread: finished() until it is true,
-// text() each time the box's words are brought up to date.
-bool waitUntil(const std::function<bool()> &finished, const Box &box,
-               const std::function<QString()> &text, QWidget *parent);
+// What is awaited. Every function is called on the window's thread: finished() until it is true,
+// text() and canGiveUp() each time the box is brought up to date.
+struct Waiting
+{
+    std::function<bool()> finished;
+    std::function<QString()> text;
+    // Called when the person gives up (the button, Escape or the box's close button); the box
+    // closes when it returns true, and otherwise goes on waiting, for what was begun must end
+    // first. Left empty, the box closes at once.
+    std::function<bool()> giveUp = {};
+    // Whether giving up can still change anything: the button is greyed when it cannot. Left
+    // empty, it always can.
+    std::function<bool()> canGiveUp = {};
+};
+
+// True once finished() says so; false when the person gave up.
+bool waitUntil(const Waiting &waiting, const Box &box, QWidget *parent);
 
 } // namespace waitingbox
