@@ -10,7 +10,8 @@
 // waits for as long as the file NORVANE_STALL_WHILE exists (at most 30 s, so that a test that
 // never lets it go still ends), then goes on, as a network folder that stops answering and comes
 // back: "write", "fsync" (fsync and fdatasync) or "link" (the file put in place under its name:
-// linkat and rename).
+// linkat and rename). Once a call is held, the file NORVANE_STALL_WHILE.held exists, so that a
+// test can act while the disk is known to stall there.
 
 #include <cerrno>
 #include <chrono>
@@ -63,6 +64,11 @@ void holdWhileStalled()
     using namespace std::chrono;
     const char *hold = std::getenv("NORVANE_STALL_WHILE");
     const auto until = steady_clock::now() + 30s;
+    if (hold) {
+        const int held = ::open((std::string(hold) + ".held").c_str(), O_CREAT | O_WRONLY, 0600);
+        if (held >= 0)
+            ::close(held);
+    }
     while (hold && access(hold, F_OK) == 0 && steady_clock::now() < until)
         std::this_thread::sleep_for(10ms);
 }

@@ -843,7 +843,12 @@ TEST_F(MmseSaveOnAStallingDisk, ADiskThatComesBackSavesTheTest)
 
 TEST_F(MmseSaveOnAStallingDisk, GivenUpTooLateIsToldAsPerhapsSaved)
 {
-    printWhileTheDiskStalls(&giveUp);
+    // Given up once the file is known to be on its way into place, as a busy machine may reach
+    // that step only after the box has come.
+    printWhileTheDiskStalls([this](QWidget *box) {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(holdFile + ".held"); }, 20000));
+        giveUp(box);
+    });
     ASSERT_GE(shownAfter, 300);
     ASSERT_EQ(messages.names(), QStringList{"pdfMaybeSaved"});
     const QString text = messages.messages.first().text;
