@@ -28,6 +28,11 @@ std::chrono::microseconds AudioChannel::streamTime(std::chrono::steady_clock::ti
     return std::chrono::duration_cast<std::chrono::microseconds>(time.time_since_epoch());
 }
 
+bool AudioChannel::outputExists()
+{
+    return !QMediaDevices::audioOutputs().isEmpty();
+}
+
 AudioChannel::AudioChannel(QObject *parent)
     : QObject(parent)
 {

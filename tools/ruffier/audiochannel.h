@@ -20,6 +20,8 @@ public:
 
     // A moment of the steady clock as the stream's clock counts it.
     static std::chrono::microseconds streamTime(std::chrono::steady_clock::time_point time);
+    // Whether the computer lists any audio output at all.
+    static bool outputExists();
 
     explicit AudioChannel(QObject *parent = nullptr);
     ~AudioChannel() override;

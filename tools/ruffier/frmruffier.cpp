@@ -24,6 +24,21 @@ namespace {
 const QString Demarrer = QStringLiteral("Démarrer");
 const QString Stop = QStringLiteral("Stop");
 
+QString beatCountText(int compteur)
+{
+    return QStringLiteral("Flexions\u00a0: %1 sur %2").arg(compteur).arg(Metronome::BeatCount);
+}
+
+// What the physician can do about it, in the few lines of the message.
+QString soundProblemText(SoundProblem problem)
+{
+    if (problem == SoundProblem::ModuleUnusable)
+        return QStringLiteral("Son du métronome indisponible\u00a0: un fichier de Norvane manque "
+                              "ou est abîmé. Réinstallez Norvane.");
+    return QStringLiteral("Son du métronome indisponible\u00a0: cet ordinateur n'a aucune "
+                          "sortie sonore.");
+}
+
 const QColor EtchGrey(128, 128, 128);
 const QColor EtchWhite(255, 255, 255);
 
@@ -46,6 +61,7 @@ FrmRuffier::FrmRuffier(ExplanationWindows &explanations, MetronomeSetup setup)
         std::move(setup.soundCard), std::move(setup.speaker), [this] { return selectedOutput(); },
         setup.period, this);
     connect(m_metronome, &Metronome::completed, this, &FrmRuffier::metronomeCompleted);
+    connect(m_metronome, &Metronome::beatSounded, this, [this] { heedSound(false); });
 
     m_explanations.write(ExplanationWindows::Window::Info, ruffier::StartupText);
     moveTwips(ruffierlayout::Place);
@@ -93,6 +109,9 @@ void FrmRuffier::buildControls()
     }
 
     m_startStopButton = forms::button(c, layout::StartStopButton);
+    // Read by a screen reader when asked for, never announced at each beat.
+    m_beatCount = forms::label(c, layout::BeatCount);
+    m_beatCount->hide();
     showStartStop(Demarrer);
     connect(m_startStopButton, &QPushButton::clicked, this, &FrmRuffier::startStop);
     // The button is the window's cancel button: Escape anywhere in the window presses it.
@@ -230,6 +249,7 @@ void FrmRuffier::startStop()
         showStartStop(Stop);
         m_startStopButton->setFocus(Qt::OtherFocusReason);
         m_metronome->start();
+        heedSound(true);
     } else {
         m_metronome->stop();
         showStartStop(Demarrer);
@@ -246,6 +266,22 @@ void FrmRuffier::showStartStop(const QString &caption)
     // Qt reports a new name with no text Orca can speak: the button pressed says it itself.
     if (m_spoken && m_startStopButton->hasFocus())
         m_spoken->setText(name);
+}
+
+void FrmRuffier::heedSound(bool runStarts)
+{
+    const SoundProblem problem = m_metronome->problem();
+    // Once shown, the count stays to the end of the run, whatever output is chosen meanwhile.
+    if (runStarts)
+        m_beatCount->setVisible(problem != SoundProblem::None);
+    else if (problem != SoundProblem::None)
+        m_beatCount->show();
+    if (!m_beatCount->isHidden())
+        m_beatCount->setText(beatCountText(m_metronome->Compteur()));
+    if (problem == SoundProblem::None || m_soundProblemsTold.contains(problem))
+        return;
+    m_soundProblemsTold.append(problem);
+    m_message->setText(soundProblemText(problem));
 }
 
 void FrmRuffier::metronomeCompleted()

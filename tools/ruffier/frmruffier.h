@@ -5,6 +5,8 @@
 #include "tools/ruffier/metronome.h"
 #include "tools/ruffier/soundoutput.h"
 
+#include <QList>
+
 #include <array>
 #include <chrono>
 #include <memory>
@@ -12,6 +14,7 @@
 
 class ExplanationWindows;
 class MessageLine;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -50,6 +53,8 @@ private:
     void buildControls();
     void fieldKey(int index, bool forward);
     void metronomeCompleted();
+    // Where the selected output cannot be heard: the beats counted on screen, and why once.
+    void heedSound(bool runStarts);
     void showStartStop(const QString &caption);
     Metronome::Output selectedOutput() const;
 
@@ -61,6 +66,8 @@ private:
     QRadioButton *m_speakerOption = nullptr;
     MessageLine *m_message = nullptr;
     MessageLine *m_spoken = nullptr;
+    QLabel *m_beatCount = nullptr;
+    QList<SoundProblem> m_soundProblemsTold;
     Metronome *m_metronome = nullptr;
     // The indices in the boxes and the counts they were computed from, as typed, while they are.
     struct Computed

@@ -15,7 +15,8 @@ SoundOutput *LazySoundOutput::output()
     if (!m_made) {
         m_made = true;
         m_output = m_module.create(m_device, m_soundDirectory);
-        if (!m_output && m_device == SoundDevice::Speaker)
+        m_refused = !m_output;
+        if (m_refused && m_device == SoundDevice::Speaker)
             m_output = std::make_unique<SystemBeepOutput>();
     }
     return m_output.get();
@@ -50,4 +51,11 @@ void LazySoundOutput::release()
 {
     if (m_output)
         m_output->release();
+}
+
+SoundProblem LazySoundOutput::problem() const
+{
+    if (m_refused)
+        return SoundProblem::ModuleUnusable;
+    return m_output ? m_output->problem() : SoundProblem::None;
 }

@@ -41,6 +41,8 @@ public:
     // Beats sounded since the last start.
     int Compteur() const { return m_compteur; }
     std::chrono::milliseconds period() const { return m_period; }
+    // Why the selected output is not heard, as far as it knows.
+    SoundProblem problem() const { return output(m_selected()).problem(); }
 
     // The end signal on the selected output.
     void SignalFin();

@@ -56,6 +56,10 @@ inline constexpr DesignedControl HelpButtons[] = {
 // short last line stays clear of the Ruffier-Dickson caption.
 inline constexpr DesignedControl Message{"lblMessage", "", {120, 3165, 1700, 1215}};
 
+// The beats counted, right of the button, shown only where the metronome cannot be heard: the
+// test is then paced by the eye.
+inline constexpr DesignedControl BeatCount{"lblCompteur", "", {2160, 1560, 2535, 255}};
+
 // The window's place in the main window and its client area.
 inline constexpr QPoint Place{1470, 1590};
 inline constexpr QSize ClientSize{4935, 4605};

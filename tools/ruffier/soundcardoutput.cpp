@@ -143,3 +143,10 @@ void SoundCardOutput::release()
 {
     m_channel.closeWhenHeard();
 }
+
+// Without a stream a sound effect stands in, which may still be heard on a device there is.
+SoundProblem SoundCardOutput::problem() const
+{
+    return m_channel.stream() || AudioChannel::outputExists() ? SoundProblem::None
+                                                              : SoundProblem::NoAudioOutput;
+}

@@ -42,6 +42,7 @@ public:
     void beatDue(Clock::time_point due) override;
     void endSignal() override;
     void release() override;
+    SoundProblem problem() const override;
 
 private:
     // Without a stream: one effect played again while its last sound is still fading out (it

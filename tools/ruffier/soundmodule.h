@@ -20,8 +20,9 @@ enum class SoundDevice { SoundCard = 0, Speaker = 1 };
 class SoundModule
 {
 public:
-    // The name of the module's entry point, and its type.
-    static constexpr const char *FactoryName = "norvaneSoundOutputV1";
+    // The name of the module's entry point, and its type. The number goes up whenever
+    // SoundOutput changes: a module built against another SoundOutput must be refused.
+    static constexpr const char *FactoryName = "norvaneSoundOutputV2";
     using Factory = SoundOutput *(*) (SoundDevice device, const QString &soundDirectory);
 
     // The module of the given file, opened on first use.

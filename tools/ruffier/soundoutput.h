@@ -2,6 +2,15 @@
 
 #include <chrono>
 
+// Why an output's sounds cannot be heard, as far as the program can tell.
+enum class SoundProblem {
+    None,
+    // The sound module is missing, damaged or not this version's: a file of the program.
+    ModuleUnusable,
+    // The computer offers no audio output at all.
+    NoAudioOutput,
+};
+
 // Where the metronome's beats and end signal are heard. The calls never wait for a sound to be
 // played: the metronome keeps its own time.
 class SoundOutput
@@ -27,4 +36,7 @@ public:
     virtual void endSignal() = 0;
     // The run is over: what is queued is still heard, then the output may let the device go.
     virtual void release() = 0;
+    // Why the sounds are not heard, as known once the run is prepared and after each beat: the
+    // device may go during a run. None where the output may well be heard.
+    virtual SoundProblem problem() const { return SoundProblem::None; }
 };

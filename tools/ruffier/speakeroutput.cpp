@@ -61,3 +61,11 @@ void SpeakerOutput::release()
 {
     m_channel.closeWhenHeard();
 }
+
+// Without a stream the system beep stands in, heard or not depending on the desktop: only a
+// computer without any audio output is known to be silent.
+SoundProblem SpeakerOutput::problem() const
+{
+    return m_channel.stream() || AudioChannel::outputExists() ? SoundProblem::None
+                                                              : SoundProblem::NoAudioOutput;
+}

@@ -33,6 +33,7 @@ public:
     void beatDue(Clock::time_point due) override;
     void endSignal() override;
     void release() override;
+    SoundProblem problem() const override;
 
 private:
     void systemBeep();

@@ -1,12 +1,16 @@
+#include "tests/common/typography.h"
 #include "tests/common/windowinput.h"
 #include "tests/tools/ruffier/ruffier_fixture.h"
 #include "tools/ruffier/lazysoundoutput.h"
 #include "tools/ruffier/soundcardoutput.h"
 
 #include <QApplication>
+#include <QAudioDevice>
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMediaDevices>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -389,5 +393,139 @@ INSTANTIATE_TEST_SUITE_P(
                       WithoutSoundRow{"SpeakerWithPipesForSounds", true, SoundFiles::Pipes},
                       WithoutSoundRow{"SoundCardWithALongBeat", false, SoundFiles::LongBeat}),
     [](const auto &info) { return std::string(info.param.name); });
+
+// Where the metronome cannot be heard: the physician is told why, once, and paces the squats by
+// the count shown beside the button. A module that cannot serve (here: none where it should
+// be) or a machine without any audio output (the tests' own sound server is never started).
+enum class Unheard { ModuleMissing, NoAudioOutput };
+
+struct UnheardRow
+{
+    const char *name;
+    Unheard unheard;
+    const char *option;
+    const char *why; // in the message
+};
+
+class RuffierUnheard : public testing_support::MainWindowFixture,
+                       public ::testing::WithParamInterface<UnheardRow>
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        MainWindowFixture::SetUp();
+    }
+
+    QTemporaryDir folder;
+    SoundModule missing{folder.filePath(QStringLiteral("libnorvane_sound.so"))};
+};
+
+// Counts the times a widget is shown: a message line shows afresh for each message it says.
+class ShowCounter : public QObject
+{
+public:
+    explicit ShowCounter(QWidget *watched)
+        : QObject(watched)
+    {
+        watched->installEventFilter(this);
+    }
+    int shows = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            ++shows;
+        return false;
+    }
+};
+
+TEST_P(RuffierUnheard, SaysWhyOnceAndShowsTheBeatsCounted)
+{
+    const UnheardRow &row = GetParam();
+    if (row.unheard == Unheard::NoAudioOutput && !QMediaDevices::audioOutputs().isEmpty())
+        GTEST_SKIP() << "this machine has an audio output";
+    SoundModule &module = row.unheard == Unheard::ModuleMissing ? missing
+                                                                : SoundModule::besideProgram();
+    main->registerTool(QStringLiteral("frmRuffier"), [&](ExplanationWindows &e) {
+        MetronomeSetup setup;
+        setup.soundCard = std::make_unique<LazySoundOutput>(module, SoundDevice::SoundCard,
+                                                            folder.path());
+        setup.speaker = std::make_unique<LazySoundOutput>(module, SoundDevice::Speaker);
+        setup.period = 5ms;
+        return new FrmRuffier(e, std::move(setup));
+    });
+    auto *window = qobject_cast<FrmRuffier *>(openFromMenu("mnuRuffier", "frmRuffier"));
+    ASSERT_NE(window, nullptr);
+    auto *command1 = window->findChild<QPushButton *>("Command1");
+    auto *count = window->findChild<QLabel *>("lblCompteur");
+    auto *message = window->findChild<QLabel *>("lblMessage");
+    ASSERT_NE(count, nullptr);
+    ASSERT_NE(message, nullptr);
+    EXPECT_FALSE(count->isVisible()) << "before the first run";
+    testing_support::clickOption(window->findChild<QRadioButton *>(row.option));
+    auto *shows = new ShowCounter(message);
+
+    // The count as it reads at each beat, as the physician sees it then.
+    QStringList counted;
+    QObject::connect(&window->metronome(), &Metronome::beatSounded, count, [&] {
+        counted.append(count->isVisible() ? count->text() : QStringLiteral("(caché)"));
+    });
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        counted.clear();
+        testing_support::clickThroughWindow(command1);
+        ASSERT_EQ(command1->text(), "Stop");
+        EXPECT_TRUE(count->isVisible());
+        EXPECT_EQ(count->text(), "Flexions\u00a0: 0 sur 30");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !window->metronome().isRunning(); }, 20000));
+        QStringList expected;
+        for (int beat = 1; beat <= 30; ++beat)
+            expected.append(QStringLiteral("Flexions\u00a0: %1 sur 30").arg(beat));
+        EXPECT_EQ(counted, expected);
+        EXPECT_TRUE(count->isVisible()) << "the count stays once the run is over";
+        EXPECT_EQ(command1->text(), Demarrer);
+        EXPECT_TRUE(waitForFocus(window->findChild<QLineEdit *>("Text1(1)")));
+
+        // Said once, at the first run, and still there at the second.
+        EXPECT_EQ(shows->shows, 1);
+        EXPECT_TRUE(message->isVisible());
+        EXPECT_TRUE(message->text().startsWith("Son du métronome indisponible\u00a0: "))
+            << message->text().toStdString();
+        EXPECT_TRUE(message->text().contains(QString::fromUtf8(row.why)))
+            << message->text().toStdString();
+        EXPECT_EQ(testing_support::frenchTypographyFaults(message->text()), QStringList());
+    }
+    // The count is inside the window, where nothing else is.
+    EXPECT_TRUE(window->client()->rect().contains(count->geometry()));
+    for (const char *name : {"Label3", "Option1", "Option2", "Label1(0)", "Text1(0)", "Command1",
+                             "Label1(1)", "Text1(1)"}) {
+        auto *control = window->findChild<QWidget *>(name);
+        ASSERT_NE(control, nullptr) << name;
+        EXPECT_FALSE(control->geometry().intersects(count->geometry())) << name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outputs, RuffierUnheard,
+    ::testing::Values(UnheardRow{"ModuleMissingSoundCard", Unheard::ModuleMissing, "Option1",
+                                 "un fichier de Norvane manque ou est abîmé. Réinstallez Norvane."},
+                      UnheardRow{"ModuleMissingSpeaker", Unheard::ModuleMissing, "Option2",
+                                 "un fichier de Norvane manque ou est abîmé. Réinstallez Norvane."},
+                      UnheardRow{"NoAudioOutputSoundCard", Unheard::NoAudioOutput, "Option1",
+                                 "cet ordinateur n'a aucune sortie sonore."},
+                      UnheardRow{"NoAudioOutputSpeaker", Unheard::NoAudioOutput, "Option2",
+                                 "cet ordinateur n'a aucune sortie sonore."}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// Where the outputs are heard the window looks as it always has: no count, no message.
+TEST_F(RuffierMetronome, HeardOutputsShowNoCountAndNoMessage)
+{
+    QTest::mouseClick(command1(), Qt::LeftButton);
+    ASSERT_TRUE(waitForIdle());
+    EXPECT_FALSE(window->findChild<QLabel *>("lblCompteur")->isVisible());
+    EXPECT_FALSE(window->findChild<QLabel *>("lblMessage")->isVisible());
+}
 
 } // namespace
