@@ -7,8 +7,12 @@
 #include <QAudioSink>
 #include <QCoreApplication>
 #include <QMediaDevices>
+#include <QThread>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -19,6 +23,14 @@ constexpr std::chrono::milliseconds HearOut{1500};
 std::chrono::microseconds steadyNow()
 {
     return AudioChannel::streamTime(std::chrono::steady_clock::now());
+}
+
+// Every channel of the process, for the end of the process; never destroyed, since it is read
+// while the process's static objects go.
+std::vector<AudioChannel *> &channels()
+{
+    static auto *all = new std::vector<AudioChannel *>;
+    return *all;
 }
 
 } // namespace
@@ -41,11 +53,41 @@ AudioChannel::AudioChannel(QObject *parent)
     // The stream goes while the event loop still runs: the sound system's client library has
     // been seen to abort when a stream is still open as the program tears down.
     connect(qApp, &QCoreApplication::aboutToQuit, this, &AudioChannel::close);
+    channels().push_back(this);
 }
 
 AudioChannel::~AudioChannel()
 {
+    std::erase(channels(), this);
     close();
+}
+
+// When the display goes (the X server killed, the desktop session ended), Qt ends the process
+// at once from inside the event loop with exit(1): the windows and their streams are still
+// there, and the static objects of the libraries then go while the sound library's threads
+// still serve those streams. Its client library then aborts now and then, one of its threads
+// reading a connection that another has just freed. So, at that end, the streams stop, and
+// the process ends with the status asked for, without that teardown: the system takes back
+// the rest. An ordinary end comes after main() has returned and its application gone, and
+// goes on as usual.
+void AudioChannel::endWithoutTeardown(int status, void *)
+{
+    const QCoreApplication *app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() != app->thread())
+        return;
+    for (AudioChannel *channel : channels())
+        channel->stopNow();
+    std::fflush(nullptr);
+    std::_Exit(status);
+}
+
+void AudioChannel::stopNow()
+{
+    m_closeTimer.stop();
+    if (m_sink) {
+        m_sink->disconnect(this);
+        m_sink->stop();
+    }
 }
 
 ToneStream *AudioChannel::stream() const
@@ -77,6 +119,12 @@ ToneStream *AudioChannel::open()
             QTimer::singleShot(0, this, &AudioChannel::close);
     });
     m_sink->start(m_stream);
+#ifdef __GLIBC__
+    // Registered once the first stream has made the sound library's connection, so that it runs
+    // before that connection's static owner goes.
+    static const bool endHeeded = on_exit(&AudioChannel::endWithoutTeardown, nullptr) == 0;
+    Q_UNUSED(endHeeded);
+#endif
     if (m_sink->error() != QAudio::NoError || m_sink->state() == QAudio::StoppedState) {
         close();
         return nullptr;

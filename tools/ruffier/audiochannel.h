@@ -36,6 +36,10 @@ public:
     void close();
 
 private:
+    // Stops the stream at once, without the event loop.
+    void stopNow();
+    static void endWithoutTeardown(int status, void *);
+
     QPointer<QAudioSink> m_sink;
     QPointer<ToneStream> m_stream;
     QTimer m_closeTimer;
