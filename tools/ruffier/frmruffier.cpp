@@ -29,12 +29,13 @@ QString beatCountText(int compteur)
     return QStringLiteral("Flexions\u00a0: %1 sur %2").arg(compteur).arg(Metronome::BeatCount);
 }
 
-// What the physician can do about it, in the few lines of the message.
+// What the physician can do about it, in four lines of the message: a fifth would run under the
+// Ruffier-Dickson caption.
 QString soundProblemText(SoundProblem problem)
 {
     if (problem == SoundProblem::ModuleUnusable)
-        return QStringLiteral("Son du métronome indisponible\u00a0: un fichier de Norvane manque "
-                              "ou est abîmé. Réinstallez Norvane.");
+        return QStringLiteral("Son du métronome indisponible\u00a0: un fichier manque ou est "
+                              "abîmé. Réinstallez Norvane.");
     return QStringLiteral("Son du métronome indisponible\u00a0: cet ordinateur n'a aucune "
                           "sortie sonore.");
 }

@@ -510,9 +510,9 @@ TEST_P(RuffierUnheard, SaysWhyOnceAndShowsTheBeatsCounted)
 INSTANTIATE_TEST_SUITE_P(
     Outputs, RuffierUnheard,
     ::testing::Values(UnheardRow{"ModuleMissingSoundCard", Unheard::ModuleMissing, "Option1",
-                                 "un fichier de Norvane manque ou est abîmé. Réinstallez Norvane."},
+                                 "un fichier manque ou est abîmé. Réinstallez Norvane."},
                       UnheardRow{"ModuleMissingSpeaker", Unheard::ModuleMissing, "Option2",
-                                 "un fichier de Norvane manque ou est abîmé. Réinstallez Norvane."},
+                                 "un fichier manque ou est abîmé. Réinstallez Norvane."},
                       UnheardRow{"NoAudioOutputSoundCard", Unheard::NoAudioOutput, "Option1",
                                  "cet ordinateur n'a aucune sortie sonore."},
                       UnheardRow{"NoAudioOutputSpeaker", Unheard::NoAudioOutput, "Option2",
