@@ -5,17 +5,19 @@
 #include "tools/ruffier/soundcardoutput.h"
 
 #include <QApplication>
-#include <QAudioDevice>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMediaDevices>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#ifdef Q_OS_WIN
+#include <QAudioDevice>
+#include <QMediaDevices>
+#endif
 
 #include <gtest/gtest.h>
 
@@ -444,8 +446,10 @@ protected:
 TEST_P(RuffierUnheard, SaysWhyOnceAndShowsTheBeatsCounted)
 {
     const UnheardRow &row = GetParam();
+#ifdef Q_OS_WIN
     if (row.unheard == Unheard::NoAudioOutput && !QMediaDevices::audioOutputs().isEmpty())
         GTEST_SKIP() << "this machine has an audio output";
+#endif
     SoundModule &module = row.unheard == Unheard::ModuleMissing ? missing
                                                                 : SoundModule::besideProgram();
     main->registerTool(QStringLiteral("frmRuffier"), [&](ExplanationWindows &e) {
