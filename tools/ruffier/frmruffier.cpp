@@ -36,7 +36,7 @@ QString soundProblemText(SoundProblem problem)
     if (problem == SoundProblem::ModuleUnusable)
         return QStringLiteral("Son du métronome indisponible\u00a0: un fichier manque ou est "
                               "abîmé. Réinstallez Norvane.");
-    return QStringLiteral("Son du métronome indisponible\u00a0: cet ordinateur n'a aucune "
+    return QStringLiteral("Son du métronome indisponible\u00a0: cet ordinateur n'offre aucune "
                           "sortie sonore.");
 }
 

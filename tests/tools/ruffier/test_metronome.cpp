@@ -518,9 +518,9 @@ INSTANTIATE_TEST_SUITE_P(
                       UnheardRow{"ModuleMissingSpeaker", Unheard::ModuleMissing, "Option2",
                                  "un fichier manque ou est abîmé. Réinstallez Norvane."},
                       UnheardRow{"NoAudioOutputSoundCard", Unheard::NoAudioOutput, "Option1",
-                                 "cet ordinateur n'a aucune sortie sonore."},
+                                 "cet ordinateur n'offre aucune sortie sonore."},
                       UnheardRow{"NoAudioOutputSpeaker", Unheard::NoAudioOutput, "Option2",
-                                 "cet ordinateur n'a aucune sortie sonore."}),
+                                 "cet ordinateur n'offre aucune sortie sonore."}),
     [](const auto &info) { return std::string(info.param.name); });
 
 // Where the outputs are heard the window looks as it always has: no count, no message.
