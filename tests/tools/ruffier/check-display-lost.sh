@@ -12,6 +12,8 @@ driver=$1 watch=$2 runs=$3
 for tool in Xvfb pulseaudio pactl; do
   command -v "$tool" >/dev/null || { echo "skipped: $tool is missing (scripts/install-deps.sh --tests)"; exit 77; }
 done
+# A run that fails by a signal is seen by its status: it leaves no core in the build.
+ulimit -c 0
 dir=$(mktemp -d)
 chmod 700 "$dir"
 cleanup() {
