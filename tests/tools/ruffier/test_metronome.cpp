@@ -528,7 +528,9 @@ TEST_F(RuffierMetronome, HeardOutputsShowNoCountAndNoMessage)
 {
     QTest::mouseClick(command1(), Qt::LeftButton);
     ASSERT_TRUE(waitForIdle());
-    EXPECT_FALSE(window->findChild<QLabel *>("lblCompteur")->isVisible());
+    auto *count = window->findChild<QLabel *>("lblCompteur");
+    ASSERT_NE(count, nullptr);
+    EXPECT_FALSE(count->isVisible());
     EXPECT_FALSE(window->findChild<QLabel *>("lblMessage")->isVisible());
 }
 
