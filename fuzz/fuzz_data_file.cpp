@@ -1,6 +1,5 @@
 // The two data files are edited by hand in any editor: whatever bytes they hold, reading them
 // and walking the lists must never crash.
-#include "engine/resulttext.h"
 #include "tools/reference/engine/conversion.h"
 #include "tools/reference/engine/conversionlist.h"
 #include "tools/reference/engine/datafile.h"
@@ -71,10 +70,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             // The text the window writes from the value.
             const auto converted = conversion::convertir(conversions.field(i, ConversionList::Name),
                                                          factor, direction);
-            const auto result = converted ? ArrondiSansEspace(converted->value) : std::nullopt;
+            const auto *result = std::get_if<conversion::Converted>(&converted);
             if (result
-                && (result->contains(QLatin1String("inf"))
-                    || result->contains(QLatin1String("nan"))))
+                && (result->shown.contains(QLatin1String("inf"))
+                    || result->shown.contains(QLatin1String("nan"))))
                 std::abort();
         }
     }

@@ -24,6 +24,9 @@ inline constexpr DesignedControl MassUnit{"Label1", "mg", {4080, 840, 1695, 375}
 inline constexpr DesignedControl MolarField{"Text2", "", {3000, 1920, 975, 375}};
 inline constexpr DesignedControl MolarUnit{"Label2", "mM", {4080, 1920, 1695, 375}};
 
+// Why a typed value was not converted, beneath the boxes; hidden while there is nothing to say.
+inline constexpr DesignedControl Message{"lblMessage", "", {3000, 2415, 2250, 795}};
+
 // Every frame of the turning arrow, Image1(i), lies here between the two boxes.
 inline constexpr QRect ArrowFrame{3360, 1320, 480, 480};
 

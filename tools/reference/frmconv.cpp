@@ -6,6 +6,7 @@
 #include "forms/fieldnavigation.h"
 #include "forms/fonts.h"
 #include "forms/forms.h"
+#include "forms/messageline.h"
 #include "forms/twips.h"
 #include "tools/reference/convlayout.h"
 #include "tools/reference/recordmodel.h"
@@ -75,6 +76,7 @@ FrmConv::FrmConv(ExplanationWindows &explanations, const QString &dataDirectory)
     m_massUnit = unitLabel(convlayout::MassUnit);
     m_molarField = valueBox(convlayout::MolarField, convlayout::MolarUnit);
     m_molarUnit = unitLabel(convlayout::MolarUnit);
+    m_message = forms::messageLine(c, convlayout::Message);
 
     for (int i = 0; i < FrameCount; ++i) {
         auto *image = new QLabel(c);
@@ -94,8 +96,14 @@ FrmConv::FrmConv(ExplanationWindows &explanations, const QString &dataDirectory)
 
     connect(m_measurements->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &FrmConv::chooseMeasurement);
-    for (QLineEdit *box : {m_massField, m_molarField})
-        connect(box, &QLineEdit::textChanged, this, &FrmConv::summaryChanged);
+    for (QLineEdit *box : {m_massField, m_molarField}) {
+        connect(box, &QLineEdit::textChanged, this, [this] {
+            showReadings();
+            emit summaryChanged();
+        });
+        // A reason given for the value typed before goes as soon as the value changes.
+        connect(box, &QLineEdit::textEdited, this, [this] { m_message->clear(); });
+    }
     new FieldNavigation(
         {m_massField, m_molarField},
         [this](int index, FieldNavigation::Direction) {
@@ -130,6 +138,7 @@ void FrmConv::chooseMeasurement()
     m_massField->setEnabled(true);
     m_molarField->setEnabled(true);
     m_converted.reset();
+    m_message->clear();
     m_massField->clear();
     m_molarField->clear();
 }
@@ -139,26 +148,36 @@ void FrmConv::convert(conversion::Direction direction)
     const bool toMolar = direction == conversion::Direction::MassToMolar;
     QLineEdit *from = toMolar ? m_massField : m_molarField;
     QLineEdit *to = toMolar ? m_molarField : m_massField;
-    const std::optional<conversion::Converted> converted = conversion::convertir(from->text(),
-                                                                                 Facteur,
-                                                                                 direction);
-    const std::optional<QString> result = converted ? ArrondiSansEspace(converted->value)
-                                                    : std::nullopt;
-    if (!result) {
-        // No number can be given: the other box must not keep a value that belongs to an
-        // earlier entry. The focus stays here so that the entry can be corrected.
-        to->clear();
+    const auto outcome = conversion::convertir(from->text(), Facteur, direction);
+    if (const auto *problem = std::get_if<conversion::Problem>(&outcome)) {
+        // No number can be given: the other box must not keep a value that an earlier
+        // conversion wrote there. A value the user typed into it stays. The focus stays here
+        // so that the entry can be corrected.
+        const bool toHoldsResult = m_converted && m_converted->direction == direction
+                                   && to->text() == m_converted->result;
+        m_converted.reset();
+        if (toHoldsResult)
+            to->clear();
+        m_message->setText(conversion::problemText(*problem));
+        showReadings();
+        emit summaryChanged();
         return;
     }
+    const conversion::Converted &converted = std::get<conversion::Converted>(outcome);
     const QModelIndexList selected = m_measurements->selectionModel()->selectedIndexes();
     m_converted = Converted{selected.isEmpty() ? QString()
                                                : shownText(m_list->field(selected.first().row(),
                                                                          ConversionList::Name)),
-                            direction, from->text(), *result, converted->typed};
+                            direction, from->text(), converted.shown, converted.typed};
+    m_message->clear();
     // The focus first, then the value: a screen reader told of a caret move in a field before
     // its focus takes the field for one it knew already, and never says its caption.
     to->setFocus(Qt::OtherFocusReason);
-    to->setText(*result);
+    to->setText(converted.shown);
+    // The box may already have shown this value (Enter again after a retyped value that reads
+    // the same): the summary holds again all the same.
+    showReadings();
+    emit summaryChanged();
 
     // A new conversion starts the arrow afresh, even in the middle of a turn.
     for (QLabel *image : m_frames)
@@ -167,6 +186,23 @@ void FrmConv::convert(conversion::Direction direction)
     Sens = toMolar ? 1 : -1;
     AfficherFleche();
     m_timer->start();
+}
+
+void FrmConv::showReadings()
+{
+    const bool holds = summary().has_value();
+    const bool toMolar = m_converted
+                         && m_converted->direction == conversion::Direction::MassToMolar;
+    QLineEdit *to = toMolar ? m_molarField : m_massField;
+    QLineEdit *from = toMolar ? m_massField : m_molarField;
+    std::optional<Reading> reading;
+    if (holds) {
+        const QString fromUnit = (toMolar ? m_massUnit : m_molarUnit)->text();
+        reading = conversion::reading(*m_converted->typedValue, fromUnit, Facteur,
+                                      m_converted->direction);
+    }
+    forms::showReading(to, reading);
+    forms::showReading(from, std::nullopt);
 }
 
 std::optional<Summary> FrmConv::summary() const
@@ -185,12 +221,16 @@ std::optional<Summary> FrmConv::summary() const
         return std::nullopt;
     const QString fromUnit = (toMolar ? m_massUnit : m_molarUnit)->text();
     const QString toUnit = (toMolar ? m_molarUnit : m_massUnit)->text();
-    return Summary{QStringLiteral("Conversion moles <-> grammes"),
-                   {summary::line(QStringLiteral("Dosage"), m_converted->measurement),
-                    summary::line(QStringLiteral("Valeur saisie"), summary::number(*typed),
-                                  fromUnit),
-                    summary::line(QStringLiteral("Valeur convertie"),
-                                  summary::number(m_converted->result), toUnit)}};
+    QStringList lines{summary::line(QStringLiteral("Dosage"), m_converted->measurement),
+                      summary::line(QStringLiteral("Valeur saisie"), summary::number(*typed),
+                                    fromUnit),
+                      summary::withReading(summary::line(QStringLiteral("Valeur convertie"),
+                                                         summary::number(m_converted->result),
+                                                         toUnit),
+                                           conversion::reading(*typed, fromUnit, Facteur,
+                                                               m_converted->direction))};
+    lines += summary::sourceLines(conversion::sources(m_converted->measurement, Facteur));
+    return Summary{QStringLiteral("Conversion moles <-> grammes"), lines};
 }
 
 QLabel *FrmConv::frame(int index) const

@@ -11,6 +11,7 @@
 #include <optional>
 
 class ExplanationWindows;
+class MessageLine;
 class QLabel;
 class QLineEdit;
 class QListView;
@@ -43,6 +44,9 @@ private:
 
     void chooseMeasurement();
     void convert(conversion::Direction direction);
+    // The converted box says what its value is made of while the summary holds; no box
+    // says anything otherwise.
+    void showReadings();
     // Shows frame Etape and hides frame Etape - Sens, the one shown before it.
     void AfficherFleche();
     void step();
@@ -54,6 +58,7 @@ private:
     QLineEdit *m_molarField = nullptr;
     QLabel *m_massUnit = nullptr;
     QLabel *m_molarUnit = nullptr;
+    MessageLine *m_message = nullptr;
     std::array<QLabel *, FrameCount> m_frames{};
     QTimer *m_timer = nullptr;
     std::optional<Converted> m_converted;

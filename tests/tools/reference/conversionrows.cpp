@@ -1,9 +1,13 @@
 #include "forms/childwindow.h"
 #include "tests/common/filling.h"
+#include "tests/common/guihelpers.h"
 #include "tests/common/keytable.h"
 #include "tests/common/sharedrows.h"
 #include "tests/common/windowinput.h"
 #include "tools/reference/frmconv.h"
+
+#include <QLineEdit>
+#include <QTest>
 
 // The rows of the conversion window in the suites shared by every tool.
 namespace {
@@ -81,28 +85,75 @@ void fillConversionBackwards(ChildWindow *w)
     enterIn(w, "Text2");
 }
 
+// A converted value retyped as the same number, and Enter there gives back the value typed
+// first: both boxes hold a conversion again, though the first box's text did not change.
+void fillConversionRetypedAndBack(ChildWindow *w)
+{
+    pickRow(w, "List1(0)", 0);
+    type(w, "Text1", "2");
+    enterIn(w, "Text1");
+    QLineEdit *molar = field(w, "Text2");
+    ASSERT_NE(molar, nullptr);
+    QTest::keyClick(molar, Qt::Key_A, Qt::ControlModifier);
+    typeText(molar, "11,1");
+    enterIn(w, "Text2");
+}
+
 // The lines as a French record writes them, whatever the regional settings.
 const Rows<SummaryRow> Summaries(
-    "frmConv", {
-                   {"conversion",
-                    "mnuConversions",
-                    "frmConv",
-                    fillConversion,
-                    {"Conversion moles <-> grammes - 23/12/2026", "Dosage\u00a0: Glucose <sang>",
-                     "Valeur saisie\u00a0: 1,8 g/l", "Valeur convertie\u00a0: 9,99 mmol/l"}},
-                   // 300 µmol/l ÷ 5.948 = 50.437…
-                   {"conversion_backwards",
-                    "mnuConversions",
-                    "frmConv",
-                    fillConversionBackwards,
-                    {"Conversion moles <-> grammes - 23/12/2026", "Dosage\u00a0: Acide urique",
-                     "Valeur saisie\u00a0: 300 µmol/l", "Valeur convertie\u00a0: 50,43 mg/l"}},
-               });
+    "frmConv",
+    {
+        {"conversion",
+         "mnuConversions",
+         "frmConv",
+         fillConversion,
+         {"Conversion moles <-> grammes - 23/12/2026", "Dosage\u00a0: Glucose <sang>",
+          "Valeur saisie\u00a0: 1,8 g/l",
+          "Valeur convertie\u00a0: 9,99 mmol/l, 1,8 g/l × 5,55 (facteur de Conv.txt)",
+          "Sources\u00a0: Conversion\u00a0: valeur molaire = valeur en masse × 5,55, facteur du "
+          "dosage «\u00a0Glucose <sang>\u00a0» dans le fichier Conv.txt.",
+          "Limites\u00a0: Conversion\u00a0: résultat coupé au centième, sans arrondi\u00a0; "
+          "facteur du fichier de ce poste, qui a pu être modifié."}},
+        // 300 µmol/l ÷ 5.948 = 50.437…
+        {"conversion_backwards",
+         "mnuConversions",
+         "frmConv",
+         fillConversionBackwards,
+         {"Conversion moles <-> grammes - 23/12/2026", "Dosage\u00a0: Acide urique",
+          "Valeur saisie\u00a0: 300 µmol/l",
+          "Valeur convertie\u00a0: 50,43 mg/l, 300 µmol/l ÷ 5,948 (facteur de Conv.txt)",
+          "Sources\u00a0: Conversion\u00a0: valeur molaire = valeur en masse × 5,948, facteur "
+          "du dosage «\u00a0Acide urique\u00a0» dans le fichier Conv.txt.",
+          "Limites\u00a0: Conversion\u00a0: résultat coupé au centième, sans arrondi\u00a0; "
+          "facteur du fichier de ce poste, qui a pu être modifié."}},
+        // 11,1 mmol/l ÷ 5,55 = 2: the first box shows it already.
+        {"conversion_retyped_and_back",
+         "mnuConversions",
+         "frmConv",
+         fillConversionRetypedAndBack,
+         {"Conversion moles <-> grammes - 23/12/2026", "Dosage\u00a0: Glucose <sang>",
+          "Valeur saisie\u00a0: 11,1 mmol/l",
+          "Valeur convertie\u00a0: 2 g/l, 11,1 mmol/l ÷ 5,55 (facteur de Conv.txt)",
+          "Sources\u00a0: Conversion\u00a0: valeur molaire = valeur en masse × 5,55, facteur du "
+          "dosage «\u00a0Glucose <sang>\u00a0» dans le fichier Conv.txt.",
+          "Limites\u00a0: Conversion\u00a0: résultat coupé au centième, sans arrondi\u00a0; "
+          "facteur du fichier de ce poste, qui a pu être modifié."}},
+    });
 
 const Rows<StaleRow> Stale("frmConv",
                            {
                                {"conversion_value_retyped", "mnuConversions", "frmConv",
                                 fillConversion, [](ChildWindow *w) { type(w, "Text2", "1"); }},
+                               // Once converted as 0, and reported as « 0 g/l » typed.
+                               {"conversion_unreadable_value_entered", "mnuConversions", "frmConv",
+                                fillConversion,
+                                [](ChildWindow *w) {
+                                    QLineEdit *mass = field(w, "Text1");
+                                    ASSERT_NE(mass, nullptr);
+                                    QTest::keyClick(mass, Qt::Key_A, Qt::ControlModifier);
+                                    typeText(mass, "abc");
+                                    enterIn(w, "Text1");
+                                }},
                            });
 
 const Rows<DataFileRow> Data("frmConv", {{"frmConv", "Conv.txt", ConvFile,

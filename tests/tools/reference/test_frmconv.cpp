@@ -1,11 +1,16 @@
 #include "explain/explanationwindows.h"
 #include "forms/childwindow.h"
+#include "forms/messageline.h"
 #include "forms/twips.h"
 #include "tests/common/listedtexts.h"
 #include "tests/tools/reference/datawindowfixture.h"
+#include "tools/reference/convlayout.h"
+#include "tools/reference/engine/conversion.h"
 #include "tools/reference/frmconv.h"
 #include "tools/reference/texts.h"
 
+#include <QAccessible>
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -79,7 +84,9 @@ protected:
         massUnit = window->findChild<QLabel *>("Label1");
         molarUnit = window->findChild<QLabel *>("Label2");
         timer = window->findChild<QTimer *>("Timer1");
-        ASSERT_TRUE(mass && molar && massUnit && molarUnit && timer);
+        message = window->findChild<MessageLine *>("lblMessage");
+        copy = main->findChild<QAction *>("mnuCopier");
+        ASSERT_TRUE(mass && molar && massUnit && molarUnit && timer && message && copy);
     }
 
     void choose(int row)
@@ -112,6 +119,8 @@ protected:
     QLabel *massUnit = nullptr;
     QLabel *molarUnit = nullptr;
     QTimer *timer = nullptr;
+    MessageLine *message = nullptr;
+    QAction *copy = nullptr;
 };
 
 TEST_F(FrmConvTest, OpensWithItsLayoutAndInstructions)
@@ -241,7 +250,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ConversionCase{"decimal_comma", Unite, true, "1,10", Qt::Key_Return, "6.1"},
                       ConversionCase{"decimal_comma_in_molar", Unite, false, "6,1", Qt::Key_Down,
                                      "1.09"},
-                      ConversionCase{"no_number_is_zero", Unite, false, "abc", Qt::Key_Return, "0"}),
+                      ConversionCase{"zero", Unite, true, "0", Qt::Key_Return, "0"}),
     [](const ::testing::TestParamInfo<ConversionCase> &info) {
         return std::string(info.param.name);
     });
@@ -280,30 +289,160 @@ TEST_F(FrmConvTest, OtherKeysDoNotConvert)
     EXPECT_FALSE(timer->isActive());
 }
 
-TEST_F(FrmConvTest, OverflowEmptiesTheOtherBoxAndKeepsTheFocus)
+// --- A value that cannot be converted ---------------------------------------------------------
+
+struct UnusableCase
+{
+    const char *name;
+    int measurement;
+    bool fromMass;
+    const char *typed;
+    conversion::Problem problem;
+};
+
+class FrmConvUnusable : public FrmConvTest, public ::testing::WithParamInterface<UnusableCase>
+{};
+
+// No concentration is shown that the value typed does not give, and the window says why, in
+// French; the focus stays where the value can be corrected.
+TEST_P(FrmConvUnusable, SaysWhyAndConvertsNothing)
+{
+    const UnusableCase &row = GetParam();
+    open();
+    choose(row.measurement);
+    QLineEdit *from = row.fromMass ? mass : molar;
+    QLineEdit *to = row.fromMass ? molar : mass;
+    typeAndPress(from, row.typed, Qt::Key_Return);
+    EXPECT_EQ(to->text(), "");
+    EXPECT_EQ(message->text(), conversion::problemText(row.problem));
+    EXPECT_TRUE(message->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), from);
+    EXPECT_EQ(shownFrames(), QList<int>());
+    EXPECT_FALSE(timer->isActive());
+    EXPECT_EQ(window->summary(), std::nullopt);
+    EXPECT_FALSE(copy->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, FrmConvUnusable,
+    ::testing::Values(
+        // Converted as 0 before, and reported as « Valeur saisie : 0 g/l ».
+        UnusableCase{"letters", Unite, true, "abc", conversion::Problem::Unreadable},
+        UnusableCase{"letters_in_molar", Unite, false, "abc", conversion::Problem::Unreadable},
+        // Read as 12 before.
+        UnusableCase{"value_and_unit", Creatinine, true, "12 mg", conversion::Problem::Unreadable},
+        UnusableCase{"negative", Unite, true, "-1", conversion::Problem::Negative},
+        UnusableCase{"empty", Unite, false, "", conversion::Problem::Empty},
+        UnusableCase{"too_large", Unite, true, "1E300", conversion::Problem::TooLarge},
+        UnusableCase{"factor_not_a_number", Casse, true, "5", conversion::Problem::NoFactor},
+        UnusableCase{"factor_not_a_number_in_molar", Casse, false, "5",
+                     conversion::Problem::NoFactor}),
+    [](const ::testing::TestParamInfo<UnusableCase> &info) { return std::string(info.param.name); });
+
+// The converted value belonged to the value typed before: it goes. A value the user typed into
+// the other box is theirs, and stays.
+TEST_F(FrmConvTest, AnUnusableValueTakesAwayTheConversionButNotWhatWasTyped)
 {
     open();
     choose(Unite);
     typeAndPress(mass, "1", Qt::Key_Return);
     ASSERT_EQ(molar->text(), "5.55");
-    // A value too large for the arithmetic: the old result must not stay beside it.
-    molar->clear();
-    typeAndPress(molar, "1E300", Qt::Key_Return);
-    EXPECT_EQ(mass->text(), "");
-    EXPECT_EQ(QApplication::focusWidget(), molar);
+    erase(mass);
+    typeAndPress(mass, "abc", Qt::Key_Return);
+    EXPECT_EQ(molar->text(), "");
+
+    typeAndPress(molar, "7", Qt::Key_Tab);
+    erase(mass);
+    typeAndPress(mass, "-2", Qt::Key_Return);
+    EXPECT_EQ(molar->text(), "7");
+    EXPECT_EQ(message->text(), conversion::problemText(conversion::Problem::Negative));
 }
 
-TEST_F(FrmConvTest, FactorThatIsNotANumberWritesNothing)
+TEST_F(FrmConvTest, TheReasonGoesWithTheValueItWasGivenFor)
 {
     open();
-    choose(Casse);
-    for (QLineEdit *box : {mass, molar}) {
-        typeAndPress(box, "5", Qt::Key_Return);
-        EXPECT_EQ((box == mass ? molar : mass)->text(), "");
-        EXPECT_EQ(QApplication::focusWidget(), box);
-    }
-    EXPECT_EQ(shownFrames(), QList<int>());
-    EXPECT_FALSE(timer->isActive());
+    choose(Unite);
+    typeAndPress(mass, "abc", Qt::Key_Return);
+    ASSERT_TRUE(message->isVisible());
+    QTest::keyClick(mass, Qt::Key_Backspace);
+    EXPECT_FALSE(message->isVisible()) << "the value is being corrected";
+
+    typeAndPress(mass, "x", Qt::Key_Return);
+    ASSERT_TRUE(message->isVisible());
+    erase(mass);
+    typeAndPress(mass, "1", Qt::Key_Return);
+    EXPECT_EQ(molar->text(), "5.55");
+    EXPECT_FALSE(message->isVisible()) << "converted";
+
+    typeAndPress(molar, "z", Qt::Key_Return);
+    ASSERT_TRUE(message->isVisible());
+    choose(Creatinine);
+    EXPECT_FALSE(message->isVisible()) << "another measurement";
+}
+
+// The reason sits under the boxes, inside the window, over no other control.
+TEST_F(FrmConvTest, TheReasonHasItsOwnPlaceInTheWindow)
+{
+    open();
+    EXPECT_EQ(message->geometry(), twipsRect(convlayout::Message.twips));
+    EXPECT_TRUE(window->client()->rect().contains(message->geometry()));
+    for (QWidget *control : std::initializer_list<QWidget *>{list, mass, molar, massUnit, molarUnit})
+        EXPECT_FALSE(message->geometry().intersects(control->geometry()))
+            << control->objectName().toStdString();
+    EXPECT_EQ(message->textFormat(), Qt::PlainText);
+    EXPECT_FALSE(message->isVisible()) << "nothing to say yet";
+}
+
+// --- What the converted value is made of ------------------------------------------------------
+
+QString description(QWidget *box)
+{
+    return QAccessible::queryAccessibleInterface(box)->text(QAccessible::Description);
+}
+
+// Said by a screen reader after the value when Tab reaches the box, and shown as its tooltip,
+// while both boxes hold the conversion.
+TEST_F(FrmConvTest, TheConvertedBoxSaysWhatItsValueIsMadeOf)
+{
+    open();
+    choose(Unite);
+    typeAndPress(mass, "1,8", Qt::Key_Return);
+    ASSERT_EQ(molar->text(), "9.99");
+    EXPECT_EQ(description(molar), "1,8 g/l × 5,55 (facteur de Conv.txt)");
+    EXPECT_EQ(molar->toolTip(), description(molar));
+    EXPECT_EQ(description(mass), "");
+
+    QTest::keyClick(molar, Qt::Key_Return);
+    ASSERT_EQ(mass->text(), "1.8");
+    EXPECT_EQ(description(mass), "9,99 mmol/l ÷ 5,55 (facteur de Conv.txt)");
+    EXPECT_EQ(description(molar), "");
+
+    // Typed since: the value is no longer the conversion's.
+    typeAndPress(molar, "1", Qt::Key_Tab);
+    EXPECT_EQ(description(mass), "");
+    EXPECT_EQ(mass->toolTip(), "");
+}
+
+// --- The summary follows each conversion ------------------------------------------------------
+
+// Enter in a converted box retyped as the same number gives back the value already shown in
+// the other box: the conversion holds again, and the copy command with it.
+TEST_F(FrmConvTest, ConvertingBackToTheValueShownGivesTheCopyCommandBack)
+{
+    open();
+    choose(Unite);
+    typeAndPress(mass, "2", Qt::Key_Return);
+    ASSERT_EQ(molar->text(), "11.1");
+    ASSERT_TRUE(copy->isEnabled());
+    erase(molar);
+    typeAndPress(molar, "11,1", Qt::Key_Return);
+    ASSERT_EQ(mass->text(), "2");
+    EXPECT_TRUE(copy->isEnabled());
+    ASSERT_TRUE(window->summary().has_value());
+    EXPECT_EQ(window->summary()->lines.mid(1, 2),
+              QStringList({"Valeur saisie\u00a0: 11,1 mmol/l",
+                           "Valeur convertie\u00a0: 2 g/l, 11,1 mmol/l ÷ 5,55 (facteur de "
+                           "Conv.txt)"}));
 }
 
 TEST_F(FrmConvTest, ArrowTurnsDownThroughItsFiveFramesThenDisappears)
