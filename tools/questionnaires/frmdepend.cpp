@@ -7,6 +7,7 @@
 #include "forms/shapes.h"
 #include "tools/questionnaires/dependlayout.h"
 #include "tools/questionnaires/dependtexts.h"
+#include "tools/questionnaires/engine/questionnairereadings.h"
 #include "tools/questionnaires/outline.h"
 
 #include <QGroupBox>
@@ -135,9 +136,10 @@ std::optional<Summary> FrmDepend::summary() const
     const std::optional<int> total = m_test.total();
     if (!total)
         return std::nullopt;
-    QStringList lines{summary::line(QStringLiteral("Score"), texteSigne(std::int64_t(*total)),
-                                    QStringLiteral("/ 11")),
-                      summary::line(QStringLiteral("Lecture"), Fagerstrom::lecture(*total)),
+    QStringList lines{summary::withReading(summary::line(QStringLiteral("Score"),
+                                                         texteSigne(std::int64_t(*total)),
+                                                         QStringLiteral("/ 11")),
+                                           fagerstromReading(*total)),
                       QStringLiteral("Réponses") + summary::Space + QLatin1Char(':')};
     const std::vector<Question> &list = questions();
     for (int q = 0; q < int(list.size()); ++q) {
@@ -152,6 +154,7 @@ std::optional<Summary> FrmDepend::summary() const
                      + QString::number(*points)
                      + (*points > 1 ? QStringLiteral(" points)") : QStringLiteral(" point)")));
     }
+    lines += summary::sourceLines(fagerstromSources());
     return Summary{QStringLiteral("Test de dépendance à la nicotine (Fagerström)"), lines};
 }
 
@@ -163,5 +166,7 @@ void FrmDepend::VerifierReponses()
 
 void FrmDepend::CalculerScore()
 {
-    outline::writeScore(m_score, texteSigne(std::int64_t(m_test.CalculerScore())));
+    const int total = m_test.CalculerScore();
+    outline::writeScore(m_score, texteSigne(std::int64_t(total)));
+    forms::showReading(m_scoreBox, fagerstromReading(total));
 }

@@ -78,38 +78,47 @@ void fillNicotineLow(ChildWindow *w)
         choose(w, QStringLiteral("Option%1(0)").arg(k).toUtf8().constData());
 }
 
+// The questionnaire's paper and the form this window asks, which end every summary.
+const QStringList Sources{
+    "Sources\u00a0: Questionnaire de Fagerström (8 questions, 0 à 11)\u00a0: Fagerström KO. "
+    "Measuring degree of physical dependence to tobacco smoking with reference to "
+    "individualization of treatment. Addict Behav 1978\u00a0;3\u00a0:235-241. "
+    "doi:10.1016/0306-4603(78)90024-2., L'outil pose les 8 questions du questionnaire de 1978 et "
+    "lit le total par le barème de son explication. Le test de Fagerström d'aujourd'hui en "
+    "compte 6 (0 à 10)\u00a0: Heatherton TF et al. Br J Addict 1991\u00a0;86\u00a0:1119-1127.",
+    "Limites\u00a0: Questionnaire de Fagerström (8 questions, 0 à 11)\u00a0: Ses bandes ne "
+    "valent pas pour le test en 6 questions, ni le total de l'un pour l'autre."};
+
 // The lines as a French record writes them, whatever the regional settings.
 const Rows<SummaryRow> Summaries(
     "frmDepend",
     {
-        {"nicotine",
-         "mnuDépendance",
-         "frmDepend",
-         fillNicotine,
-         {"Test de dépendance à la nicotine (Fagerström) - 23/12/2026", "Score\u00a0: 8 / 11",
-          "Lecture\u00a0: fortement dépendant (7 ou 8)",
-          "Réponses\u00a0:", "1. Nombre de cigarettes\u00a0: de 15 à 25 (1 point)",
-          "2. Taux de nicotine en mg\u00a0: de 0,8 à 1,5 mg (1 point)",
-          "3. Avalez-vous la fumée\u00a0? parfois (1 point)",
-          "4. Fumez-vous le matin\u00a0? oui (1 point)",
-          "5. Fumez-vous dans la demi-heure qui suit le lever\u00a0? oui (1 point)",
-          "6. Laquelle est la meilleure\u00a0? la première (1 point)",
-          "7. Malade, fumez-vous au lit\u00a0? oui (1 point)",
-          "8. Est-ce difficile de ne pas fumer si c'est interdit\u00a0? oui (1 point)"}},
-        {"nicotine_low",
-         "mnuDépendance",
-         "frmDepend",
-         fillNicotineLow,
-         {"Test de dépendance à la nicotine (Fagerström) - 23/12/2026", "Score\u00a0: 2 / 11",
-          "Lecture\u00a0: non ou peu dépendant (de 0 à 4)",
-          "Réponses\u00a0:", "1. Nombre de cigarettes\u00a0: plus de 25 (2 points)",
-          "2. Taux de nicotine en mg\u00a0: - de 0,8 mg (0 point)",
-          "3. Avalez-vous la fumée\u00a0? jamais (0 point)",
-          "4. Fumez-vous le matin\u00a0? non (0 point)",
-          "5. Fumez-vous dans la demi-heure qui suit le lever\u00a0? non (0 point)",
-          "6. Laquelle est la meilleure\u00a0? une autre (0 point)",
-          "7. Malade, fumez-vous au lit\u00a0? non (0 point)",
-          "8. Est-ce difficile de ne pas fumer si c'est interdit\u00a0? non (0 point)"}},
+        {"nicotine", "mnuDépendance", "frmDepend", fillNicotine,
+         QStringList{"Test de dépendance à la nicotine (Fagerström) - 23/12/2026",
+                     "Score\u00a0: 8 / 11, fortement dépendant (7 ou 8) (barème de "
+                     "l'explication du test, 8 questions)",
+                     "Réponses\u00a0:", "1. Nombre de cigarettes\u00a0: de 15 à 25 (1 point)",
+                     "2. Taux de nicotine en mg\u00a0: de 0,8 à 1,5 mg (1 point)",
+                     "3. Avalez-vous la fumée\u00a0? parfois (1 point)",
+                     "4. Fumez-vous le matin\u00a0? oui (1 point)",
+                     "5. Fumez-vous dans la demi-heure qui suit le lever\u00a0? oui (1 point)",
+                     "6. Laquelle est la meilleure\u00a0? la première (1 point)",
+                     "7. Malade, fumez-vous au lit\u00a0? oui (1 point)",
+                     "8. Est-ce difficile de ne pas fumer si c'est interdit\u00a0? oui (1 point)"}
+             + Sources},
+        {"nicotine_low", "mnuDépendance", "frmDepend", fillNicotineLow,
+         QStringList{"Test de dépendance à la nicotine (Fagerström) - 23/12/2026",
+                     "Score\u00a0: 2 / 11, non ou peu dépendant (de 0 à 4) (barème de "
+                     "l'explication du test, 8 questions)",
+                     "Réponses\u00a0:", "1. Nombre de cigarettes\u00a0: plus de 25 (2 points)",
+                     "2. Taux de nicotine en mg\u00a0: - de 0,8 mg (0 point)",
+                     "3. Avalez-vous la fumée\u00a0? jamais (0 point)",
+                     "4. Fumez-vous le matin\u00a0? non (0 point)",
+                     "5. Fumez-vous dans la demi-heure qui suit le lever\u00a0? non (0 point)",
+                     "6. Laquelle est la meilleure\u00a0? une autre (0 point)",
+                     "7. Malade, fumez-vous au lit\u00a0? non (0 point)",
+                     "8. Est-ce difficile de ne pas fumer si c'est interdit\u00a0? non (0 point)"}
+             + Sources},
     });
 
 const Rows<StaleRow> Stale("frmDepend", {});

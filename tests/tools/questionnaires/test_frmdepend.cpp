@@ -296,6 +296,30 @@ TEST_F(FrmDependTest, AChangedAnswerAfterScoringReplacesTheTotalAtOnce)
     EXPECT_EQ(result(), " 2");
 }
 
+// What the total means, after the bands of the test's explanation: spoken after the score when
+// Tab reaches the box, and shown as its tooltip; it follows every change of answer.
+TEST_F(FrmDependTest, TheScoreBoxSaysWhatTheTotalMeans)
+{
+    QLineEdit *box = window->findChild<QLineEdit *>("txtResultat");
+    const auto description = [box] {
+        return QAccessible::queryAccessibleInterface(box)->text(QAccessible::Description);
+    };
+    for (int k = 1; k <= 7; ++k)
+        click(k, k == 1 ? 2 : 1);
+    EXPECT_EQ(description(), "") << "no total yet";
+    click(8, 0);
+    ASSERT_EQ(result(), " 8");
+    const QString scale = " (barème de l'explication du test, 8 questions)";
+    EXPECT_EQ(description(), "fortement dépendant (7 ou 8)" + scale);
+    EXPECT_EQ(box->toolTip(), description());
+    click(8, 1);
+    EXPECT_EQ(description(), "très fortement dépendant (9 ou +)" + scale);
+    click(1, 0);
+    click(2, 0);
+    click(3, 0);
+    EXPECT_EQ(description(), "dépendant (5 ou 6)" + scale);
+}
+
 TEST_F(FrmDependTest, KeyboardAnswersCountLikeClicks)
 {
     answerAll({0, 0, 0, 0, 0, 0, 0, 0});
