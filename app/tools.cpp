@@ -1,18 +1,41 @@
 #include "app/tools.h"
 
 #include "tools/gfr/dfgtool.h"
+#include "tools/gfr/engine/filtrationexamples.h"
+#include "tools/questionnaires/engine/questionnaireexamples.h"
 #include "tools/questionnaires/mmsetool.h"
 #include "tools/questionnaires/nicotinetool.h"
 #include "tools/reference/conversiontool.h"
 #include "tools/reference/dopingtool.h"
+#include "tools/reference/engine/conversionexamples.h"
 #include "tools/renal/clearancetool.h"
+#include "tools/renal/engine/clearanceexamples.h"
+#include "tools/ruffier/engine/ruffierexamples.h"
 #include "tools/ruffier/ruffiertool.h"
+#include "tools/weight/engine/weightexamples.h"
 #include "tools/weight/weighttool.h"
+
+namespace {
+
+// A tool with the worked examples of its engine, which « Vérifier les calculs » shows.
+ToolDescriptor withExamples(ToolDescriptor tool, ToolDescriptor::WorkedExamples examples)
+{
+    tool.workedExamples = examples;
+    return tool;
+}
+
+} // namespace
 
 // A tool is added with its header above and its call below; the menu place and closing rank
 // are in the descriptors, so the order of this list means nothing.
 std::vector<ToolDescriptor> programTools()
 {
-    return {weightTool(), conversionTool(), clearanceTool(), nicotineTool(),
-            dopingTool(), mmseTool(),       ruffierTool(),   filtrationTool()};
+    return {withExamples(weightTool(), weightWorkedExamples),
+            withExamples(conversionTool(), conversionWorkedExamples),
+            withExamples(clearanceTool(), clearanceWorkedExamples),
+            withExamples(nicotineTool(), fagerstromWorkedExamples),
+            dopingTool(),
+            withExamples(mmseTool(), mmseWorkedExamples),
+            withExamples(ruffierTool(), ruffier::ruffierWorkedExamples),
+            withExamples(filtrationTool(), gfr::filtrationWorkedExamples)};
 }

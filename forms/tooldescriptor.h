@@ -1,8 +1,11 @@
 #pragma once
 
+#include "engine/workedexample.h"
+
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 class ChildWindow;
 class ExplanationWindows;
@@ -12,6 +15,8 @@ class ExplanationWindows;
 struct ToolDescriptor
 {
     using Factory = std::function<ChildWindow *(ExplanationWindows &explanations)>;
+    // The tool's formulas computed again on their worked examples, at each call.
+    using WorkedExamples = std::vector<WorkedExample> (*)();
 
     QString windowName;  // the window's objectName, "frmPoids"
     QString caption;     // its command in "&Choisir", "&Poids"
@@ -22,4 +27,7 @@ struct ToolDescriptor
     // Its section of the program's help, in the help's markup from its <h4> heading on; the
     // help lists the sections in menu order between its general part and the data files.
     QString help;
+    // The rows « ? > Vérifier les calculs » shows for this tool; none for a tool without a
+    // formula.
+    WorkedExamples workedExamples = nullptr;
 };

@@ -96,6 +96,11 @@ step "Aide : ouverte au clavier" "Aide de Norvane | Aide lecture seule texte | N
   F10 Right Right Return
 step "Aide : ligne suivante" "Chaque outil" Down
 step "Aide : Echap la ferme, retour à l'outil" "Débit de filtration glomérulaire" Escape
-step "A propos : ses textes dits" "C'est génial | Kelmora" F10 Right Right Down Return
+step "Vérifier les calculs : le décompte d'abord" "Vérifier les calculs | donnent la valeur attendue" \
+  F10 Right Right Down Return
+step "Vérifier les calculs : la première ligne du tableau" "Poids et obésité | vérifié" Tab
+step "Vérifier les calculs : la ligne suivante" "vérifié" Down
+step "Vérifier les calculs : Echap le ferme" "Débit de filtration glomérulaire" Escape
+step "A propos : ses textes dits" "C'est génial | Kelmora" F10 Right Right Down Down Return
 step "A propos : Echap le ferme" "Débit de filtration glomérulaire" Escape
 step "Ctrl+F4 ferme l'outil" "?" ctrl+F4

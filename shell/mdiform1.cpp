@@ -7,6 +7,7 @@
 #include "forms/twips.h"
 #include "shell/frmabout.h"
 #include "shell/frmaide.h"
+#include "shell/frmverifier.h"
 #include "shell/mainlayout.h"
 
 #include <QApplication>
@@ -72,17 +73,22 @@ MDIForm1::~MDIForm1()
     }
 }
 
-void MDIForm1::buildMenus()
+std::vector<MDIForm1::Tool *> MDIForm1::toolsInMenuOrder()
 {
-    QMenu *choose = menuBar()->addMenu(QStringLiteral("&Choisir"));
-    choose->setObjectName(QStringLiteral("mnuChoisir"));
     std::vector<Tool *> byPlace;
     for (Tool &t : m_tools)
         byPlace.push_back(&t);
     std::stable_sort(byPlace.begin(), byPlace.end(), [](const Tool *a, const Tool *b) {
         return a->descriptor.menuPlace < b->descriptor.menuPlace;
     });
-    for (Tool *t : byPlace) {
+    return byPlace;
+}
+
+void MDIForm1::buildMenus()
+{
+    QMenu *choose = menuBar()->addMenu(QStringLiteral("&Choisir"));
+    choose->setObjectName(QStringLiteral("mnuChoisir"));
+    for (Tool *t : toolsInMenuOrder()) {
         t->action = choose->addAction(t->descriptor.caption);
         t->action->setObjectName(t->descriptor.actionName);
         t->action->setEnabled(bool(t->descriptor.factory));
@@ -112,6 +118,9 @@ void MDIForm1::buildMenus()
     QAction *help = what->addAction(QStringLiteral("&Aide"));
     help->setObjectName(QStringLiteral("mnuAide"));
     connect(help, &QAction::triggered, this, &MDIForm1::showHelp);
+    QAction *check = what->addAction(QStringLiteral("&Vérifier les calculs"));
+    check->setObjectName(QStringLiteral("mnuVerifier"));
+    connect(check, &QAction::triggered, this, &MDIForm1::showSelfTest);
     QAction *about = what->addAction(QStringLiteral("A &propos de ..."));
     about->setObjectName(QStringLiteral("mnuAbout"));
     connect(about, &QAction::triggered, this, &MDIForm1::showAbout);
@@ -325,6 +334,26 @@ void MDIForm1::showHelp()
     }
     m_help->raise();
     m_area->setActiveSubWindow(m_help);
+}
+
+void MDIForm1::showSelfTest()
+{
+    if (!isOpen(m_selfTest)) {
+        // Computed now, in the program as it runs: the tools in the order of their menu.
+        std::vector<WorkedExample> rows;
+        for (const Tool *t : toolsInMenuOrder()) {
+            if (!t->descriptor.workedExamples)
+                continue;
+            const std::vector<WorkedExample> own = t->descriptor.workedExamples();
+            rows.insert(rows.end(), own.begin(), own.end());
+        }
+        auto *selfTest = new FrmVerifier(rows);
+        m_selfTest = selfTest;
+        addChild(selfTest);
+        selfTest->fitTo(m_area->viewport()->size());
+    }
+    m_selfTest->raise();
+    m_area->setActiveSubWindow(m_selfTest);
 }
 
 void MDIForm1::quitWithConfirmation()

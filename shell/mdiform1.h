@@ -51,6 +51,8 @@ public:
 
     void showAbout();
     void showHelp();
+    // « Vérifier les calculs »: every tool's worked examples computed afresh and shown.
+    void showSelfTest();
     // "Quitter": asks, and on OK ends the program at once.
     void quitWithConfirmation();
     // "Copier le compte rendu": the active tool's summary on the clipboard, as plain text and
@@ -68,6 +70,8 @@ private:
         QPointer<ChildWindow> open;
     };
 
+    // The tools by increasing menu place.
+    std::vector<Tool *> toolsInMenuOrder();
     void buildMenus();
     // F10, Ctrl+F4, and the focus that moves on when a child window closes.
     void buildKeys();
@@ -83,6 +87,7 @@ private:
     std::vector<Tool> m_tools; // in closing order
     QPointer<ChildWindow> m_about;
     QPointer<ChildWindow> m_help;
+    QPointer<ChildWindow> m_selfTest;
     // The tools' sections of the help, in menu order.
     QStringList m_helpSections;
     std::function<void()> m_terminate;

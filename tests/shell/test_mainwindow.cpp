@@ -195,7 +195,8 @@ TEST_F(MainWindowTest, MenusHaveTheirCaptionsInOrderWithoutShortcuts)
         what.append(a->objectName() + QLatin1Char('=') + a->text());
         EXPECT_TRUE(a->shortcut().isEmpty()) << a->text().toStdString();
     }
-    EXPECT_EQ(what, QStringList({"mnuAide=&Aide", "mnuAbout=A &propos de ..."}));
+    EXPECT_EQ(what, QStringList({"mnuAide=&Aide", "mnuVerifier=&Vérifier les calculs",
+                                 "mnuAbout=A &propos de ..."}));
 }
 
 TEST_F(MainWindowTest, SeparatorCannotBeChosen)

@@ -4,6 +4,7 @@
 #include "tests/common/typography.h"
 #include "tools/gfr/engine/filtrationexamples.h"
 #include "tools/questionnaires/engine/questionnaireexamples.h"
+#include "tools/reference/engine/conversionexamples.h"
 #include "tools/renal/engine/clearanceexamples.h"
 #include "tools/ruffier/engine/ruffierexamples.h"
 #include "tools/weight/engine/weightexamples.h"
@@ -24,10 +25,12 @@ std::vector<WorkedExample> everyRow()
 {
     std::vector<WorkedExample> rows;
     const std::function<std::vector<WorkedExample>()> tools[] = {weightWorkedExamples,
+                                                                 conversionWorkedExamples,
                                                                  clearanceWorkedExamples,
-                                                                 gfr::filtrationWorkedExamples,
+                                                                 fagerstromWorkedExamples,
+                                                                 mmseWorkedExamples,
                                                                  ruffier::ruffierWorkedExamples,
-                                                                 questionnaireWorkedExamples};
+                                                                 gfr::filtrationWorkedExamples};
     for (const auto &tool : tools) {
         const std::vector<WorkedExample> own = tool();
         rows.insert(rows.end(), own.begin(), own.end());

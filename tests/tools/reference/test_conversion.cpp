@@ -1,6 +1,7 @@
 #include "tests/common/coreprinters.h"
 #include "tests/common/typography.h"
 #include "tools/reference/engine/conversion.h"
+#include "tools/reference/engine/conversionexamples.h"
 
 #include <gtest/gtest.h>
 
@@ -150,6 +151,19 @@ TEST(ConversionSources, NameTheFactorAndTheFileItCameFrom)
     EXPECT_TRUE(sources.first().limits.contains("coupé au centième"));
     for (const QString &text : {sources.first().citation, sources.first().limits})
         EXPECT_EQ(testing_support::frenchTypographyFaults(text), QStringList());
+}
+
+TEST(ConversionWorkedExamples, AreTheWindowsWorkedValues)
+{
+    const std::vector<WorkedExample> rows = conversionWorkedExamples();
+    ASSERT_EQ(rows.size(), 4u);
+    QStringList computed;
+    for (const WorkedExample &row : rows) {
+        EXPECT_TRUE(row.passes()) << row.inputs.toStdString();
+        EXPECT_EQ(row.origin, WorkedExample::Origin::ProgramValue);
+        computed.append(row.computed);
+    }
+    EXPECT_EQ(computed, QStringList({"5,55", "1", "0,28", "0"}));
 }
 
 } // namespace

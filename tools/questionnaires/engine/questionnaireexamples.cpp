@@ -37,7 +37,7 @@ QString scoreOf(mmse::Reponse every, bool lastUnmarked)
 
 } // namespace
 
-std::vector<WorkedExample> questionnaireWorkedExamples()
+std::vector<WorkedExample> fagerstromWorkedExamples()
 {
     std::vector<WorkedExample> rows;
     rows.push_back({Nicotine, QStringLiteral("Total"),
@@ -71,7 +71,12 @@ std::vector<WorkedExample> questionnaireWorkedExamples()
                         reading ? reading->text : worked::noResult(),
                         QStringLiteral("explication de l'outil"), Origin::ProgramValue});
     }
+    return rows;
+}
 
+std::vector<WorkedExample> mmseWorkedExamples()
+{
+    std::vector<WorkedExample> rows;
     rows.push_back({Folstein, QStringLiteral("Score"),
                     QStringLiteral("30 items «\u00a0Vrai\u00a0»"), QStringLiteral("30"),
                     scoreOf(mmse::Reponse::Vrai, false), ToolValues, Origin::ProgramValue});
