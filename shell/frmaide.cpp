@@ -42,19 +42,27 @@ Evaluation, elle fait ce que leur section dit plus bas.</p>
 <p>Dans le menu <b>Edition</b>, «&nbsp;Copier le compte rendu&nbsp;» (Ctrl+Maj+C) met le résultat de
 l'outil actif dans le presse-papiers, prêt à coller dans le dossier du patient, en français quels
 que soient les paramètres régionaux&nbsp;: sur la première ligne le nom de l'outil et la date du
-jour en chiffres (jour/mois/année), puis chaque valeur saisie avec son nom et son unité, puis chaque résultat avec
-son unité ou son échelle, les nombres avec la virgule décimale. Les valeurs sont celles que l'outil
-a lues pour son calcul, et le compte rendu dit ce qui a été tapé quand l'outil ne l'a pas pris tel
-quel&nbsp;: la clearance, par exemple, arrondit le poids et la créatinine à l'entier. Le texte se
-colle tel quel dans un éditeur de texte, et mis en forme, la première ligne en gras, dans un
-traitement de texte.</p>
+jour en chiffres (jour/mois/année), puis chaque valeur saisie avec son nom et son unité, puis chaque
+résultat avec son unité ou son échelle, les nombres avec la virgule décimale. Après un résultat qui
+se lit, une virgule puis sa lecture, et entre parenthèses la référence qui la donne&nbsp;: le score
+du test de dépendance à la nicotine, par exemple, est suivi de «&nbsp;fortement dépendant (7 ou 8)
+(barème de l'explication du test, 8 questions)&nbsp;». Les valeurs sont celles que l'outil a lues
+pour son calcul, et le compte rendu dit ce qui a été tapé quand l'outil ne l'a pas pris tel
+quel&nbsp;: la clearance, par exemple, arrondit le poids et la créatinine à l'entier.</p>
+<p>Le compte rendu se termine par une ligne «&nbsp;Sources&nbsp;», qui donne pour chaque formule
+d'où elle vient (auteurs, revue, année et DOI quand la publication en a un, ou le fichier de
+données qui porte le facteur) et la forme que l'outil calcule quand il en existe plusieurs, puis,
+quand une formule ne vaut pas partout, une ligne «&nbsp;Limites&nbsp;» qui dit où elle ne
+s'applique pas. Le texte se colle tel quel dans un éditeur de texte, et mis en forme, la première
+ligne en gras, dans un traitement de texte.</p>
 <p>Le test de dépendance à la nicotine donne le score, sa lecture (de «&nbsp;non ou peu
 dépendant&nbsp;» à «&nbsp;très fortement dépendant&nbsp;») et les huit réponses&nbsp;; le Mini
 Mental Status Evaluation nomme le patient quand l'état civil porte son nom, et donne les items
 échoués, chacun avec son numéro et sa question&nbsp;; Médicaments et dopage donne le médicament
 choisi et ses substances, une par ligne, ce que signifie la mention (J) quand il la porte, et la
 date de mise à jour de la liste&nbsp;; les conversions donnent le dosage, la valeur tapée et la
-valeur convertie, chacune avec son unité&nbsp;; le débit de filtration glomérulaire donne ses deux
+valeur convertie, chacune avec son unité, puis le calcul qui l'a donnée avec le facteur du fichier
+Conv.txt&nbsp;; le débit de filtration glomérulaire donne ses deux
 estimations, chacune avec son stade.</p>
 <p>La commande est grisée tant que l'outil n'a pas de résultat, et quand la fenêtre active n'est pas
 un outil (une explication, l'aide, «&nbsp;A propos de ...&nbsp;»)&nbsp;: un clic dans l'outil la
@@ -62,7 +70,18 @@ rend. Un résultat resté affiché qui ne vient plus des valeurs saisies n'est p
 clearance dont un champ a été effacé, des indices de Ruffier dont un pouls a été retapé sans nouveau
 calcul, une conversion dont une case a été retapée sans Entrée. Dans l'outil Poids, un champ effacé
 ou illisible garde la dernière valeur lue&nbsp;: les résultats affichés en viennent, et le compte
-rendu la donne avec eux, en disant que c'est la dernière valeur lue.</p>)";
+rendu la donne avec eux, en disant que c'est la dernière valeur lue.</p>
+
+<h4>Vérifier les calculs</h4>
+<p>Dans le menu&nbsp;<b>?</b>, «&nbsp;Vérifier les calculs&nbsp;» refait, dans le programme tel qu'il
+tourne, chaque calcul de ses outils&nbsp;: sur les exemples que publient les articles des
+formules, sur les seuils des classifications de part et d'autre de chaque limite, et sur les
+valeurs que les outils ont toujours données. Chaque ligne donne l'outil, la formule, les données,
+la valeur attendue telle que sa source l'écrit, la valeur que le programme calcule, ✓ quand les
+deux sont identiques (✗ sinon), et la source, en disant si la valeur attendue y est imprimée ou
+recalculée à part. La ligne du haut dit combien de calculs donnent la valeur attendue. Tab passe
+de cette ligne au tableau, les flèches d'une ligne ou d'une colonne à l'autre, et Échap ferme la
+fenêtre.</p>)";
 
 // After the tools' sections: the two data files, which two of the tools read.
 const char DataFilesText[] = R"(<h4>Les fichiers de données</h4>

@@ -130,7 +130,8 @@ TEST_F(HelpWindow, GivesEachToolItsSectionInMenuOrder)
         if (block.blockFormat().headingLevel() > 0)
             headings.append(block.text().simplified());
     }
-    QStringList expected{"Norvane : aide", "Au clavier", "Copier le compte rendu"};
+    QStringList expected{"Norvane : aide", "Au clavier", "Copier le compte rendu",
+                         "Vérifier les calculs"};
     for (QAction *command : main->findChild<QMenu *>("mnuChoisir")->actions()) {
         if (!command->isSeparator() && command->objectName() != QLatin1String("mnuQuiter"))
             expected.append(QString(command->text()).remove(QLatin1Char('&')));
@@ -214,6 +215,66 @@ TEST_F(HelpWindow, NamesTheCopyCommandAsTheMenuShowsIt)
     EXPECT_TRUE(section.contains(command)) << section.toStdString();
     EXPECT_TRUE(section.contains(QString(edition->title()).remove('&')));
     EXPECT_TRUE(section.contains(copy->shortcut().toString(QKeySequence::NativeText)));
+}
+
+// What the help says of every summary's closing lines, and of the reading after a result, is
+// what a copied summary shows: the nicotine test's, copied from the menu.
+TEST_F(HelpWindow, SaysHowASummaryGivesItsReadingAndEndsWithItsSources)
+{
+    const QString section = sections()["Copier le compte rendu"];
+    ChildWindow *nicotine = openTool("frmDepend");
+    ASSERT_NE(nicotine, nullptr);
+    for (int k = 1; k <= 8; ++k) {
+        auto *option = nicotine->findChild<QRadioButton *>(QStringLiteral("Option%1(1)").arg(k));
+        ASSERT_NE(option, nullptr);
+        option->setFocus();
+        QTest::keyClick(option, Qt::Key_Space);
+    }
+    const std::optional<Summary> summary = nicotine->summary();
+    ASSERT_TRUE(summary.has_value());
+    const char reading[] = "fortement dépendant (7 ou 8) (barème de l'explication du test, 8 "
+                           "questions)";
+    EXPECT_TRUE(section.contains(said("est suivi de « ") + ' ' + said(reading) + " »"))
+        << section.toStdString();
+    EXPECT_TRUE(summary->lines.first().endsWith(QStringLiteral(", ") + reading))
+        << summary->lines.first().toStdString();
+    EXPECT_TRUE(section.contains(said("Le compte rendu se termine par une ligne «\u00a0Sources"
+                                      "\u00a0»")));
+    EXPECT_TRUE(section.contains(said("une ligne «\u00a0Limites\u00a0»")));
+    ASSERT_GE(summary->lines.size(), 2);
+    EXPECT_TRUE(summary->lines[summary->lines.size() - 2].startsWith("Sources\u00a0: "));
+    EXPECT_TRUE(summary->lines.last().startsWith("Limites\u00a0: "));
+}
+
+// The help names the self-test as the menu shows it, and the keys its window answers.
+TEST_F(HelpWindow, NamesTheSelfTestAsTheMenuShowsIt)
+{
+    auto *check = main->findChild<QAction *>("mnuVerifier");
+    auto *what = main->findChild<QMenu *>("mnuQuoi");
+    ASSERT_TRUE(check && what);
+    const QString section = sections()["Vérifier les calculs"];
+    const QString command = QStringLiteral("Dans le menu %1, « %2 »")
+                                .arg(QString(what->title()).remove('&'),
+                                     QString(check->text()).remove('&'));
+    EXPECT_TRUE(section.contains(command)) << section.toStdString();
+    EXPECT_TRUE(
+        section.contains(said("Tab passe de cette ligne au tableau, les flèches d'une ligne "
+                              "ou d'une colonne à l'autre, et Échap ferme la fenêtre.")));
+}
+
+// Each tool that computes names where its formulas come from in its own section.
+TEST_F(HelpWindow, TheConversionsAndTheNicotineTestNameTheirReferences)
+{
+    const auto all = sections();
+    EXPECT_TRUE(all.at("Dépendance à la nicotine")
+                    .contains(said("Référence\u00a0: Fagerström KO. Measuring degree of physical "
+                                   "dependence to tobacco smoking")));
+    EXPECT_TRUE(all.at("Dépendance à la nicotine").contains("doi:10.1016/0306-4603(78)90024-2"));
+    EXPECT_TRUE(all.at("Conversions")
+                    .contains(said("Référence\u00a0: aucune publication. Chaque dosage porte son "
+                                   "facteur dans le fichier Conv.txt")));
+    for (const char *tool : {"Dépendance à la nicotine", "Conversions"})
+        EXPECT_TRUE(all.at(tool).contains(said("Limites\u00a0:"))) << tool;
 }
 
 // --- The window keys the help names ----------------------------------------------------------

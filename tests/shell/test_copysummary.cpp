@@ -142,6 +142,9 @@ TEST_P(CopySummary, OfTheFilledWindowReachesTheClipboardAsTextAndHtml)
         const QString expected = row.text.join('\n');
         EXPECT_EQ(clipboardText(), expected);
         EXPECT_EQ(frenchTypographyFaults(clipboardText()), QStringList());
+        // Older record software reads the clipboard's Latin-1 text, where a character beyond
+        // Latin-1 (a dash, « ≥ ») would become « ? ».
+        EXPECT_EQ(QString::fromLatin1(clipboardText().toLatin1()), clipboardText());
         // The HTML reads as the same lines, the names typed or read from a file included:
         // markup in them would be lost or taken for formatting if it were not escaped.
         QTextDocument html;
