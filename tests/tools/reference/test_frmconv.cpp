@@ -391,6 +391,15 @@ TEST_F(FrmConvTest, TheReasonHasItsOwnPlaceInTheWindow)
             << control->objectName().toStdString();
     EXPECT_EQ(message->textFormat(), Qt::PlainText);
     EXPECT_FALSE(message->isVisible()) << "nothing to say yet";
+    // Each reason shows whole there.
+    ASSERT_TRUE(message->wordWrap());
+    for (const conversion::Problem problem :
+         {conversion::Problem::Empty, conversion::Problem::Unreadable, conversion::Problem::Negative,
+          conversion::Problem::TooLarge, conversion::Problem::NoFactor}) {
+        message->setText(conversion::problemText(problem));
+        EXPECT_LE(message->heightForWidth(message->width()), message->height())
+            << message->text().toStdString();
+    }
 }
 
 // --- What the converted value is made of ------------------------------------------------------
