@@ -223,9 +223,9 @@ reached() {
       keys Tab
       type_in 10
       keys Return
-      expect_report frmConv "Conversion moles <-> grammes — $today" \
+      expect_report frmConv "Conversion moles <-> grammes - $today" \
         "Dosage$nbsp: Bilirubine totale" "Valeur saisie$nbsp: 10 mg/l" \
-        "Valeur convertie$nbsp: 17,1 µmol/l" ;;
+        "Valeur convertie$nbsp: 17,1 µmol/l, 10 mg/l × 1,71 (facteur de Conv.txt)" ;;
     frmClear)
       expect_report frmClear "Homme, âge 20 ans, poids 70 kg, créatininémie 1 mg/l" \
         "Clearance$nbsp: 1166,66 ml/min" ;;

@@ -33,6 +33,11 @@ every_tool_case() {
     tool_case
   done < <(tool_case_files)
 
+  # Every formula computed again, over the last tool; Escape closes it.
+  keys alt+question v
+  reached frmVerifier
+  keys Escape
+
   keys alt+question p
   reached frmAbout
 }
