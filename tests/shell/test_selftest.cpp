@@ -8,7 +8,6 @@
 #include "tests/common/windowinput.h"
 
 #include <QAccessible>
-#include <QAccessibleTableCellInterface>
 #include <QAction>
 #include <QApplication>
 #include <QHeaderView>
@@ -127,12 +126,13 @@ TEST_F(SelfTest, EveryRowShowsItsCheckAndReadsWholeThroughItsAccessibleInterface
     ASSERT_EQ(grid->rowCount(), int(rows.size()));
     ASSERT_EQ(grid->columnCount(), int(FrmVerifier::ColumnCount));
 
+    // The column headers come first among the table's children, after its corner.
     QStringList headings;
-    for (int c = 0; c < grid->columnCount(); ++c) {
-        QAccessibleTableCellInterface *first = grid->cellAt(0, c)->tableCellInterface();
-        ASSERT_NE(first, nullptr);
-        const QList<QAccessibleInterface *> header = first->columnHeaderCells();
-        headings.append(header.isEmpty() ? QString() : accessibleName(header.first()));
+    for (int i = 0; i <= grid->columnCount(); ++i) {
+        QAccessibleInterface *child = accessible->child(i);
+        ASSERT_NE(child, nullptr);
+        if (child->role() == QAccessible::ColumnHeader)
+            headings.append(accessibleName(child));
     }
     EXPECT_EQ(headings, QStringList({"Outil", "Formule", "Données", "Attendu", "Calculé", "Vérifié",
                                      "Source"}));
