@@ -6,6 +6,7 @@
 #include "forms/twips.h"
 #include "shell/verifierlayout.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
@@ -127,10 +128,7 @@ FrmVerifier::FrmVerifier(const std::vector<WorkedExample> &rows, QWidget *parent
     // Each row is as tall as its wrapped texts, whatever width the reader gives the window.
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_table->viewport()->installEventFilter(this);
-    if (!rows.empty()) {
-        m_table->setCurrentIndex(m_model->index(0, 0));
-        m_table->selectRow(0);
-    }
+    m_table->installEventFilter(this);
 
     auto *layout = new QVBoxLayout(client());
     const int margin = twips(verifierlayout::Margin);
@@ -180,7 +178,26 @@ bool FrmVerifier::eventFilter(QObject *watched, QEvent *event)
     // The window watches its client too, from before the table is made.
     if (m_table && watched == m_table->viewport() && event->type() == QEvent::Resize)
         fitColumns();
+    if (m_table && watched == m_table && event->type() == QEvent::FocusIn) {
+        // Qt reports the table focused after its current row, and a screen reader then says
+        // the table alone: the row is reported again once the table has the focus.
+        QMetaObject::invokeMethod(this, &FrmVerifier::reportCurrentRow, Qt::QueuedConnection);
+    }
     return ChildWindow::eventFilter(watched, event);
+}
+
+void FrmVerifier::reportCurrentRow()
+{
+    const QModelIndex current = m_table->currentIndex();
+    QAccessibleInterface *table = QAccessible::queryAccessibleInterface(m_table);
+    if (!current.isValid() || !m_table->hasFocus() || !table || !table->tableInterface())
+        return;
+    QAccessibleInterface *cell = table->tableInterface()->cellAt(current.row(), current.column());
+    if (!cell)
+        return;
+    QAccessibleEvent focused(m_table, QAccessible::Focus);
+    focused.setChild(table->indexOfChild(cell));
+    QAccessible::updateAccessibility(&focused);
 }
 
 void FrmVerifier::fitColumns()

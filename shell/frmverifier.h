@@ -39,6 +39,8 @@ private:
     // rest; in a narrower table every column but the check gives up the same share, and its
     // texts wrap on more lines.
     void fitColumns();
+    // The row that has the cursor, told to a screen reader as the focus.
+    void reportCurrentRow();
 
     QLabel *m_verdict = nullptr;
     QTableView *m_table = nullptr;
