@@ -79,8 +79,8 @@ typed "Ruffier : pouls négatif" "-3" "3"
 step "Ruffier : le message dit" "Pouls après récupération négatif" Return
 press BackSpace BackSpace
 typed "Ruffier : pouls corrigé" "18" "8"
-step "Ruffier : l'indice lu entier" "Indice de Ruffier | 3.2" Return Tab
-step "Ruffier : l'autre indice lu entier" "5.4" Tab
+step "Ruffier : l'indice lu entier" "Indice de Ruffier | 3,2" Return Tab
+step "Ruffier : l'autre indice lu entier" "5,4" Tab
 
 # Débit de filtration glomérulaire: the message when it appears, the rates read whole.
 step "DFG : l'âge" "Age" alt+c f
