@@ -1,30 +1,88 @@
 // The two data files are edited by hand in any editor: whatever bytes they hold, reading them
-// and walking the lists must never crash.
+// and walking the lists must never crash, and a file read a step at a time must give the same
+// lines and lists whatever the step.
 #include "tools/reference/engine/conversion.h"
 #include "tools/reference/engine/conversionlist.h"
 #include "tools/reference/engine/datafile.h"
+#include "tools/reference/engine/datafilereader.h"
 #include "tools/reference/engine/dopinglist.h"
 
 #include <cstdint>
 #include <cstdlib>
 
+namespace {
+
+DataFile readAll(const QByteArray &bytes, qsizetype step)
+{
+    DataFileReader reader(bytes, step);
+    int last = -1;
+    while (!reader.atEnd()) {
+        if (reader.readLine() != last + 1)
+            std::abort(); // every line read is kept after the others
+        ++last;
+    }
+    return reader.finish();
+}
+
+// A line as a window shows it.
+QString shown(const QString &text)
+{
+    if (text.size() <= DataFile::MaxLineLength)
+        return text;
+    return text.left(DataFile::MaxLineLength) + QChar(0x2026);
+}
+
+QStringList shownLines(const DataFile &file)
+{
+    QStringList lines;
+    for (const QString &line : file.lines())
+        lines.append(shown(line));
+    return lines;
+}
+
+QStringList dopingEntries(const DopingList &list)
+{
+    QStringList entries;
+    for (int i = 0; i < list.count(); ++i)
+        entries << list.medicine(i) << list.substancesShown(i);
+    entries << list.update().value_or(QStringLiteral("(none)"))
+            << QString::number(list.entriesLeftOut());
+    return entries;
+}
+
+QStringList conversionEntries(const ConversionList &list)
+{
+    QStringList entries;
+    for (int i = 0; i < list.count(); ++i) {
+        for (int f = 0; f < ConversionList::FieldCount; ++f)
+            entries << list.field(i, ConversionList::Field(f));
+    }
+    entries << QString::number(list.entriesLeftOut());
+    return entries;
+}
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
-    const DataFile file = DataFile::fromBytes(bytes);
+    // The last byte also chooses a short step, which cuts line ends, characters and units in two.
+    const qsizetype step = size == 0 ? 1 : 1 + data[size - 1] % 17;
 
-    qsizetype position = 0;
-    while (!file.atEnd(position)) {
-        const DataFile::Line line = file.lineAt(position);
-        if (line.next <= position)
-            std::abort(); // a reader that does not move on would loop for ever
-        (void) file.text(line);
-        (void) file.startsWith(line, u"Mise à Jour");
-        (void) file.startsWith(line, '#');
-        position = line.next;
+    const DataFile file = readAll(bytes, DataFileReader::Step);
+    for (int i = 0; i < file.lineCount(); ++i) {
+        const QString text = file.text(i);
+        if (text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r')))
+            std::abort(); // a line end ends a line
+        (void) file.startsWith(i, u"Mise à Jour");
+        (void) file.startsWith(i, '#');
     }
+    const DataFile stepped = readAll(bytes, step);
+    if (stepped.encoding() != file.encoding() || stepped.lines() != file.lines())
+        std::abort();
 
-    // A UTF-16 file gives the lines of the same text saved in UTF-8, which is read by other code.
+    // A UTF-16 file shows the lines of the same text saved in UTF-8, which is read by other code
+    // (and cut after as many characters, where UTF-16 counts units).
     const bool little = file.encoding() == DataFile::Encoding::Utf16LittleEndian;
     if (little || file.encoding() == DataFile::Encoding::Utf16BigEndian) {
         QString text;
@@ -42,28 +100,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             else if (text[i].isSurrogate())
                 text[i] = QChar::ReplacementCharacter;
         }
-        if (DataFile::fromBytes("\xEF\xBB\xBF" + text.toUtf8()).lines() != file.lines())
+        if (shownLines(DataFile::fromBytes("\xEF\xBB\xBF" + text.toUtf8())) != shownLines(file))
             std::abort();
     }
 
-    const DopingList doping(file);
+    const DopingList doping{DataFileReader(bytes)};
     if (doping.count() > DataFile::MaxEntries)
         std::abort();
     for (int i = 0; i < doping.count(); ++i) {
-        (void) doping.medicine(i);
         // Only the last medicine of the file can lack its substances line.
         if (doping.substancesMissing(i) && i != doping.count() - 1)
             std::abort();
-        (void) doping.substancesShown(i);
     }
-    (void) doping.update();
+    if (dopingEntries(DopingList(DataFileReader(bytes, step))) != dopingEntries(doping))
+        std::abort();
 
-    const ConversionList conversions(file);
+    const ConversionList conversions{DataFileReader(bytes)};
     if (conversions.count() > DataFile::MaxEntries)
         std::abort();
+    if (conversionEntries(ConversionList(DataFileReader(bytes, step)))
+        != conversionEntries(conversions))
+        std::abort();
     for (int i = 0; i < conversions.count(); ++i) {
-        for (int f = 0; f < ConversionList::FieldCount; ++f)
-            (void) conversions.field(i, ConversionList::Field(f));
         const Decimal factor = conversions.factor(i);
         for (const auto direction :
              {conversion::Direction::MassToMolar, conversion::Direction::MolarToMass}) {

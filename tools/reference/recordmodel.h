@@ -1,6 +1,7 @@
 #pragma once
 
 #include "forms/forms.h"
+#include "tools/reference/engine/datafile.h"
 
 #include <QAbstractListModel>
 
@@ -29,9 +30,10 @@ private:
     Fetch m_fetch;
 };
 
-// A text as a window shows it: a line of a damaged file can be megabytes long, which the
-// widgets would take seconds to lay out, so anything beyond the limit is cut and ends in "…".
-constexpr qsizetype MaxShownLength = 2000;
+// A text as a window shows it: a long line would take the widgets seconds to lay out, so
+// anything beyond the limit is cut and ends in "…". A line of a data file is cut as long already
+// when it is read.
+constexpr qsizetype MaxShownLength = DataFile::MaxLineLength;
 QString shownText(const QString &text);
 
 // A list box over the model, named and placed as the layout table gives it: single choice that

@@ -85,7 +85,7 @@ class Factors : public ::testing::TestWithParam<FactorCase>
 TEST_P(Factors, ReadByThePointRuleToFourDecimals)
 {
     const ConversionList list(
-        DataFile::fromBytes(fileBytes({"Dosage", "g/l", "mmol/l", GetParam().line}, Saved::Utf8)));
+        DataFileReader(fileBytes({"Dosage", "g/l", "mmol/l", GetParam().line}, Saved::Utf8)));
     ASSERT_EQ(list.count(), 1);
     EXPECT_EQ(list.factor(0).raw(), GetParam().tenThousandths);
 }
@@ -126,7 +126,7 @@ class ConversionLimit : public ::testing::TestWithParam<LimitCase>
 TEST_P(ConversionLimit, StopsAtTheMaximumAndSaysSo)
 {
     const LimitCase &row = GetParam();
-    const ConversionList list{DataFile::fromBytes(row.bytes)};
+    const ConversionList list{DataFileReader(row.bytes)};
     EXPECT_EQ(list.count(), row.count);
     EXPECT_EQ(list.entriesLeftOut(), row.leftOut);
 }
@@ -156,7 +156,7 @@ TEST(ConversionFile, SurvivesBinaryGarbage)
     QByteArray bytes(200000, Qt::Uninitialized);
     for (char &b : bytes)
         b = char(random());
-    const ConversionList list(DataFile::fromBytes(bytes));
+    const ConversionList list{DataFileReader(bytes)};
     for (int i = 0; i < list.count(); ++i) {
         for (int f = 0; f < ConversionList::FieldCount; ++f)
             list.field(i, ConversionList::Field(f));

@@ -1,6 +1,7 @@
 #include "tests/common/coreprinters.h"
 #include "tests/tools/reference/datadir.h"
 #include "tools/reference/engine/datafile.h"
+#include "tools/reference/engine/datafilereader.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,6 +26,25 @@ namespace {
 
 using testing_support::PrintTo;
 
+// Every line of the bytes, read so many at a time.
+DataFile readInSteps(const QByteArray &bytes, qsizetype step)
+{
+    DataFileReader reader(bytes, step);
+    while (!reader.atEnd())
+        reader.readLine();
+    return reader.finish();
+}
+
+// Steps that cut a CR LF, a UTF-8 character, a UTF-16 unit or a surrogate pair in two, and the
+// program's own.
+constexpr qsizetype Steps[] = {1, 2, 3, 5, DataFileReader::Step};
+
+// A cut line as the reader gives it: its first characters, then "…".
+QString cut(const QString &kept)
+{
+    return kept + QChar(0x2026);
+}
+
 struct Decoding
 {
     const char *name;
@@ -36,12 +56,16 @@ struct Decoding
 class Decodings : public ::testing::TestWithParam<Decoding>
 {};
 
+// The file is read a step at a time: the same lines whatever the step, even where a step ends
+// inside a line end, a character or a unit.
 TEST_P(Decodings, GiveTheLinesOfTheFile)
 {
     const Decoding &row = GetParam();
-    const DataFile file = DataFile::fromBytes(row.bytes);
-    EXPECT_EQ(file.encoding(), row.encoding);
-    EXPECT_EQ(file.lines(), row.lines);
+    for (const qsizetype step : Steps) {
+        const DataFile file = readInSteps(row.bytes, step);
+        EXPECT_EQ(file.encoding(), row.encoding) << "step " << step;
+        EXPECT_EQ(file.lines(), row.lines) << "step " << step;
+    }
 }
 
 QByteArray bytes(const char *text, qsizetype size)
@@ -148,16 +172,14 @@ TEST(DataFileLines, StartsWithComparesDecodedCharacters)
     const DataFile latin = DataFile::fromBytes("Mise \xE0 Jour :  Mai\r\nMise \xE0 jour");
     const DataFile utf8 = DataFile::fromBytes("Mise \xC3\xA0 Jour :  Mai\r\nMise \xC3\xA0 jour");
     for (const DataFile *file : {&latin, &utf8}) {
-        const DataFile::Line first = file->lineAt(0);
-        const DataFile::Line second = file->lineAt(first.next);
-        EXPECT_TRUE(file->startsWith(first, u"Mise à Jour"));
-        EXPECT_FALSE(file->startsWith(second, u"Mise à Jour"));
-        EXPECT_TRUE(file->startsWith(second, u"Mise à jour"));
-        EXPECT_FALSE(file->startsWith(second, u"Mise à jour plus long que la ligne"));
-        EXPECT_TRUE(file->startsWith(first, 'M'));
-        EXPECT_FALSE(file->startsWith(first, '#'));
+        EXPECT_TRUE(file->startsWith(0, u"Mise à Jour"));
+        EXPECT_FALSE(file->startsWith(1, u"Mise à Jour"));
+        EXPECT_TRUE(file->startsWith(1, u"Mise à jour"));
+        EXPECT_FALSE(file->startsWith(1, u"Mise à jour plus long que la ligne"));
+        EXPECT_TRUE(file->startsWith(0, 'M'));
+        EXPECT_FALSE(file->startsWith(0, '#'));
     }
-    EXPECT_FALSE(DataFile::fromBytes("\r\n").startsWith(DataFile().lineAt(0), '#'));
+    EXPECT_FALSE(DataFile::fromBytes("\r\n").startsWith(0, '#'));
 }
 
 TEST(DataFileLines, Utf16StartsWithComparesCharacters)
@@ -166,10 +188,8 @@ TEST(DataFileLines, Utf16StartsWithComparesCharacters)
         const DataFile file = DataFile::fromBytes(
             utf16(QString::fromUtf16(u"Mise à Jour :  Mai\r\n\uFEFFMise à Jour\n#\nMise"),
                   bigEndian));
-        const DataFile::Line first = file.lineAt(0);
-        const DataFile::Line marked = file.lineAt(first.next);
-        const DataFile::Line comment = file.lineAt(marked.next);
-        const DataFile::Line last = file.lineAt(comment.next);
+        const int first = 0, marked = 1, comment = 2, last = 3;
+        ASSERT_EQ(file.lineCount(), 4);
         EXPECT_TRUE(file.startsWith(first, u"Mise à Jour")) << bigEndian;
         EXPECT_TRUE(file.startsWith(marked, u"Mise à Jour")) << bigEndian;
         EXPECT_FALSE(file.startsWith(last, u"Mise à Jour")) << bigEndian;
@@ -195,64 +215,118 @@ TEST(DataFileLines, Utf16BytesOfTheCallerAreLeftAsTheyWere)
     EXPECT_EQ(QByteArrayView(storage + 1, kept.size()), kept);
 }
 
-TEST(DataFileLines, ALineOfTenMegabytes)
+// A line is cut while it is read, after as many characters, whatever bytes each takes; the
+// rest of it is read past, and the next line is read whole.
+struct LongLine
 {
-    QByteArray bytes(10 * 1024 * 1024, 'x');
-    bytes += "\r\nfin";
-    const DataFile file = DataFile::fromBytes(bytes);
-    const DataFile::Line first = file.lineAt(0);
-    EXPECT_EQ(first.length, 10 * 1024 * 1024);
-    EXPECT_EQ(file.text(file.lineAt(first.next)), "fin");
+    const char *name;
+    QByteArray bytes; // a long line, then the line "fin"
+    QString kept;
+};
+
+class LongLines : public ::testing::TestWithParam<LongLine>
+{};
+
+TEST_P(LongLines, AreCutAfterTheirFirstCharacters)
+{
+    for (const qsizetype step : Steps) {
+        if (step < 5 && GetParam().bytes.size() > 100'000)
+            continue; // a byte at a time through megabytes says nothing more
+        const DataFile file = readInSteps(GetParam().bytes, step);
+        EXPECT_EQ(file.lines(), QStringList({cut(GetParam().kept), "fin"})) << "step " << step;
+    }
 }
 
-// UTF-16 is put in order in blocks of units: a character must come out whole wherever a block
-// ends.
+QString repeated(const char16_t *text, qsizetype times)
+{
+    return QString::fromUtf16(text).repeated(times);
+}
+
+constexpr qsizetype Max = DataFile::MaxLineLength;
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, LongLines,
+    ::testing::Values(
+        LongLine{"ten_megabytes", QByteArray(10 * 1024 * 1024, 'x') + "\r\nfin", QString(Max, 'x')},
+        LongLine{"windows_1252", QByteArray(3000, '\xE9') + "\r\nfin", QString(Max, QChar(0xE9))},
+        LongLine{"utf8_two_bytes_a_character", QByteArray("\xC3\xA9").repeated(3000) + "\nfin",
+                 QString(Max, QChar(0xE9))},
+        LongLine{"utf8_four_bytes_a_character",
+                 QByteArray("\xF0\x9F\x92\x8A").repeated(3000) + "\nfin",
+                 repeated(u"\U0001F48A", Max)},
+        LongLine{"utf8_mark_beginning_the_line", "\xEF\xBB\xBF" + QByteArray(3000, 'x') + "\nfin",
+                 QString(Max, 'x')},
+        LongLine{"utf16", utf16(QString(3000, QChar(0xE9)) + "\nfin"), QString(Max, QChar(0xE9))},
+        LongLine{"utf16_big_endian", utf16(QString(3000, 'x') + "\r\nfin", true), QString(Max, 'x')},
+        LongLine{"utf16_pair_at_the_cut",
+                 utf16(QString(Max - 1, 'x') + repeated(u"\U0001F48A", 10) + "\nfin"),
+                 QString(Max - 1, 'x') + repeated(u"\U0001F48A", 1)},
+        LongLine{"utf16_mark_beginning_the_line",
+                 utf16(QString::fromUtf16(u"\uFEFF") + QString(3000, 'x') + "\nfin"),
+                 QString(Max, 'x')}),
+    [](const ::testing::TestParamInfo<LongLine> &info) { return std::string(info.param.name); });
+
+// A line of bytes that all continue a character is no UTF-8: it is cut after as many bytes as
+// the longest characters would take, and read as Windows-1252.
+TEST(DataFileLines, LongLineOfContinuationBytesIsCutToo)
+{
+    const DataFile file = DataFile::fromBytes("a" + QByteArray(100'000, '\x80') + "\nfin");
+    EXPECT_EQ(file.encoding(), Encoding::Windows1252);
+    ASSERT_EQ(file.lineCount(), 2);
+    EXPECT_GE(file.text(0).size(), Max);
+    EXPECT_LE(file.text(0).size(), 4 * (Max + 1) + 1);
+    EXPECT_TRUE(file.text(0).endsWith(QChar(0x2026)));
+    EXPECT_EQ(file.text(1), "fin");
+}
+
+// UTF-16 is put in order in blocks of units and read in steps: a character must come out whole
+// wherever a block or a step ends.
 TEST(DataFileLines, LongUtf16TextReadsWhole)
 {
     std::mt19937 random(20270105);
-    QString text;
-    while (text.size() < 300'000) {
-        const char32_t c = random() % 4 == 0 ? char32_t(0x10000 + random() % 0xFFFFF)
-                                             : char32_t(0x20 + random() % 0xD000);
-        text += QString::fromUcs4(&c, 1);
-    }
-    for (const bool bigEndian : {false, true}) {
-        QByteArray bytes = bigEndian ? QByteArray("\xFE\xFF") : QByteArray("\xFF\xFE");
-        for (const QChar c : text) {
-            const char high = char(c.unicode() >> 8), low = char(c.unicode() & 0xFF);
-            bytes += bigEndian ? high : low;
-            bytes += bigEndian ? low : high;
+    QStringList lines;
+    qsizetype size = 0;
+    while (size < 300'000) {
+        QString line;
+        const qsizetype length = qsizetype(random() % Max);
+        while (line.size() < length) {
+            const char32_t c = random() % 4 == 0 ? char32_t(0x10000 + random() % 0xFFFFF)
+                                                 : char32_t(0x20 + random() % 0xD000);
+            line += QString::fromUcs4(&c, 1);
         }
-        EXPECT_EQ(DataFile::fromBytes(bytes).lines(), QStringList{text}) << bigEndian;
+        size += line.size() + 1;
+        lines.append(line);
+    }
+    const QString text = lines.join(QLatin1Char('\n'));
+    for (const bool bigEndian : {false, true}) {
+        for (const qsizetype step : {qsizetype(4097), qsizetype(4098), DataFileReader::Step}) {
+            EXPECT_TRUE(readInSteps(utf16(text, bigEndian), step).lines() == lines)
+                << bigEndian << " step " << step;
+        }
     }
 }
 
-TEST(DataFileLines, BinaryGarbageGivesLinesThatCoverTheFile)
+// Whatever the bytes, every line end ends one line, and no line holds one.
+TEST(DataFileLines, BinaryGarbageGivesALineForEveryLineEnd)
 {
     std::mt19937 random(20261223);
     for (int round = 0; round < 20; ++round) {
         QByteArray bytes(64 * 1024, Qt::Uninitialized);
         for (char &b : bytes)
             b = char(random());
-        const DataFile file = DataFile::fromBytes(bytes);
-        qsizetype position = 0;
-        qsizetype covered = 0;
-        while (!file.atEnd(position)) {
-            const DataFile::Line line = file.lineAt(position);
-            ASSERT_GT(line.next, position);
-            ASSERT_LE(line.next - line.start - line.length, 2) << "one line end at most";
-            covered += line.next - line.start;
-            const QString text = file.text(line);
-            ASSERT_FALSE(text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r')));
-            position = line.next;
-        }
-        EXPECT_EQ(covered, bytes.size());
+        const int ends = int(bytes.count('\n') + bytes.count('\r') - bytes.count("\r\n"));
+        const bool lastEnded = bytes.endsWith('\n') || bytes.endsWith('\r');
+        const QStringList lines = readInSteps(bytes, 4099).lines();
+        EXPECT_EQ(lines.size(), ends + (lastEnded ? 0 : 1));
+        for (const QString &line : lines)
+            ASSERT_FALSE(line.contains(QLatin1Char('\n')) || line.contains(QLatin1Char('\r')));
+        EXPECT_TRUE(readInSteps(bytes, DataFileReader::Step).lines() == lines);
     }
 }
 
-// Line ends are searched in stretches that double from 256 bytes on: lines whose ends fall
-// just before, on and after a stretch's edge (a CR LF split across it too), long lines, and
-// each kind of line end alone or in turn.
+// Line ends are searched in stretches that double from 256 bytes on, in steps of 64 KiB: lines
+// whose ends fall just before, on and after a stretch's or a step's edge (a CR LF split across
+// it too), long lines (cut), and each kind of line end alone or in turn.
 struct LineEndsCase
 {
     const char *name;
@@ -265,33 +339,29 @@ class LineEndsAtStretchEdges : public ::testing::TestWithParam<LineEndsCase>
 TEST_P(LineEndsAtStretchEdges, EndEveryLineWhereItsEndIs)
 {
     const std::vector<QByteArray> &ends = GetParam().ends;
-    const qsizetype lengths[] = {0,    1,    254,  255,   256,   257,   766,     767,    768,
-                                 1791, 1792, 3839, 65535, 65536, 65537, 200'000, 300'000};
+    const qsizetype lengths[] = {0,     1,     254,   255,   256,     257,     766,  767,
+                                 768,   1791,  1792,  1999,  2000,    2001,    3839, 65535,
+                                 65533, 65536, 65537, 65530, 200'000, 300'000, 5};
     QByteArray bytes;
-    std::vector<qsizetype> expected;
+    QStringList expected;
     for (size_t i = 0; i < std::size(lengths); ++i) {
-        bytes += QByteArray(lengths[i], char('a' + i)) + ends[i % ends.size()];
-        expected.push_back(lengths[i]);
+        const char letter = char('a' + i);
+        bytes += QByteArray(lengths[i], letter) + ends[i % ends.size()];
+        const QString kept(qMin(lengths[i], Max), QLatin1Char(letter));
+        expected.append(lengths[i] > Max ? cut(kept) : kept);
     }
     bytes += "zzz"; // the last line needs no end
-    expected.push_back(3);
+    expected.append("zzz");
 
     // The same text in UTF-16, whose units are searched in blocks of their own.
     const QString text = QString::fromLatin1(bytes);
     for (const QByteArray &saved : {bytes, utf16(text), utf16(text, true)}) {
         const DataFile file = DataFile::fromBytes(saved);
         SCOPED_TRACE(int(file.encoding()));
-        std::vector<qsizetype> found;
-        for (qsizetype position = 0; !file.atEnd(position);) {
-            const DataFile::Line line = file.lineAt(position);
-            const QString lineText = file.text(line);
-            EXPECT_EQ(lineText, QString(line.length, lineText.isEmpty() ? QChar() : lineText.front()))
-                << "line " << found.size() << " holds one letter";
-            found.push_back(line.length);
-            position = line.next;
-        }
-        EXPECT_EQ(found, expected);
-        EXPECT_EQ(file.lines().back(), "zzz");
+        const QStringList lines = file.lines();
+        ASSERT_EQ(lines.size(), expected.size());
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            EXPECT_TRUE(lines[i] == expected[i]) << "line " << i << ", " << lines[i].size();
     }
 }
 
@@ -319,19 +389,28 @@ TEST_F(DataFileOnDisk, FoundWhateverTheCaseOfItsName)
 
 // A file is read in steps: one that ends before, on or after the end of a step reads whole, in
 // UTF-16 too, where a last odd byte gives U+FFFD even when it is all that a step read. (The
-// lines are compared whole, and only the size is printed: they are long.)
+// lines are compared whole, and only the size is printed: they are many.)
 TEST_F(DataFileOnDisk, ReadWholeWhateverItsSize)
 {
     const auto readBack = [this](const QByteArray &bytes) {
         dir.write("Conv.txt", bytes);
         return DataFile::read(dir.path(), "Conv.txt").lines();
     };
+    const auto linesOf = [](QString text) {
+        if (text.endsWith('\n'))
+            text.chop(1);
+        return text.split('\n');
+    };
     for (const qsizetype size : {1, 65535, 65536, 65537, 3 * 65536 + 5}) {
-        const QString text = QString(size - 1, 'x') + 'y';
-        EXPECT_TRUE(readBack(text.toLatin1()) == QStringList{text}) << size << " bytes";
+        QString text;
+        while (text.size() < size)
+            text += QString(99, 'x') + '\n';
+        text.truncate(size - 1);
+        text += 'y';
+        EXPECT_TRUE(readBack(text.toLatin1()) == linesOf(text)) << size << " bytes";
         const QString units = text.left(size / 2)
                               + (size % 2 ? QString(QChar::ReplacementCharacter) : QString());
-        EXPECT_TRUE(readBack("\xFF\xFE" + utf16(text).mid(2).left(size)) == QStringList{units})
+        EXPECT_TRUE(readBack("\xFF\xFE" + utf16(text).mid(2).left(size)) == linesOf(units))
             << "UTF-16, " << size << " bytes after the mark";
     }
 }

@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, DopingFiles,
 
 TEST(DopingFile, LastMedicineWithoutLineEnd)
 {
-    const DopingList list(DataFile::fromBytes("A\r\na\r\nB"));
+    const DopingList list(DataFileReader("A\r\na\r\nB"));
     ASSERT_EQ(list.count(), 2);
     EXPECT_EQ(list.medicine(1), "B");
     EXPECT_EQ(list.substances(1), "");
@@ -118,7 +118,7 @@ TEST(DopingFile, LastMedicineWithoutLineEnd)
 TEST(DopingFile, MissingSubstancesLineIsSaidAndAnEmptyOneIsNot)
 {
     for (const char *bytes : {"A\r\na;b\r\nB", "A\r\na;b\r\nB\r\n", "A\na;b\nB\n"}) {
-        const DopingList list(DataFile::fromBytes(bytes));
+        const DopingList list{DataFileReader(bytes)};
         ASSERT_EQ(list.count(), 2) << bytes;
         EXPECT_FALSE(list.substancesMissing(0));
         EXPECT_EQ(list.substancesShown(0), "a\nb");
@@ -126,7 +126,7 @@ TEST(DopingFile, MissingSubstancesLineIsSaidAndAnEmptyOneIsNot)
         EXPECT_EQ(list.substancesShown(1),
                   "La ligne des substances de ce médicament manque dans DOPAGE.TXT.");
     }
-    const DopingList emptyLine(DataFile::fromBytes("A\r\n\r\n"));
+    const DopingList emptyLine(DataFileReader("A\r\n\r\n"));
     ASSERT_EQ(emptyLine.count(), 1);
     EXPECT_FALSE(emptyLine.substancesMissing(0));
     EXPECT_EQ(emptyLine.substancesShown(0), "");
@@ -149,7 +149,7 @@ class DopingLimit : public ::testing::TestWithParam<LimitCase>
 TEST_P(DopingLimit, StopsAtTheMaximumAndSaysSo)
 {
     const LimitCase &row = GetParam();
-    const DopingList list{DataFile::fromBytes(row.bytes)};
+    const DopingList list{DataFileReader(row.bytes)};
     EXPECT_EQ(list.count(), row.count);
     EXPECT_EQ(list.entriesLeftOut(), row.leftOut);
     EXPECT_EQ(list.update(), row.update);
@@ -183,6 +183,31 @@ INSTANTIATE_TEST_SUITE_P(
                   "Mise à Jour"}),
     [](const ::testing::TestParamInfo<LimitCase> &info) { return std::string(info.param.name); });
 
+// Without a byte-order mark a file is read as UTF-8 until a byte proves it Windows-1252, where
+// "Mise à Jour" in UTF-8 reads otherwise: such a line read before is a medicine then, with the
+// line after it as its substances, in its place in the list and within its limit.
+TEST(DopingFile, Utf8UpdateLineOfAFileThatProvesWindows1252IsAMedicine)
+{
+    const QByteArray bytes = "Mise \xC3\xA0 Jour X\r\n-\r\nA\r\na\r\n\xC9ph\xE9\r\nb\r\n";
+    for (const qsizetype step : {qsizetype(1), qsizetype(7), DataFileReader::Step}) {
+        const DopingList list{DataFileReader(bytes, step)};
+        QStringList entries;
+        for (int i = 0; i < list.count(); ++i)
+            entries << list.medicine(i) << list.substances(i);
+        EXPECT_EQ(entries, QStringList({"Mise Ã\u00A0 Jour X", "-", "A", "a", "Éphé", "b"}))
+            << "step " << step;
+        EXPECT_EQ(list.update(), std::nullopt) << "step " << step;
+        EXPECT_FALSE(list.entriesLeftOut());
+    }
+    const DopingList full{DataFileReader("Mise \xC3\xA0 Jour\n-\n"
+                                         + QByteArray("M\ns\n").repeated(Max) + "\xE9\nx\n")};
+    EXPECT_EQ(full.count(), Max);
+    EXPECT_TRUE(full.entriesLeftOut());
+    EXPECT_EQ(full.medicine(0), "Mise Ã\u00A0 Jour");
+    EXPECT_EQ(full.substances(Max - 1), "s");
+    EXPECT_EQ(full.update(), std::nullopt);
+}
+
 TEST(DopingFile, MissingFileGivesAnEmptyList)
 {
     DataDir dir;
@@ -197,7 +222,7 @@ TEST(DopingFile, SurvivesBinaryGarbageAndNulBytes)
     QByteArray bytes(200000, Qt::Uninitialized);
     for (char &b : bytes)
         b = char(random());
-    const DopingList list(DataFile::fromBytes(bytes));
+    const DopingList list{DataFileReader(bytes)};
     for (int i = 0; i < list.count(); ++i) {
         list.medicine(i);
         list.substances(i);

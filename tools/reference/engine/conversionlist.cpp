@@ -1,47 +1,53 @@
 #include "tools/reference/engine/conversionlist.h"
 
-ConversionList::ConversionList(DataFile file)
-    : m_file(std::move(file))
+ConversionList::ConversionList(DataFileReader reader)
 {
-    qsizetype position = 0;
     int linesRead = 0;
-    while (!m_file.atEnd(position)) {
+    int records = 0;
+    while (!reader.atEnd()) {
         if (linesRead >= DataFile::MaxLines) {
             m_entriesLeftOut = true;
             break;
         }
-        const DataFile::Line first = m_file.lineAt(position);
-        position = first.next;
+        const int first = reader.readLine();
         ++linesRead;
-        if (m_file.startsWith(first, '#'))
+        if (reader.file().startsWith(first, '#')) {
+            reader.dropLines(first);
             continue;
+        }
         int lines = 1;
-        while (lines < FieldCount && !m_file.atEnd(position)) {
-            position = m_file.lineAt(position).next;
+        while (lines < FieldCount && !reader.atEnd()) {
+            reader.readLine();
             ++lines;
         }
         linesRead += lines - 1;
-        if (lines < FieldCount)
+        if (lines < FieldCount) {
+            reader.dropLines(first);
             continue;
-        if (m_records.size() == size_t(DataFile::MaxEntries)) {
+        }
+        if (records == DataFile::MaxEntries) {
             m_entriesLeftOut = true;
+            reader.dropLines(first);
             break;
         }
-        m_records.push_back(first.start);
+        ++records;
     }
+    const bool failed = reader.failed();
+    m_file = reader.finish();
+    m_count = failed ? 0 : records;
+    m_entriesLeftOut = m_entriesLeftOut && !failed;
 }
 
 ConversionList ConversionList::read(const QString &directory)
 {
-    return ConversionList(DataFile::read(directory, FileName));
+    return ConversionList(DataFileReader::open(directory, FileName));
 }
 
 QString ConversionList::field(int index, Field field) const
 {
-    DataFile::Line line = m_file.lineAt(m_records.at(size_t(index)));
-    for (int i = 0; i < field; ++i)
-        line = m_file.lineAt(line.next);
-    return m_file.text(line);
+    if (index < 0 || index >= m_count)
+        return {};
+    return m_file.text(index * FieldCount + field);
 }
 
 Decimal ConversionList::factor(int index) const

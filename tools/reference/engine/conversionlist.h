@@ -2,14 +2,13 @@
 
 #include "engine/numbers.h"
 #include "tools/reference/engine/datafile.h"
-
-#include <vector>
+#include "tools/reference/engine/datafilereader.h"
 
 // The measurements of Conv.txt: records of four consecutive lines (name, mass unit, molar
 // unit, factor), in file order. A line starting with "#" is a comment only where a record may
 // start; inside a record every line is data. A last record cut short is left out. The list
 // stops at DataFile::MaxEntries records or after DataFile::MaxLines lines (a record is never
-// cut in two): the rest of the file is not read.
+// cut in two): the rest of the file is not read. Only the records' lines are kept of the file.
 class ConversionList
 {
 public:
@@ -17,11 +16,11 @@ public:
     enum Field { Name, MassUnit, MolarUnit, FactorText, FieldCount };
 
     ConversionList() = default;
-    explicit ConversionList(DataFile file);
+    explicit ConversionList(DataFileReader reader);
     // Conv.txt from the folder; an empty list when it is missing or unreadable.
     static ConversionList read(const QString &directory);
 
-    int count() const { return int(m_records.size()); }
+    int count() const { return m_count; }
     QString field(int index, Field field) const;
     // The number at the start of the factor line, "." as the decimal point, rounded to four
     // decimals. 0 when the line does not start with a number or the number is out of range.
@@ -30,7 +29,7 @@ public:
     bool entriesLeftOut() const { return m_entriesLeftOut; }
 
 private:
-    DataFile m_file;
-    std::vector<qsizetype> m_records; // where each record's first line starts
+    DataFile m_file; // the records' lines, one after another
+    int m_count = 0;
     bool m_entriesLeftOut = false;
 };

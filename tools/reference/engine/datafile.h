@@ -5,8 +5,11 @@
 #include <QStringList>
 #include <QStringView>
 
-// One of the program's plain-text data files, read whole and kept as its bytes; a line is
-// decoded only when it is asked for, so that a long list costs little more than its file.
+#include <vector>
+
+// The lines that a list keeps of one of the program's plain-text data files, each kept as its
+// bytes (the units of a UTF-16 file) and decoded only when it is asked for: a long list costs
+// little more than its text. DataFileReader reads the file and fills it.
 //
 // The files were written on Windows in its Latin-1 code page (Windows-1252) with CR LF line
 // ends, but today's editors save UTF-8: a file that is valid UTF-8, or that starts with the
@@ -19,14 +22,6 @@ class DataFile
 public:
     enum class Encoding { Windows1252, Utf8, Utf16LittleEndian, Utf16BigEndian };
 
-    // One line: its bytes without the line end, and where the next line begins.
-    struct Line
-    {
-        qsizetype start = 0;
-        qsizetype length = 0;
-        qsizetype next = 0;
-    };
-
     // Beyond this size a file is not one of ours, and is treated as unreadable rather than
     // filling the memory.
     static constexpr qsizetype MaxSize = qsizetype(256) * 1024 * 1024;
@@ -35,58 +30,80 @@ public:
     // hand holds a few hundred entries; every medicine sold in France is some fifteen thousand
     // names. Far beyond that the file is damaged or not one of ours (256 MiB of empty lines
     // would be 134 million medicines and gigabytes of memory, 256 MiB of comment lines seconds
-    // of reading): the list stops at either limit, the window says so, and the largest file
-    // opens within a second. A full list takes 200 000 or 400 000 lines, which leaves room for
-    // any preamble of comments.
+    // of reading): the list stops at either limit while it reads, the window says so, and the
+    // largest file opens within a second. A full list takes 200 000 or 400 000 lines, which
+    // leaves room for any preamble of comments.
     static constexpr int MaxEntries = 100'000;
     static constexpr int MaxLines = 1'000'000;
 
+    // The most characters kept of a line. A longer one (a damaged file can hold a line of
+    // hundreds of megabytes) is cut while it is read: the rest of it is read past, never kept,
+    // and its text ends in "…" after at least this many characters. No window shows more of a
+    // line.
+    static constexpr qsizetype MaxLineLength = 2000;
+
     DataFile() = default;
+    // Every line of these bytes, or of the file of that name in the folder (its case ignored),
+    // each cut as a list cuts it. A missing file, a folder or anything else that is not a plain
+    // file, a file that cannot be read to its end, or one larger than MaxSize, all give an empty
+    // DataFile.
     static DataFile fromBytes(QByteArray bytes);
-    // The file of that name in the folder, the case of the name ignored. A missing file, a
-    // folder or anything else that is not a plain file, a file that cannot be read to its end,
-    // or one larger than MaxSize, all give an empty DataFile.
     static DataFile read(const QString &directory, const QString &fileName);
     // The same in the program's own folder.
     static DataFile readProgramFile(const QString &fileName);
 
     Encoding encoding() const { return m_encoding; }
-    bool isEmpty() const { return size() == 0; }
+    bool isEmpty() const { return m_lines.empty(); }
+    int lineCount() const { return int(m_lines.size()); }
 
-    // Lines are walked by position: the first starts at 0, each gives the start of the next.
-    bool atEnd(qsizetype position) const { return position >= size(); }
-    Line lineAt(qsizetype position) const;
-
-    QString text(const Line &line) const;
+    // The line's decoded text.
+    QString text(int line) const;
     // The line's decoded text begins with the prefix (case and accents count); only the start
     // of the line is decoded.
-    bool startsWith(const Line &line, QStringView prefix) const;
-    // Whether the line's first byte is this ASCII character.
-    bool startsWith(const Line &line, char ascii) const;
+    bool startsWith(int line, QStringView prefix) const;
+    // Whether the line's first byte (its first unit in UTF-16) is this ASCII character.
+    bool startsWith(int line, char ascii) const;
 
     // Every line, decoded.
     QStringList lines() const;
 
 private:
+    friend class DataFileReader;
+
+    // The most bytes kept of a line: MaxLineLength characters of four bytes each, and a
+    // byte-order mark that begins the line.
+    static constexpr qsizetype MaxLineBytes = 4 * (MaxLineLength + 1);
+    // Lines are kept in blocks, a line whole in one; a line's place counts blocks of this size,
+    // whatever the block's own size, so that a block never moves once its lines are in it.
+    static constexpr qsizetype BlockStride = qsizetype(1) << 20;
+
+    struct Line
+    {
+        quint32 start = 0; // block * BlockStride + offset, in bytes
+        quint16 size = 0;  // in bytes
+        bool cut = false;
+    };
+
     bool isUtf16() const
     {
         return m_encoding == Encoding::Utf16LittleEndian || m_encoding == Encoding::Utf16BigEndian;
     }
-    // A UTF-16 file's units in this machine's byte order, after its byte-order mark.
-    const char16_t *utf16Units() const
-    {
-        return reinterpret_cast<const char16_t *>(m_bytes.constData()) + 1;
-    }
-    // Positions count bytes, or the units of a UTF-16 file.
-    qsizetype size() const { return isUtf16() ? m_bytes.size() / 2 - 1 : m_bytes.size(); }
+    const char *bytesOf(const Line &line) const;
+    char *bytesOf(const Line &line);
+    QString decode(const Line &line, qsizetype size) const;
 
-    Line byteLineAt(qsizetype position) const;
-    Line utf16LineAt(qsizetype position) const;
-    QStringView utf16Text(qsizetype start, qsizetype length) const;
-    QString decode(qsizetype start, qsizetype length) const;
+    // What the reader does: a line begun at the end of the kept ones, bytes added to it, the
+    // kept lines cut back to a count, and the unused room given back at the end.
+    void beginLine();
+    void append(const char *bytes, qsizetype size);
+    void truncate(int lines);
+    void trim();
 
-    // Without the UTF-8 byte-order mark; a UTF-16 file as its units, the mark first.
-    QByteArray m_bytes;
+    std::vector<QByteArray> m_blocks;
+    std::vector<Line> m_lines;
+    // Where the next byte goes.
+    size_t m_block = 0;
+    qsizetype m_at = 0;
     Encoding m_encoding = Encoding::Windows1252;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tools/reference/engine/datafile.h"
+#include "tools/reference/engine/datafilereader.h"
 
 #include <optional>
 #include <vector>
@@ -12,7 +13,8 @@
 // the name of a medicine, whose next line lists its substances. Only that first line of an
 // entry is looked at: the second is taken as it is, even if it begins with "#". The list stops
 // at DataFile::MaxEntries medicines or after DataFile::MaxLines lines (an entry is never cut in
-// two): the rest of the file, update lines included, is not read.
+// two): the rest of the file, update lines included, is not read. Only the medicines, their
+// substances and the update lines are kept of the file.
 class DopingList
 {
 public:
@@ -24,7 +26,7 @@ public:
         "La ligne des substances de ce médicament manque dans DOPAGE.TXT.");
 
     DopingList() = default;
-    explicit DopingList(DataFile file);
+    explicit DopingList(DataFileReader reader);
     // DOPAGE.TXT from the folder; an empty list when it is missing or unreadable.
     static DopingList read(const QString &directory);
 
@@ -42,9 +44,11 @@ public:
     std::optional<QString> update() const;
 
 private:
+    void readEntries(DataFileReader &reader);
+
     DataFile m_file;
-    std::vector<qsizetype> m_entries; // where each medicine line starts
-    std::optional<qsizetype> m_update;
+    std::vector<int> m_entries; // each medicine's line; its substances are the next one
+    std::optional<int> m_update;
     bool m_entriesLeftOut = false;
 };
 
