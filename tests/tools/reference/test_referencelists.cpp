@@ -5,8 +5,12 @@
 #include "tests/tools/reference/datadir.h"
 #include "tools/reference/frmconv.h"
 #include "tools/reference/frmdopage.h"
+#include "tools/reference/recordmodel.h"
+#include "tools/reference/texts.h"
 
 #include <QAccessible>
+#include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPlainTextEdit>
@@ -14,7 +18,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <tuple>
+#ifndef Q_OS_WIN
+#include <sys/resource.h>
+#endif
 
 // The two lists of the reference windows, as a screen reader reads them and as a mouse and
 // the keyboard work them.
@@ -35,6 +44,9 @@ struct ListWindow
     const char *shows;   // the box that shows what the chosen entry holds
     const char *typedIn; // a box the user types into once an entry is chosen, or none
     ChildWindow *(*make)(ExplanationWindows &, const QString &folder);
+    int entryLines;                  // the lines an entry takes
+    const Explanation *instructions; // what the window writes into the explanation window
+    const char *tooLong; // what the instructions say first of a list that stops at its limit
 };
 
 const ListWindow Windows[] = {
@@ -48,7 +60,11 @@ const ListWindow Windows[] = {
      nullptr,
      [](ExplanationWindows &e, const QString &folder) -> ChildWindow * {
          return new FrmDopage(e, folder);
-     }},
+     },
+     2,
+     &DopageModeEmploi,
+     "DOPAGE.TXT est trop long\u00A0: la liste s'arrête à 100\u00A0000 médicaments ou à "
+     "1\u00A0000\u00A0000 de lignes, la suite du fichier n'est pas lue."},
     {"Measurements",
      "mnuConversions",
      "frmConv",
@@ -59,7 +75,11 @@ const ListWindow Windows[] = {
      "Text1",
      [](ExplanationWindows &e, const QString &folder) -> ChildWindow * {
          return new FrmConv(e, folder);
-     }},
+     },
+     4,
+     &ConvModeEmploi,
+     "Conv.txt est trop long\u00A0: la liste s'arrête à 100\u00A0000 dosages ou à "
+     "1\u00A0000\u00A0000 de lignes, la suite du fichier n'est pas lue."},
 };
 
 class ReferenceList : public testing_support::MainWindowFixture
@@ -200,5 +220,135 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(std::get<0>(info.param).name) + "_"
                + GestureNames[int(std::get<1>(info.param))];
     });
+
+// A file as large as the reader accepts, of a kind that a damaged file or one that is not ours
+// may be: more entries than a list takes, the rest of it a hole of zeros; or an entry whose
+// first line holds nearly all of it.
+enum class LargeFile { EntriesPastTheLimit, OneHugeLine };
+const char *const LargeFileNames[] = {"EntriesPastTheLimit", "OneHugeLine"};
+
+void PrintTo(LargeFile kind, std::ostream *os)
+{
+    *os << LargeFileNames[int(kind)];
+}
+constexpr qint64 LargeFileSize = qint64(250) * 1024 * 1024;
+
+// The address space that the window may take in all: a program that reads such a file whole, or
+// one of its lines whole, cannot open it within this.
+constexpr quint64 AddressSpace = quint64(300) * 1000 * 1000;
+
+class LimitedMemory : public ReferenceList,
+                      public ::testing::WithParamInterface<std::tuple<ListWindow, LargeFile>>
+{
+protected:
+    // Writes the file; the hole costs no disk space and reads fast.
+    void writeLargeFile(const ListWindow &row, LargeFile kind) const
+    {
+        QFile file(dir.filePath(QString::fromUtf8(row.file)));
+        if (!file.open(QIODevice::WriteOnly))
+            fail("the data file cannot be written");
+        const QByteArray entries = fileBytes(row.lines);
+        if (kind == LargeFile::EntriesPastTheLimit) {
+            // Three entries each time.
+            file.write(entries.repeated(DataFile::MaxEntries / 3 + 1));
+            file.resize(LargeFileSize);
+            return;
+        }
+        file.write("A" + QByteArray(3000, 'x'));
+        file.resize(LargeFileSize);
+        file.seek(LargeFileSize);
+        file.write("\r\n" + QByteArray("x\r\n").repeated(row.entryLines - 1) + entries);
+    }
+
+    // What the window shows: its entries, the first of them, the instructions' first line.
+    QString outcome() const
+    {
+        QString first;
+        if (list->model()->rowCount() > 0)
+            first = list->model()->index(0, 0).data().toString();
+        ChildWindow *info = main->explanations().window(ExplanationWindows::Window::Info);
+        auto *text = info ? info->findChild<QLabel *>("lblInfo") : nullptr;
+        return QStringLiteral("%1 entries, the first %2; instructions: %3")
+            .arg(list->model()->rowCount())
+            .arg(first)
+            .arg(text ? text->text().section('\n', 0, 0) : QStringLiteral("none"));
+    }
+
+    // Opens the window on the file under the limit, and ends the process: with 0 when it shows
+    // what is expected.
+    [[noreturn]] void openUnderTheLimit(const ListWindow &row, LargeFile kind,
+                                        const QString &expected)
+    {
+        writeLargeFile(row, kind);
+        main->registerTool(QString::fromUtf8(row.window),
+                           [make = row.make, folder = dir.path()](ExplanationWindows &e) {
+                               return make(e, folder);
+                           });
+#ifdef Q_OS_WIN
+        fail("no address-space limit on Windows");
+#else
+        const rlimit limit{rlim_t(AddressSpace), rlim_t(AddressSpace)};
+        if (setrlimit(RLIMIT_AS, &limit) != 0)
+            fail("the address space cannot be limited");
+#endif
+        window = openFromMenu(QString::fromUtf8(row.action), QString::fromUtf8(row.window));
+        list = window ? window->findChild<QListView *>("List1(0)") : nullptr;
+        if (!list)
+            fail("the window did not open");
+        const QString shown = outcome();
+        if (shown != expected) {
+            std::fprintf(stderr, "the window shows %s\nexpected %s\n", qPrintable(shown),
+                         qPrintable(expected));
+            fail("the window does not show what it should");
+        }
+        std::_Exit(0);
+    }
+
+    [[noreturn]] static void fail(const char *why)
+    {
+        std::fprintf(stderr, "%s\n", why);
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+};
+
+// The window opens on the largest file the reader accepts within a few hundred megabytes, the
+// list stopped at its limit with the instructions saying so, or the huge line cut as every long
+// line is. The window is opened in a child process whose address space is limited.
+TEST_P(LimitedMemory, OpensTheLargestFilesWithinAFewHundredMegabytes)
+{
+#if defined(Q_OS_WIN)
+    GTEST_SKIP() << "no address-space limit on Windows";
+#elif defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer reserves terabytes of address space: no limit can hold";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "AddressSanitizer reserves terabytes of address space: no limit can hold";
+#endif
+#endif
+#if GTEST_HAS_DEATH_TEST
+    const auto &[row, kind] = GetParam();
+    const QString expected
+        = kind == LargeFile::EntriesPastTheLimit
+              ? QStringLiteral("%1 entries, the first %2; instructions: %3")
+                    .arg(DataFile::MaxEntries)
+                    .arg(row.window == QLatin1String("frmDopage") ? "Actifed (J)" : "Glucose",
+                         QString::fromUtf8(row.tooLong))
+              : QStringLiteral("4 entries, the first A%1\u2026; instructions: %2")
+                    .arg(QString(MaxShownLength - 1, 'x'), row.instructions->lines.value(0));
+    // The child starts afresh: a process of its own, not a copy of this one with its threads.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(openUnderTheLimit(row, kind, expected), ::testing::ExitedWithCode(0), "");
+#endif
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, LimitedMemory,
+                         ::testing::Combine(::testing::ValuesIn(Windows),
+                                            ::testing::Values(LargeFile::EntriesPastTheLimit,
+                                                              LargeFile::OneHugeLine)),
+                         [](const auto &info) {
+                             return std::string(std::get<0>(info.param).name) + "_"
+                                    + LargeFileNames[int(std::get<1>(info.param))];
+                         });
 
 } // namespace
