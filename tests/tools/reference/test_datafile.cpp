@@ -324,9 +324,10 @@ TEST(DataFileLines, BinaryGarbageGivesALineForEveryLineEnd)
     }
 }
 
-// Line ends are searched in stretches that double from 256 bytes on, in steps of 64 KiB: lines
-// whose ends fall just before, on and after a stretch's or a step's edge (a CR LF split across
-// it too), long lines (cut), and each kind of line end alone or in turn.
+// Line ends are searched in stretches that double from 256 bytes on: lines whose ends fall just
+// before, on and after a stretch's edge (a CR LF split across it too), long lines (cut), lines
+// across the steps of reading and the blocks that keep them, and each kind of line end alone or
+// in turn.
 struct LineEndsCase
 {
     const char *name;

@@ -3,8 +3,10 @@
 #include "engine/programdir.h"
 #include "tools/reference/engine/datafilereader.h"
 
+#include <QStringDecoder>
+#include <QVarLengthArray>
+
 #include <cstring>
-#include <limits>
 
 namespace {
 
@@ -17,17 +19,17 @@ constexpr char16_t Windows1252High[32] = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178, // 98-9F
 };
 
+char16_t windows1252(char encoded)
+{
+    const auto byte = static_cast<unsigned char>(encoded);
+    return (byte >= 0x80 && byte < 0xA0) ? Windows1252High[byte - 0x80] : char16_t(byte);
+}
+
 // The longest a UTF-8 character gets, in bytes.
 constexpr qsizetype MaxUtf8Bytes = 4;
 
 // What ends the text of a line that was cut.
 constexpr QChar CutMark(0x2026);
-
-// The first blocks are small, so that a short file takes little; they double up to half the
-// stride, so that the place just past a full block is still in that block's stride (an empty
-// line may start there).
-constexpr qsizetype FirstBlockSize = 16 * 1024;
-constexpr qsizetype MaxBlockSize = 512 * 1024;
 
 DataFile readAll(DataFileReader reader)
 {
@@ -61,13 +63,6 @@ const char *DataFile::bytesOf(const Line &line) const
     return m_blocks[line.start / BlockStride].constData() + line.start % BlockStride;
 }
 
-char *DataFile::bytesOf(const Line &line)
-{
-    if (line.size == 0)
-        return nullptr;
-    return m_blocks[line.start / BlockStride].data() + line.start % BlockStride;
-}
-
 QString DataFile::decode(const Line &line, qsizetype size) const
 {
     const char *bytes = bytesOf(line);
@@ -82,16 +77,15 @@ QString DataFile::decode(const Line &line, qsizetype size) const
         return QString::fromUtf8(bytes, size);
     QString result(size, Qt::Uninitialized);
     char16_t *out = reinterpret_cast<char16_t *>(result.data());
-    for (qsizetype i = 0; i < size; ++i) {
-        const auto byte = static_cast<unsigned char>(bytes[i]);
-        out[i] = (byte >= 0x80 && byte < 0xA0) ? Windows1252High[byte - 0x80] : char16_t(byte);
-    }
+    for (qsizetype i = 0; i < size; ++i)
+        out[i] = windows1252(bytes[i]);
     return result;
 }
 
 QString DataFile::text(int line) const
 {
-    const Line &kept = m_lines.at(size_t(line));
+    Q_ASSERT(line >= 0 && line < m_count);
+    const Line &kept = this->line(line);
     QString text = decode(kept, kept.size);
     if (kept.cut)
         text += CutMark;
@@ -100,21 +94,56 @@ QString DataFile::text(int line) const
 
 bool DataFile::startsWith(int line, QStringView prefix) const
 {
-    const Line &kept = m_lines.at(size_t(line));
+    Q_ASSERT(line >= 0 && line < m_count);
+    const Line &kept = this->line(line);
+    if (prefix.isEmpty())
+        return true;
+    if (kept.size == 0)
+        return false;
+    // Most lines differ from the prefix at their first character: an ASCII one is the line's
+    // first byte (or unit) as it is, unless a byte-order mark (dropped from the text) begins
+    // the line.
+    const char *const bytes = bytesOf(kept);
+    const char16_t first = prefix.front().unicode();
+    if (first < 0x80) {
+        char16_t unit;
+        if (isUtf16())
+            std::memcpy(&unit, bytes, sizeof unit);
+        else
+            unit = static_cast<unsigned char>(bytes[0]);
+        if (unit != first && unit != QChar::ByteOrderMark && unit != 0xEF)
+            return false;
+    }
+    // The start of the line is decoded where it is, or into a buffer of the stack: every entry
+    // of a list is compared so.
+    if (isUtf16()) {
+        QStringView text(reinterpret_cast<const char16_t *>(bytes), kept.size / 2);
+        if (text.startsWith(QChar(QChar::ByteOrderMark)))
+            text = text.sliced(1);
+        return text.startsWith(prefix);
+    }
     // Each character takes at least one byte and one UTF-16 unit takes at most four bytes, so
-    // this much of the line holds the whole prefix if the line has it; a mark that begins a
-    // UTF-16 line is one unit more.
-    qsizetype needed = prefix.size();
-    if (isUtf16())
-        needed = 2 * (prefix.size() + 1);
-    else if (m_encoding == Encoding::Utf8)
-        needed = prefix.size() * MaxUtf8Bytes;
-    return decode(kept, qMin<qsizetype>(kept.size, needed)).startsWith(prefix);
+    // this much of the line holds the whole prefix if the line has it; a mark that begins the
+    // line is one character more.
+    const qsizetype needed = m_encoding == Encoding::Utf8 ? (prefix.size() + 1) * MaxUtf8Bytes
+                                                          : prefix.size();
+    const qsizetype size = qMin<qsizetype>(kept.size, needed);
+    QVarLengthArray<QChar, 64> start(size + 1);
+    QChar *end = start.data();
+    if (m_encoding == Encoding::Utf8) {
+        QStringDecoder utf8(QStringConverter::Utf8);
+        end = utf8.appendToBuffer(end, QByteArrayView(bytes, size));
+    } else {
+        for (qsizetype i = 0; i < size; ++i)
+            *end++ = QChar(windows1252(bytes[i]));
+    }
+    return QStringView(start.data(), end).startsWith(prefix);
 }
 
 bool DataFile::startsWith(int line, char ascii) const
 {
-    const Line &kept = m_lines.at(size_t(line));
+    Q_ASSERT(line >= 0 && line < m_count);
+    const Line &kept = this->line(line);
     if (kept.size == 0)
         return false;
     const char *bytes = bytesOf(kept);
@@ -128,69 +157,28 @@ bool DataFile::startsWith(int line, char ascii) const
 QStringList DataFile::lines() const
 {
     QStringList result;
-    result.reserve(lineCount());
+    result.reserve(m_count);
     for (int i = 0; i < lineCount(); ++i)
         result.append(text(i));
     return result;
 }
 
-void DataFile::beginLine()
-{
-    m_lines.push_back(Line{quint32(qsizetype(m_block) * BlockStride + m_at), 0, false});
-}
-
-void DataFile::append(const char *bytes, qsizetype size)
-{
-    static_assert(MaxBlockSize < BlockStride && MaxLineBytes <= FirstBlockSize);
-    static_assert(MaxLineBytes <= std::numeric_limits<quint16>::max());
-    if (size <= 0)
-        return;
-    Line &line = m_lines.back();
-    if (m_blocks.empty() || m_at + size > m_blocks[m_block].size()) {
-        // The line goes whole into the next block, what it has so far first. A block given back
-        // by truncate() is taken again.
-        const size_t next = m_blocks.empty() ? 0 : m_block + 1;
-        if (next == m_blocks.size()) {
-            const qsizetype grown = FirstBlockSize << qMin<size_t>(next, 5);
-            m_blocks.emplace_back(qMin(grown, MaxBlockSize), Qt::Uninitialized);
-        }
-        if (line.size > 0)
-            std::memmove(m_blocks[next].data(), bytesOf(line), size_t(line.size));
-        m_block = next;
-        m_at = line.size;
-        line.start = quint32(qsizetype(m_block) * BlockStride);
-    }
-    std::memcpy(m_blocks[m_block].data() + m_at, bytes, size_t(size));
-    m_at += size;
-    line.size = quint16(line.size + size);
-}
-
 void DataFile::truncate(int lines)
 {
-    if (lines >= lineCount())
+    if (lines >= m_count)
         return;
-    m_lines.resize(size_t(lines));
-    if (m_lines.empty()) {
-        m_block = 0;
-        m_at = 0;
-        return;
-    }
-    const Line &last = m_lines.back();
-    m_block = last.start / BlockStride;
-    m_at = last.start % BlockStride + last.size;
+    m_count = qMax(lines, 0);
+    m_chunks.resize(size_t((m_count + ChunkLines - 1) / ChunkLines));
+    if (!m_chunks.empty())
+        m_chunks.back().resize(size_t(m_count - (int(m_chunks.size()) - 1) * ChunkLines));
 }
 
-void DataFile::trim()
+qsizetype DataFile::keptEnd(size_t block, int lines) const
 {
-    if (m_blocks.empty())
-        return;
-    // Blocks past the cursor hold no kept line.
-    m_blocks.resize(m_block + 1);
-    QByteArray &last = m_blocks.back();
-    if (m_at < last.size()) {
-        last.resize(m_at);
-        last.squeeze();
-    }
+    if (lines <= 0)
+        return 0;
+    const Line &last = line(lines - 1);
+    return last.start / BlockStride == qsizetype(block) ? last.start % BlockStride + last.size : 0;
 }
 
 // The digits grouped by three with no-break spaces, as French writes them: "100 000" stays

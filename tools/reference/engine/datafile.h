@@ -12,8 +12,8 @@
 // little more than its text. DataFileReader reads the file and fills it.
 //
 // The files were written on Windows in its Latin-1 code page (Windows-1252) with CR LF line
-// ends, but today's editors save UTF-8: a file that is valid UTF-8, or that starts with the
-// UTF-8 byte-order mark, is read as UTF-8. Notepad's "Unicode" is UTF-16 with its byte-order
+// ends, but today's editors save UTF-8: a file that is valid UTF-8 (as far as its list reads it),
+// or that starts with the UTF-8 byte-order mark, is read as UTF-8. Notepad's "Unicode" is UTF-16 with its byte-order
 // mark, little- or big-endian: a file starting with either mark is read as UTF-16. Anything
 // else is Windows-1252. A line ends at CR LF, LF or a lone CR; the last line needs no line end.
 // Nothing is validated: any bytes give lines.
@@ -53,8 +53,8 @@ public:
     static DataFile readProgramFile(const QString &fileName);
 
     Encoding encoding() const { return m_encoding; }
-    bool isEmpty() const { return m_lines.empty(); }
-    int lineCount() const { return int(m_lines.size()); }
+    bool isEmpty() const { return m_count == 0; }
+    int lineCount() const { return m_count; }
 
     // The line's decoded text.
     QString text(int line) const;
@@ -73,9 +73,11 @@ private:
     // The most bytes kept of a line: MaxLineLength characters of four bytes each, and a
     // byte-order mark that begins the line.
     static constexpr qsizetype MaxLineBytes = 4 * (MaxLineLength + 1);
-    // Lines are kept in blocks, a line whole in one; a line's place counts blocks of this size,
-    // whatever the block's own size, so that a block never moves once its lines are in it.
-    static constexpr qsizetype BlockStride = qsizetype(1) << 20;
+
+    // The file is read straight into blocks, and the lines kept are where they were read: a
+    // line's place counts blocks of this size, whatever the block's own size (half of it at
+    // most, so that the place just past a full block is still in that block's stride).
+    static constexpr qsizetype BlockStride = qsizetype(2) << 20;
 
     struct Line
     {
@@ -83,27 +85,44 @@ private:
         quint16 size = 0;  // in bytes
         bool cut = false;
     };
+    // Lines are listed in chunks of this many, so that none moves as more come.
+    static constexpr int ChunkLines = 4096;
+
+    const Line &line(int index) const
+    {
+        return m_chunks[size_t(index / ChunkLines)][size_t(index % ChunkLines)];
+    }
+    Line &lastLine() { return m_chunks.back().back(); }
 
     bool isUtf16() const
     {
         return m_encoding == Encoding::Utf16LittleEndian || m_encoding == Encoding::Utf16BigEndian;
     }
     const char *bytesOf(const Line &line) const;
-    char *bytesOf(const Line &line);
     QString decode(const Line &line, qsizetype size) const;
 
-    // What the reader does: a line begun at the end of the kept ones, bytes added to it, the
-    // kept lines cut back to a count, and the unused room given back at the end.
-    void beginLine();
-    void append(const char *bytes, qsizetype size);
+    // What the reader does: a line added after the kept ones, and told where it is once read;
+    // the kept lines cut back to a count.
+    void beginLine()
+    {
+        if (m_count % ChunkLines == 0) {
+            m_chunks.emplace_back();
+            m_chunks.back().reserve(ChunkLines);
+        }
+        m_chunks.back().emplace_back();
+        ++m_count;
+    }
+    void endLine(size_t block, qsizetype at, qsizetype size, bool cut)
+    {
+        lastLine() = Line{quint32(qsizetype(block) * BlockStride + at), quint16(size), cut};
+    }
     void truncate(int lines);
-    void trim();
+    // Where the kept lines of a block end; 0 when it holds none of the first count.
+    qsizetype keptEnd(size_t block, int lines) const;
 
     std::vector<QByteArray> m_blocks;
-    std::vector<Line> m_lines;
-    // Where the next byte goes.
-    size_t m_block = 0;
-    qsizetype m_at = 0;
+    std::vector<std::vector<Line>> m_chunks;
+    int m_count = 0;
     Encoding m_encoding = Encoding::Windows1252;
 };
 

@@ -95,6 +95,13 @@ qsizetype utf16LineEnd(const char16_t *units, qsizetype position, qsizetype end)
 constexpr qsizetype FirstStretch = 256;
 constexpr qsizetype MaxStretch = 64 * 1024;
 
+// The blocks that the file is read into: the first one no larger than a short file, the next ones
+// doubling up to half the stride. A block takes no more reading once it has less room than the
+// least read.
+constexpr qsizetype FirstBlockSize = 128 * 1024;
+constexpr qsizetype MaxBlockSize = 1024 * 1024;
+constexpr qsizetype LeastRead = 4 * 1024;
+
 // A byte that continues a UTF-8 character (10xxxxxx).
 bool continuesCharacter(char byte)
 {
@@ -143,23 +150,6 @@ DataFileReader DataFileReader::open(const QString &directory, const QString &fil
     return reader;
 }
 
-bool DataFileReader::atEnd()
-{
-    return !fill();
-}
-
-int DataFileReader::readLine()
-{
-    const int index = m_file.lineCount();
-    m_file.beginLine();
-    while (fill()) {
-        if (isUtf16() ? readUnits() : readBytes())
-            break;
-    }
-    endLine();
-    return index;
-}
-
 void DataFileReader::dropLines(int from)
 {
     m_file.truncate(from);
@@ -169,7 +159,13 @@ DataFile DataFileReader::finish()
 {
     if (m_failed)
         return {};
-    m_file.trim();
+    // The last block gives back what it holds past its last kept line.
+    if (m_data) {
+        QByteArray &block = m_file.m_blocks[m_block];
+        block.resize(m_file.keptEnd(m_block, m_file.lineCount()));
+        block.squeeze();
+        m_data = nullptr;
+    }
     return std::move(m_file);
 }
 
@@ -204,19 +200,16 @@ void DataFileReader::start()
         m_deviceAtEnd = true;
         return;
     }
-    // Room for a step and for the odd byte that a UTF-16 step may carry over.
-    m_buffer = QByteArray(m_step + 4, Qt::Uninitialized);
+    nextBlock(0);
 
     // The first bytes say how the file was saved: they are read until there are three, or the
     // file ends.
     qsizetype have = 0;
-    while (have < 3 && !m_deviceAtEnd && !m_failed) {
-        const qint64 got = readInto(m_buffer.data() + have, qMin(m_step, m_buffer.size() - have));
-        have += qMax<qint64>(got, 0);
-    }
+    while (have < 3 && !m_deviceAtEnd && !m_failed)
+        have += qMax<qint64>(readInto(m_data + have, qMin(m_step, m_capacity - have)), 0);
     if (m_failed)
         return;
-    const QByteArrayView first(m_buffer.constData(), have);
+    const QByteArrayView first(m_data, have);
     if (first.startsWith(Utf16LittleEndianBom) || first.startsWith(Utf16BigEndianBom)) {
         const bool little = first.startsWith(Utf16LittleEndianBom);
         m_file.m_encoding = little ? DataFile::Encoding::Utf16LittleEndian
@@ -234,19 +227,19 @@ void DataFileReader::start()
         return;
     }
     m_utf8Assumed = true;
-    checkUtf8(m_buffer.constData(), have);
+    checkUtf8(m_data, have);
     if (m_deviceAtEnd && m_utf8Assumed)
         settleUtf8(m_utf8TailSize == 0);
 }
 
-bool DataFileReader::fill()
+bool DataFileReader::refill()
 {
     if (!m_started)
         start();
     for (;;) {
         if (m_skipLf && m_at < m_end) {
-            if (isUtf16() ? units()[m_at] == u'\n' : m_buffer.at(m_at) == '\n')
-                ++m_at;
+            if (isUtf16() ? units()[m_at / 2] == u'\n' : m_data[m_at] == '\n')
+                m_at += unitSize();
             m_skipLf = false;
             continue;
         }
@@ -258,34 +251,73 @@ bool DataFileReader::fill()
     }
 }
 
+void DataFileReader::nextBlock(qsizetype keep)
+{
+    const size_t next = m_data ? m_block + 1 : 0;
+    qsizetype size = qMin(FirstBlockSize << qMin<size_t>(next, 3), MaxBlockSize);
+    // A short file takes a block of its size.
+    if (next == 0 && m_device->size() > 0)
+        size = qBound<qsizetype>(DataFile::MaxLineBytes + LeastRead, m_device->size() + 4, size);
+    m_file.m_blocks.emplace_back(size, Qt::Uninitialized);
+    char *const data = m_file.m_blocks.back().data();
+    if (keep > 0)
+        std::memcpy(data, m_data + m_lineStart, size_t(keep));
+    if (m_data) {
+        // The block left behind gives back what it holds past its last kept line.
+        QByteArray &left = m_file.m_blocks[m_block];
+        const int lines = m_file.lineCount() - (m_inLine ? 1 : 0);
+        left.resize(m_file.keptEnd(m_block, lines));
+        left.squeeze();
+    }
+    m_block = next;
+    m_data = data;
+    m_capacity = size;
+    m_lineStart = 0;
+}
+
 void DataFileReader::readStep()
 {
-    m_at = m_end = 0;
+    static_assert(MaxBlockSize <= DataFile::BlockStride / 2);
+    static_assert(DataFile::MaxLineBytes + LeastRead <= FirstBlockSize);
+    // Everything read so far is taken. What the block keeps is its lines, and the part kept of
+    // the line being read, which is moved up to them: line ends, lines given back and the rest
+    // of a cut line are read over.
+    const qsizetype keep = m_inLine ? m_lineSize : 0;
+    const qsizetype kept = m_file.keptEnd(m_block, m_file.lineCount() - (m_inLine ? 1 : 0));
+    if (keep > 0 && m_lineStart != kept)
+        std::memmove(m_data + kept, m_data + m_lineStart, size_t(keep));
+    m_lineStart = kept;
+    if (m_capacity - kept - keep < LeastRead)
+        nextBlock(keep);
+    qsizetype at = m_lineStart + keep;
+
     if (!isUtf16()) {
-        const qint64 got = readInto(m_buffer.data(), m_step);
-        if (got > 0) {
-            m_end = got;
-            checkUtf8(m_buffer.constData(), got);
-        }
+        const qint64 got = readInto(m_data + at, qMin(m_step, m_capacity - at));
+        m_at = at;
+        m_end = at + qMax<qint64>(got, 0);
+        if (got > 0)
+            checkUtf8(m_data + at, got);
         return;
     }
     qsizetype have = 0;
     if (m_hasOddByte) {
-        m_buffer[0] = m_oddByte;
+        m_data[at] = m_oddByte;
         m_hasOddByte = false;
         have = 1;
     }
-    const qint64 got = readInto(m_buffer.data() + have, m_step);
+    const qint64 got = readInto(m_data + at + have, qMin(m_step, m_capacity - at - have));
+    m_at = m_end = at;
     if (got < 0)
         return;
     if (got == 0 && have == 1) {
         // A last odd byte is no whole unit: U+FFFD, as in a damaged UTF-8 file.
-        units()[0] = QChar::ReplacementCharacter;
-        m_end = 1;
+        const char16_t replacement = QChar::ReplacementCharacter;
+        std::memcpy(m_data + at, &replacement, sizeof replacement);
+        m_end = at + 2;
         m_stepHasSurrogate = false;
         return;
     }
-    takeUnits(0, have + got);
+    takeUnits(at, at + have + got);
 }
 
 void DataFileReader::takeUnits(qsizetype from, qsizetype to)
@@ -293,12 +325,12 @@ void DataFileReader::takeUnits(qsizetype from, qsizetype to)
     const qsizetype whole = (to - from) / 2;
     m_hasOddByte = (to - from) % 2 != 0;
     if (m_hasOddByte)
-        m_oddByte = m_buffer.at(to - 1);
-    char16_t *const begin = units() + from / 2;
+        m_oddByte = m_data[to - 1];
+    auto *const begin = reinterpret_cast<char16_t *>(m_data + from);
     m_stepHasSurrogate = m_swap ? toNativeOrderInBlocks<true>(begin, whole)
                                 : toNativeOrderInBlocks<false>(begin, whole);
-    m_at = from / 2;
-    m_end = m_at + whole;
+    m_at = from;
+    m_end = from + 2 * whole;
 }
 
 void DataFileReader::checkUtf8(const char *bytes, qsizetype size)
@@ -345,9 +377,9 @@ void DataFileReader::settleUtf8(bool valid)
         m_file.m_encoding = DataFile::Encoding::Windows1252;
 }
 
-bool DataFileReader::readBytes()
+Q_ALWAYS_INLINE bool DataFileReader::readBytes()
 {
-    const char *const begin = m_buffer.constData() + m_at;
+    const char *const begin = m_data + m_at;
     const qsizetype rest = m_end - m_at;
     qsizetype length = rest;
     bool ended = false;
@@ -364,105 +396,122 @@ bool DataFileReader::readBytes()
         ended = true;
         break;
     }
-    keepBytes(begin, length);
+    keepBytes(length);
     m_at += length;
     if (!ended)
         return false;
-    const bool cr = m_buffer.at(m_at) == '\r';
+    const bool cr = m_data[m_at] == '\r';
     ++m_at;
     if (cr && m_at == m_end)
         m_skipLf = true;
-    else if (cr && m_buffer.at(m_at) == '\n')
+    else if (cr && m_data[m_at] == '\n')
         ++m_at;
     return true;
 }
 
-bool DataFileReader::readUnits()
+Q_ALWAYS_INLINE bool DataFileReader::readUnits()
 {
     const char16_t *const all = units();
-    const qsizetype end = utf16LineEnd(all, m_at, m_end);
-    keepUnits(all + m_at, end - m_at);
+    const qsizetype end = 2 * utf16LineEnd(all, m_at / 2, m_end / 2);
+    keepUnits((end - m_at) / 2);
     m_at = end;
     if (end == m_end)
         return false;
-    const bool cr = all[m_at] == u'\r';
-    ++m_at;
+    const bool cr = all[m_at / 2] == u'\r';
+    m_at += 2;
     if (cr && m_at == m_end)
         m_skipLf = true;
-    else if (cr && all[m_at] == u'\n')
-        ++m_at;
+    else if (cr && all[m_at / 2] == u'\n')
+        m_at += 2;
     return true;
 }
 
-void DataFileReader::keepBytes(const char *bytes, qsizetype size)
+// The bytes from m_at on are the line's, right after those it keeps (until it is cut).
+Q_ALWAYS_INLINE void DataFileReader::keepBytes(qsizetype size)
 {
     if (m_cut || size == 0)
         return;
-    const DataFile::Line &line = m_file.m_lines.back();
-    qsizetype keep = size;
-    if (line.size + size > DataFile::MaxLineLength) {
-        // Long enough to be cut: its characters are counted as UTF-8 counts them (every byte but
-        // those that continue a character), whatever the file proves to be. In Windows-1252,
-        // where every byte is a character, that keeps as many characters at least.
-        const char *const kept = m_file.bytesOf(line);
-        if (m_lineCharacters < 0) {
-            m_lineCharacters = 0;
-            for (qsizetype i = 0; i < line.size; ++i)
-                m_lineCharacters += continuesCharacter(kept[i]) ? 0 : 1;
-        }
-        // A mark that begins the line is no character of its text.
-        char start[3];
-        for (qsizetype i = 0; i < 3; ++i)
-            start[i] = i < line.size ? kept[i] : bytes[i - line.size];
-        const qsizetype most = DataFile::MaxLineLength
-                               + (std::memcmp(start, Utf8Bom, 3) == 0 ? 1 : 0);
-        keep = 0;
-        for (; keep < size && line.size + keep < DataFile::MaxLineBytes; ++keep) {
-            if (continuesCharacter(bytes[keep]))
-                continue;
-            if (m_lineCharacters == most)
-                break;
-            ++m_lineCharacters;
-        }
-        m_cut = keep < size;
+    if (m_lineSize + size > DataFile::MaxLineLength) [[unlikely]] {
+        keepBytesOfALongLine(size);
+        return;
     }
-    m_file.append(bytes, keep);
+    m_lineSize += size;
 }
 
-void DataFileReader::keepUnits(const char16_t *from, qsizetype count)
+// Long enough to be cut: the line's characters are counted as UTF-8 counts them (every byte but
+// those that continue a character), whatever the file proves to be. In Windows-1252, where every
+// byte is a character, that keeps as many characters at least.
+void DataFileReader::keepBytesOfALongLine(qsizetype size)
+{
+    const char *const line = m_data + m_lineStart;
+    if (m_lineCharacters < 0) {
+        m_lineCharacters = 0;
+        for (qsizetype i = 0; i < m_lineSize; ++i)
+            m_lineCharacters += continuesCharacter(line[i]) ? 0 : 1;
+    }
+    // A mark that begins the line is no character of its text.
+    const qsizetype most = DataFile::MaxLineLength + (std::memcmp(line, Utf8Bom, 3) == 0 ? 1 : 0);
+    const char *const bytes = m_data + m_at;
+    qsizetype keep = 0;
+    for (; keep < size && m_lineSize + keep < DataFile::MaxLineBytes; ++keep) {
+        if (continuesCharacter(bytes[keep]))
+            continue;
+        if (m_lineCharacters == most)
+            break;
+        ++m_lineCharacters;
+    }
+    m_cut = keep < size;
+    m_lineSize += keep;
+}
+
+void DataFileReader::keepUnits(qsizetype count)
 {
     if (m_cut || count == 0)
         return;
-    const DataFile::Line &line = m_file.m_lines.back();
-    const qsizetype kept = line.size / 2;
+    const qsizetype kept = m_lineSize / 2;
     qsizetype keep = count;
     if (kept + count > DataFile::MaxLineLength) {
-        const auto *const keptUnits = reinterpret_cast<const char16_t *>(m_file.bytesOf(line));
+        const char16_t *const line = units() + m_lineStart / 2;
         // A mark that begins the line is no character of its text.
-        const char16_t first = kept > 0 ? keptUnits[0] : from[0];
-        const qsizetype most = DataFile::MaxLineLength + (first == QChar::ByteOrderMark ? 1 : 0);
+        const qsizetype most = DataFile::MaxLineLength + (line[0] == QChar::ByteOrderMark ? 1 : 0);
         keep = qBound<qsizetype>(0, most - kept, count);
         // A surrogate pair is not cut in two.
-        if (keep < count) {
-            const char16_t last = keep > 0 ? from[keep - 1] : kept > 0 ? keptUnits[kept - 1] : 0;
-            if (QChar::isHighSurrogate(last) && QChar::isLowSurrogate(from[keep]))
-                ++keep;
-        }
+        if (keep < count && kept + keep > 0 && QChar::isHighSurrogate(line[kept + keep - 1])
+            && QChar::isLowSurrogate(line[kept + keep]))
+            ++keep;
         m_cut = keep < count;
     }
     if (m_stepHasSurrogate && keep > 0)
         m_lineHasSurrogate = true;
-    m_file.append(reinterpret_cast<const char *>(from), 2 * keep);
+    m_lineSize += 2 * keep;
 }
 
-void DataFileReader::endLine()
+Q_ALWAYS_INLINE void DataFileReader::endLine()
 {
-    DataFile::Line &line = m_file.m_lines.back();
-    line.cut = m_cut;
     if (m_lineHasSurrogate)
-        replaceLoneSurrogates(reinterpret_cast<char16_t *>(m_file.bytesOf(line)), line.size / 2);
+        replaceLoneSurrogates(reinterpret_cast<char16_t *>(m_data + m_lineStart), m_lineSize / 2);
+    m_file.endLine(m_block, m_lineStart, m_lineSize, m_cut);
+    m_inLine = false;
     m_cut = false;
     m_lineCharacters = -1;
     m_stretch = FirstStretch;
     m_lineHasSurrogate = false;
+}
+
+int DataFileReader::readLine()
+{
+    const int index = m_file.lineCount();
+    m_file.beginLine();
+    m_inLine = true;
+    m_lineStart = m_at;
+    m_lineSize = 0;
+    while (fill()) {
+        // The line starts where the first of its bytes is read.
+        if (m_lineSize == 0)
+            m_lineStart = m_at;
+        if (isUtf16() ? readUnits() : readBytes())
+            break;
+    }
+    endLine();
+    return index;
 }

@@ -11,19 +11,21 @@ class QIODevice;
 
 // Reads a data file line by line, a step at a time, into the DataFile that a list keeps: the
 // list looks at each line as it comes, keeps it or gives it back, and stops reading where it
-// stops taking entries. What is read costs only the step being read and the lines kept, however
-// large the file or its lines: a line is cut while it is read (DataFile::MaxLineLength), and
-// the part of a file after a list's last entry is never read.
+// stops taking entries. The file is read straight into the blocks that keep its lines, and a
+// line stays where it was read; what a block read past its last kept line (line ends, lines
+// given back, the rest of a cut line) is read over by the next step. So reading costs little
+// more than the lines kept, however large the file or its lines: a line is cut while it is read
+// (DataFile::MaxLineLength), and the part of a file after a list's last entry is never read.
 //
 // How the file was saved is told by its first bytes (a byte-order mark) or, without one, by the
 // bytes read so far: UTF-8 as long as they are valid UTF-8, Windows-1252 from the first byte that
-// is not. A UTF-16 file's units are put in this machine's byte order in one pass over each step,
-// and its lines copied out of them as they are.
+// is not. A UTF-16 file's units are put in this machine's byte order where they were read, in one
+// pass over each step, and its lines are then kept as they are.
 class DataFileReader
 {
 public:
-    // How much of the file is read at a time.
-    static constexpr qsizetype Step = 64 * 1024;
+    // How much of the file is read at a time, at most.
+    static constexpr qsizetype Step = 256 * 1024;
 
     // Nothing to read: no line.
     DataFileReader();
@@ -38,7 +40,7 @@ public:
     DataFileReader &operator=(DataFileReader &&other) noexcept;
 
     // Whether every line has been read; reads on to know.
-    bool atEnd();
+    bool atEnd() { return !fill(); }
     // Reads the next line and keeps it after those kept so far; its index among them.
     int readLine();
     // The lines kept from that index on are given back.
@@ -57,24 +59,27 @@ public:
 
 private:
     bool isUtf16() const { return m_file.isUtf16(); }
-    const char16_t *units() const
-    {
-        return reinterpret_cast<const char16_t *>(m_buffer.constData());
-    }
-    char16_t *units() { return reinterpret_cast<char16_t *>(m_buffer.data()); }
+    const char16_t *units() const { return reinterpret_cast<const char16_t *>(m_data); }
+    // A byte or a unit, in this machine's byte order: as many bytes as a character of the file
+    // takes at least.
+    qsizetype unitSize() const { return isUtf16() ? 2 : 1; }
 
     void start();
-    bool fill();
+    // Whether there is more to read, read on if need be.
+    bool fill() { return (m_at < m_end && !m_skipLf) || refill(); }
+    bool refill();
     qint64 readInto(char *to, qsizetype most);
     void readStep();
+    void nextBlock(qsizetype keep);
     void takeUnits(qsizetype from, qsizetype to);
     void checkUtf8(const char *bytes, qsizetype size);
     void settleUtf8(bool valid);
 
     bool readBytes();
     bool readUnits();
-    void keepBytes(const char *bytes, qsizetype size);
-    void keepUnits(const char16_t *from, qsizetype count);
+    void keepBytes(qsizetype size);
+    void keepBytesOfALongLine(qsizetype size);
+    void keepUnits(qsizetype count);
     void endLine();
 
     std::unique_ptr<QIODevice> m_device;
@@ -85,9 +90,11 @@ private:
     bool m_failed = false;
     DataFile m_file;
 
-    // The step being read: its bytes, or its units in this machine's byte order; the part not
-    // taken yet, in bytes or in units.
-    QByteArray m_buffer;
+    // The block that the file is read into: its index, its bytes and their count; the part read
+    // and not taken yet, in bytes.
+    size_t m_block = 0;
+    char *m_data = nullptr;
+    qsizetype m_capacity = 0;
     qsizetype m_at = 0;
     qsizetype m_end = 0;
     // The last line ended with a CR, the last of its step: an LF that begins the next step ends
@@ -107,9 +114,13 @@ private:
     char m_oddByte = 0;
     bool m_stepHasSurrogate = false;
 
-    // The line being read: cut, with the rest of it read past; its characters counted so far
-    // (-1 until it is long enough to need counting); where its line end is looked for; whether
-    // it may hold surrogates.
+    // The line being read: where it starts in the block and how many of its bytes are kept,
+    // there; cut, with the rest of it read past; its characters counted so far (-1 until it is
+    // long enough to need counting); where its line end is looked for; whether it may hold
+    // surrogates.
+    bool m_inLine = false;
+    qsizetype m_lineStart = 0;
+    qsizetype m_lineSize = 0;
     bool m_cut = false;
     qsizetype m_lineCharacters = -1;
     qsizetype m_stretch = 0;

@@ -24,9 +24,7 @@ void DopingList::readEntries(DataFileReader &reader)
     bool utf8Assumed = true;
     std::vector<int> utf8Updates;
     // Once the encoding is known, those lines are put right; whether the list takes more.
-    const auto settle = [&] {
-        if (!utf8Assumed || !reader.encodingSettled())
-            return true;
+    const auto settleNow = [&] {
         utf8Assumed = false;
         if (file.encoding() != DataFile::Encoding::Windows1252 || utf8Updates.empty())
             return true;
@@ -50,6 +48,8 @@ void DopingList::readEntries(DataFileReader &reader)
         reader.dropLines(m_entries.back() + 2);
         return false;
     };
+
+    const auto settle = [&] { return !utf8Assumed || !reader.encodingSettled() || settleNow(); };
 
     int lines = 0;
     for (;;) {
