@@ -92,7 +92,6 @@ private:
     {
         return m_chunks[size_t(index / ChunkLines)][size_t(index % ChunkLines)];
     }
-    Line &lastLine() { return m_chunks.back().back(); }
 
     bool isUtf16() const
     {
@@ -101,20 +100,17 @@ private:
     const char *bytesOf(const Line &line) const;
     QString decode(const Line &line, qsizetype size) const;
 
-    // What the reader does: a line added after the kept ones, and told where it is once read;
-    // the kept lines cut back to a count.
-    void beginLine()
+    // What the reader does: a line kept after the others once it is read, and the kept lines
+    // cut back to a count.
+    void addLine(size_t block, qsizetype at, qsizetype size, bool cut)
     {
         if (m_count % ChunkLines == 0) {
             m_chunks.emplace_back();
             m_chunks.back().reserve(ChunkLines);
         }
-        m_chunks.back().emplace_back();
+        m_chunks.back().push_back(
+            Line{quint32(qsizetype(block) * BlockStride + at), quint16(size), cut});
         ++m_count;
-    }
-    void endLine(size_t block, qsizetype at, qsizetype size, bool cut)
-    {
-        lastLine() = Line{quint32(qsizetype(block) * BlockStride + at), quint16(size), cut};
     }
     void truncate(int lines);
     // Where the kept lines of a block end; 0 when it holds none of the first count.

@@ -265,8 +265,7 @@ void DataFileReader::nextBlock(qsizetype keep)
     if (m_data) {
         // The block left behind gives back what it holds past its last kept line.
         QByteArray &left = m_file.m_blocks[m_block];
-        const int lines = m_file.lineCount() - (m_inLine ? 1 : 0);
-        left.resize(m_file.keptEnd(m_block, lines));
+        left.resize(m_file.keptEnd(m_block, m_file.lineCount()));
         left.squeeze();
     }
     m_block = next;
@@ -283,7 +282,7 @@ void DataFileReader::readStep()
     // the line being read, which is moved up to them: line ends, lines given back and the rest
     // of a cut line are read over.
     const qsizetype keep = m_inLine ? m_lineSize : 0;
-    const qsizetype kept = m_file.keptEnd(m_block, m_file.lineCount() - (m_inLine ? 1 : 0));
+    const qsizetype kept = m_file.keptEnd(m_block, m_file.lineCount());
     if (keep > 0 && m_lineStart != kept)
         std::memmove(m_data + kept, m_data + m_lineStart, size_t(keep));
     m_lineStart = kept;
@@ -490,7 +489,7 @@ Q_ALWAYS_INLINE void DataFileReader::endLine()
 {
     if (m_lineHasSurrogate)
         replaceLoneSurrogates(reinterpret_cast<char16_t *>(m_data + m_lineStart), m_lineSize / 2);
-    m_file.endLine(m_block, m_lineStart, m_lineSize, m_cut);
+    m_file.addLine(m_block, m_lineStart, m_lineSize, m_cut);
     m_inLine = false;
     m_cut = false;
     m_lineCharacters = -1;
@@ -501,7 +500,6 @@ Q_ALWAYS_INLINE void DataFileReader::endLine()
 int DataFileReader::readLine()
 {
     const int index = m_file.lineCount();
-    m_file.beginLine();
     m_inLine = true;
     m_lineStart = m_at;
     m_lineSize = 0;
