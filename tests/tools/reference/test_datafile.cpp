@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
 #include <random>
 #include <vector>
@@ -279,29 +280,46 @@ TEST(DataFileLines, LongLineOfContinuationBytesIsCutToo)
     EXPECT_EQ(file.text(1), "fin");
 }
 
-// UTF-16 is put in order in blocks of units and read in steps: a character must come out whole
-// wherever a block or a step ends.
+// UTF-16 is put in order in blocks of units and read in steps, each kept one byte a character
+// when all its characters are Latin-1: a character must come out whole wherever a block or a step
+// ends, a line the same whether its steps were kept so or not, and a long line cut after as many
+// units, a surrogate pair whole.
 TEST(DataFileLines, LongUtf16TextReadsWhole)
 {
     std::mt19937 random(20270105);
     QStringList lines;
+    QStringList expected;
     qsizetype size = 0;
     while (size < 300'000) {
+        // Lines of Latin-1 only, lines of it with a few characters beyond, and lines of any.
+        const unsigned beyondLatin1 = std::array{0u, 50u, 1u}[random() % 3];
+        const qsizetype length = random() % 8 == 0 ? Max + qsizetype(random() % 3000)
+                                                   : qsizetype(random() % Max);
         QString line;
-        const qsizetype length = qsizetype(random() % Max);
         while (line.size() < length) {
-            const char32_t c = random() % 4 == 0 ? char32_t(0x10000 + random() % 0xFFFFF)
-                                                 : char32_t(0x20 + random() % 0xD000);
+            char32_t c = char32_t(0x20 + random() % 0xE0);
+            if (beyondLatin1 != 0 && random() % beyondLatin1 == 0) {
+                c = random() % 4 == 0 ? char32_t(0x10000 + random() % 0xFFFFF)
+                                      : char32_t(0x100 + random() % 0xD000);
+            }
             line += QString::fromUcs4(&c, 1);
         }
         size += line.size() + 1;
         lines.append(line);
+        qsizetype kept = qMin(line.size(), Max);
+        if (kept < line.size() && line[kept - 1].isHighSurrogate() && line[kept].isLowSurrogate())
+            ++kept;
+        expected.append(kept < line.size() ? cut(line.left(kept)) : line);
     }
     const QString text = lines.join(QLatin1Char('\n'));
     for (const bool bigEndian : {false, true}) {
-        for (const qsizetype step : {qsizetype(4097), qsizetype(4098), DataFileReader::Step}) {
-            EXPECT_TRUE(readInSteps(utf16(text, bigEndian), step).lines() == lines)
-                << bigEndian << " step " << step;
+        for (const qsizetype step : {qsizetype(101), qsizetype(4097), DataFileReader::Step}) {
+            const QStringList read = readInSteps(utf16(text, bigEndian), step).lines();
+            ASSERT_EQ(read.size(), expected.size()) << bigEndian << " step " << step;
+            for (qsizetype i = 0; i < read.size(); ++i) {
+                ASSERT_TRUE(read[i] == expected[i])
+                    << "line " << i << ", " << bigEndian << " step " << step;
+            }
         }
     }
 }

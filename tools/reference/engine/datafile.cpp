@@ -66,6 +66,8 @@ const char *DataFile::bytesOf(const Line &line) const
 QString DataFile::decode(const Line &line, qsizetype size) const
 {
     const char *bytes = bytesOf(line);
+    if (line.narrow)
+        return QString::fromLatin1(bytes, size);
     if (isUtf16()) {
         QStringView text(reinterpret_cast<const char16_t *>(bytes), size / 2);
         // A mark that begins a line is dropped, as it is from a line of a UTF-8 file.
@@ -107,7 +109,7 @@ bool DataFile::startsWith(int line, QStringView prefix) const
     const char16_t first = prefix.front().unicode();
     if (first < 0x80) {
         char16_t unit;
-        if (isUtf16())
+        if (inUnits(kept))
             std::memcpy(&unit, bytes, sizeof unit);
         else
             unit = static_cast<unsigned char>(bytes[0]);
@@ -116,6 +118,8 @@ bool DataFile::startsWith(int line, QStringView prefix) const
     }
     // The start of the line is decoded where it is, or into a buffer of the stack: every entry
     // of a list is compared so.
+    if (kept.narrow)
+        return QLatin1StringView(bytes, kept.size).startsWith(prefix);
     if (isUtf16()) {
         QStringView text(reinterpret_cast<const char16_t *>(bytes), kept.size / 2);
         if (text.startsWith(QChar(QChar::ByteOrderMark)))
@@ -147,7 +151,7 @@ bool DataFile::startsWith(int line, char ascii) const
     if (kept.size == 0)
         return false;
     const char *bytes = bytesOf(kept);
-    if (!isUtf16())
+    if (!inUnits(kept))
         return bytes[0] == ascii;
     char16_t first;
     std::memcpy(&first, bytes, sizeof first);

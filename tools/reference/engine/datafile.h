@@ -84,6 +84,8 @@ private:
         quint32 start = 0; // block * BlockStride + offset, in bytes
         quint16 size = 0;  // in bytes
         bool cut = false;
+        // A line of a UTF-16 file whose characters are all Latin-1, kept one byte a character.
+        bool narrow = false;
     };
     // Lines are listed in chunks of this many, so that none moves as more come.
     static constexpr int ChunkLines = 4096;
@@ -97,19 +99,21 @@ private:
     {
         return m_encoding == Encoding::Utf16LittleEndian || m_encoding == Encoding::Utf16BigEndian;
     }
+    // Whether the line is kept as UTF-16 units.
+    bool inUnits(const Line &line) const { return isUtf16() && !line.narrow; }
     const char *bytesOf(const Line &line) const;
     QString decode(const Line &line, qsizetype size) const;
 
     // What the reader does: a line kept after the others once it is read, and the kept lines
     // cut back to a count.
-    void addLine(size_t block, qsizetype at, qsizetype size, bool cut)
+    void addLine(size_t block, qsizetype at, qsizetype size, bool cut, bool narrow)
     {
         if (m_count % ChunkLines == 0) {
             m_chunks.emplace_back();
             m_chunks.back().reserve(ChunkLines);
         }
         m_chunks.back().push_back(
-            Line{quint32(qsizetype(block) * BlockStride + at), quint16(size), cut});
+            Line{quint32(qsizetype(block) * BlockStride + at), quint16(size), cut, narrow});
         ++m_count;
     }
     void truncate(int lines);

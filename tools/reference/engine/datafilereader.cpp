@@ -19,12 +19,21 @@ constexpr char Utf16BigEndianBom[] = "\xFE\xFF";
 // compiler turns into vector code, many units at a time.
 constexpr qsizetype UnitBlock = 64;
 
-// Puts the units in this machine's byte order if they are in the other one; whether any of them
-// is a surrogate.
-template<bool Swap>
-bool toNativeOrder(char16_t *units, qsizetype count)
+// What a look over units found: a surrogate, a unit beyond Latin-1.
+struct UnitsSeen
 {
-    char16_t surrogates = 0; // as wide as a unit, so that as many are looked at a time
+    bool surrogate = false;
+    bool beyondLatin1 = false;
+};
+
+// Puts the units in this machine's byte order if they are in the other one, and says what they
+// hold.
+template<bool Swap>
+UnitsSeen toNativeOrder(char16_t *units, qsizetype count)
+{
+    // As wide as a unit, so that as many are looked at a time.
+    char16_t surrogates = 0;
+    char16_t high = 0;
     for (qsizetype i = 0; i < count; ++i) {
         char16_t unit = units[i];
         if constexpr (Swap) {
@@ -32,20 +41,41 @@ bool toNativeOrder(char16_t *units, qsizetype count)
             units[i] = unit;
         }
         surrogates |= char16_t((unit & 0xF800) == 0xD800);
+        high |= char16_t(unit & 0xFF00);
     }
-    return surrogates != 0;
+    return {surrogates != 0, high != 0};
 }
 
 // The same over every unit, in blocks.
 template<bool Swap>
-bool toNativeOrderInBlocks(char16_t *units, qsizetype count)
+UnitsSeen toNativeOrderInBlocks(char16_t *units, qsizetype count)
 {
-    bool surrogates = false;
+    UnitsSeen seen;
+    const auto add = [&seen](UnitsSeen block) {
+        seen.surrogate = seen.surrogate || block.surrogate;
+        seen.beyondLatin1 = seen.beyondLatin1 || block.beyondLatin1;
+    };
     qsizetype at = 0;
     for (; at + UnitBlock <= count; at += UnitBlock)
-        surrogates |= toNativeOrder<Swap>(units + at, UnitBlock);
-    surrogates |= toNativeOrder<Swap>(units + at, count - at);
-    return surrogates;
+        add(toNativeOrder<Swap>(units + at, UnitBlock));
+    add(toNativeOrder<Swap>(units + at, count - at));
+    return seen;
+}
+
+// Units that are all Latin-1, one byte each, in blocks as above: the two arrays are apart.
+void toLatin1InBlock(char *__restrict to, const char16_t *__restrict from)
+{
+    for (qsizetype i = 0; i < UnitBlock; ++i)
+        to[i] = char(from[i]);
+}
+
+void toLatin1(char *to, const char16_t *from, qsizetype count)
+{
+    qsizetype at = 0;
+    for (; at + UnitBlock <= count; at += UnitBlock)
+        toLatin1InBlock(to + at, from + at);
+    for (; at < count; ++at)
+        to[at] = char(from[at]);
 }
 
 // A lone surrogate becomes U+FFFD, as a damaged character of a UTF-8 file does.
@@ -215,7 +245,9 @@ void DataFileReader::start()
         m_file.m_encoding = little ? DataFile::Encoding::Utf16LittleEndian
                                    : DataFile::Encoding::Utf16BigEndian;
         m_swap = little != (QSysInfo::ByteOrder == QSysInfo::LittleEndian);
-        takeUnits(2, have);
+        m_scratch = QByteArray(m_step + 2, Qt::Uninitialized);
+        std::memcpy(m_scratch.data(), m_data + 2, size_t(have - 2));
+        takeUtf16Step(have - 2);
         return;
     }
     m_file.m_encoding = DataFile::Encoding::Utf8;
@@ -238,7 +270,7 @@ bool DataFileReader::refill()
         start();
     for (;;) {
         if (m_skipLf && m_at < m_end) {
-            if (isUtf16() ? units()[m_at / 2] == u'\n' : m_data[m_at] == '\n')
+            if (inUnits() ? units()[m_at / 2] == u'\n' : m_data[m_at] == '\n')
                 m_at += unitSize();
             m_skipLf = false;
             continue;
@@ -257,7 +289,7 @@ void DataFileReader::nextBlock(qsizetype keep)
     qsizetype size = qMin(FirstBlockSize << qMin<size_t>(next, 3), MaxBlockSize);
     // A short file takes a block of its size.
     if (next == 0 && m_device->size() > 0)
-        size = qBound<qsizetype>(DataFile::MaxLineBytes + LeastRead, m_device->size() + 4, size);
+        size = qBound<qsizetype>(2 * DataFile::MaxLineBytes + LeastRead, m_device->size() + 4, size);
     m_file.m_blocks.emplace_back(size, Qt::Uninitialized);
     char *const data = m_file.m_blocks.back().data();
     if (keep > 0)
@@ -277,7 +309,11 @@ void DataFileReader::nextBlock(qsizetype keep)
 void DataFileReader::readStep()
 {
     static_assert(MaxBlockSize <= DataFile::BlockStride / 2);
-    static_assert(DataFile::MaxLineBytes + LeastRead <= FirstBlockSize);
+    static_assert(2 * DataFile::MaxLineBytes + LeastRead <= FirstBlockSize);
+    if (isUtf16()) {
+        readUtf16Step();
+        return;
+    }
     // Everything read so far is taken. What the block keeps is its lines, and the part kept of
     // the line being read, which is moved up to them: line ends, lines given back and the rest
     // of a cut line are read over.
@@ -288,48 +324,93 @@ void DataFileReader::readStep()
     m_lineStart = kept;
     if (m_capacity - kept - keep < LeastRead)
         nextBlock(keep);
-    qsizetype at = m_lineStart + keep;
+    const qsizetype at = m_lineStart + keep;
+    const qint64 got = readInto(m_data + at, qMin(m_step, m_capacity - at));
+    m_at = at;
+    m_end = at + qMax<qint64>(got, 0);
+    if (got > 0)
+        checkUtf8(m_data + at, got);
+}
 
-    if (!isUtf16()) {
-        const qint64 got = readInto(m_data + at, qMin(m_step, m_capacity - at));
-        m_at = at;
-        m_end = at + qMax<qint64>(got, 0);
-        if (got > 0)
-            checkUtf8(m_data + at, got);
-        return;
-    }
+// A step of a UTF-16 file is read aside first: it is kept one byte a character, or as its units,
+// only once it has been looked at.
+void DataFileReader::readUtf16Step()
+{
+    // Room for the part kept of the line being read, made units and put at an even place, and
+    // for the units read.
+    const qsizetype keep = m_inLine ? m_lineSize : 0;
+    const qsizetype most = m_file.keptEnd(m_block, m_file.lineCount()) + 2 * keep + 2;
+    if (m_capacity - most < LeastRead)
+        nextBlock(keep);
+    const qsizetype room = m_capacity
+                           - (m_file.keptEnd(m_block, m_file.lineCount()) + 2 * keep + 2);
+
     qsizetype have = 0;
     if (m_hasOddByte) {
-        m_data[at] = m_oddByte;
+        m_scratch[0] = m_oddByte;
         m_hasOddByte = false;
         have = 1;
     }
-    const qint64 got = readInto(m_data + at + have, qMin(m_step, m_capacity - at - have));
-    m_at = m_end = at;
+    const qint64 got = readInto(m_scratch.data() + have, qMin(m_step, room - have));
+    m_at = m_end;
     if (got < 0)
         return;
     if (got == 0 && have == 1) {
         // A last odd byte is no whole unit: U+FFFD, as in a damaged UTF-8 file.
-        const char16_t replacement = QChar::ReplacementCharacter;
-        std::memcpy(m_data + at, &replacement, sizeof replacement);
-        m_end = at + 2;
-        m_stepHasSurrogate = false;
-        return;
+        const bool little = m_file.encoding() == DataFile::Encoding::Utf16LittleEndian;
+        m_scratch[0] = little ? '\xFD' : '\xFF';
+        m_scratch[1] = little ? '\xFF' : '\xFD';
+        have = 2;
     }
-    takeUnits(at, at + have + got);
+    takeUtf16Step(have + qMax<qint64>(got, 0));
 }
 
-void DataFileReader::takeUnits(qsizetype from, qsizetype to)
+void DataFileReader::takeUtf16Step(qsizetype size)
 {
-    const qsizetype whole = (to - from) / 2;
-    m_hasOddByte = (to - from) % 2 != 0;
+    const qsizetype whole = size / 2;
+    m_hasOddByte = size % 2 != 0;
     if (m_hasOddByte)
-        m_oddByte = m_data[to - 1];
-    auto *const begin = reinterpret_cast<char16_t *>(m_data + from);
-    m_stepHasSurrogate = m_swap ? toNativeOrderInBlocks<true>(begin, whole)
-                                : toNativeOrderInBlocks<false>(begin, whole);
-    m_at = from;
-    m_end = from + 2 * whole;
+        m_oddByte = m_scratch.at(size - 1);
+    auto *const read = reinterpret_cast<char16_t *>(m_scratch.data());
+    const UnitsSeen seen = m_swap ? toNativeOrderInBlocks<true>(read, whole)
+                                  : toNativeOrderInBlocks<false>(read, whole);
+    m_stepHasSurrogate = seen.surrogate;
+
+    // A line that goes on into this step goes on as it was kept, unless it was kept one byte a
+    // character and this step cannot be: it is made units then. A cut line takes nothing more.
+    const qsizetype keep = m_inLine ? m_lineSize : 0;
+    const bool goesOn = keep > 0 && !m_cut;
+    m_narrow = !seen.beyondLatin1 && !(goesOn && !m_lineNarrow);
+    const bool widen = goesOn && m_lineNarrow && !m_narrow;
+    const bool keptInUnits = keep > 0 && (!m_lineNarrow || widen);
+
+    // Units stand at even places.
+    const auto even = [](qsizetype at) { return at + (at & 1); };
+    qsizetype lineStart = m_file.keptEnd(m_block, m_file.lineCount());
+    if (keptInUnits || (!m_narrow && keep == 0))
+        lineStart = even(lineStart);
+    if (keep > 0 && m_lineStart != lineStart)
+        std::memmove(m_data + lineStart, m_data + m_lineStart, size_t(keep));
+    m_lineStart = lineStart;
+    if (widen) {
+        // From the last byte back, each into the unit that takes its place and the next byte's.
+        auto *const line = reinterpret_cast<char16_t *>(m_data + lineStart);
+        for (qsizetype i = keep - 1; i >= 0; --i)
+            line[i] = static_cast<unsigned char>(m_data[lineStart + i]);
+        m_lineSize = 2 * keep;
+        m_lineNarrow = false;
+    }
+    qsizetype at = lineStart + m_lineSize;
+    if (!m_narrow)
+        at = even(at);
+    Q_ASSERT(at + (m_narrow ? whole : 2 * whole) <= m_capacity);
+    if (m_narrow) {
+        toLatin1(m_data + at, read, whole);
+    } else {
+        std::memcpy(m_data + at, read, size_t(2 * whole));
+    }
+    m_at = at;
+    m_end = at + (m_narrow ? whole : 2 * whole);
 }
 
 void DataFileReader::checkUtf8(const char *bytes, qsizetype size)
@@ -442,6 +523,13 @@ Q_ALWAYS_INLINE void DataFileReader::keepBytes(qsizetype size)
 // byte is a character, that keeps as many characters at least.
 void DataFileReader::keepBytesOfALongLine(qsizetype size)
 {
+    if (isUtf16()) {
+        // One byte a character of a UTF-16 file: no character continues in the next byte.
+        const qsizetype keep = qMin(size, DataFile::MaxLineLength - m_lineSize);
+        m_cut = keep < size;
+        m_lineSize += keep;
+        return;
+    }
     const char *const line = m_data + m_lineStart;
     if (m_lineCharacters < 0) {
         m_lineCharacters = 0;
@@ -489,7 +577,7 @@ Q_ALWAYS_INLINE void DataFileReader::endLine()
 {
     if (m_lineHasSurrogate)
         replaceLoneSurrogates(reinterpret_cast<char16_t *>(m_data + m_lineStart), m_lineSize / 2);
-    m_file.addLine(m_block, m_lineStart, m_lineSize, m_cut);
+    m_file.addLine(m_block, m_lineStart, m_lineSize, m_cut, isUtf16() && m_lineNarrow);
     m_inLine = false;
     m_cut = false;
     m_lineCharacters = -1;
@@ -504,10 +592,12 @@ int DataFileReader::readLine()
     m_lineStart = m_at;
     m_lineSize = 0;
     while (fill()) {
-        // The line starts where the first of its bytes is read.
-        if (m_lineSize == 0)
+        // The line starts where the first of its bytes is read, kept as that step is.
+        if (m_lineSize == 0) {
             m_lineStart = m_at;
-        if (isUtf16() ? readUnits() : readBytes())
+            m_lineNarrow = m_narrow;
+        }
+        if (inUnits() ? readUnits() : readBytes())
             break;
     }
     endLine();

@@ -19,8 +19,9 @@ class QIODevice;
 //
 // How the file was saved is told by its first bytes (a byte-order mark) or, without one, by the
 // bytes read so far: UTF-8 as long as they are valid UTF-8, Windows-1252 from the first byte that
-// is not. A UTF-16 file's units are put in this machine's byte order where they were read, in one
-// pass over each step, and its lines are then kept as they are.
+// is not. A UTF-16 file's units are put in this machine's byte order in one pass over each step,
+// which also keeps them one byte a character when they are all Latin-1 (French text mostly is),
+// and its lines are then kept as they are.
 class DataFileReader
 {
 public:
@@ -60,9 +61,11 @@ public:
 private:
     bool isUtf16() const { return m_file.isUtf16(); }
     const char16_t *units() const { return reinterpret_cast<const char16_t *>(m_data); }
-    // A byte or a unit, in this machine's byte order: as many bytes as a character of the file
+    // Whether the step is kept as UTF-16 units, rather than one byte a character.
+    bool inUnits() const { return isUtf16() && !m_narrow; }
+    // A byte or a unit, in this machine's byte order: as many bytes as a character of the step
     // takes at least.
-    qsizetype unitSize() const { return isUtf16() ? 2 : 1; }
+    qsizetype unitSize() const { return inUnits() ? 2 : 1; }
 
     void start();
     // Whether there is more to read, read on if need be.
@@ -70,8 +73,9 @@ private:
     bool refill();
     qint64 readInto(char *to, qsizetype most);
     void readStep();
+    void readUtf16Step();
     void nextBlock(qsizetype keep);
-    void takeUnits(qsizetype from, qsizetype to);
+    void takeUtf16Step(qsizetype size);
     void checkUtf8(const char *bytes, qsizetype size);
     void settleUtf8(bool valid);
 
@@ -107,20 +111,24 @@ private:
     char m_utf8Tail[4] = {};
     qsizetype m_utf8TailSize = 0;
 
-    // UTF-16: the units are in the other byte order; a byte of a unit whose other byte is in the
-    // next step; whether the step holds a surrogate.
+    // UTF-16: the units are in the other byte order; where a step is read before it is kept; a
+    // byte of a unit whose other byte is in the next step; whether the step is kept one byte a
+    // character (all its characters are Latin-1), or holds a surrogate.
     bool m_swap = false;
+    QByteArray m_scratch;
     bool m_hasOddByte = false;
     char m_oddByte = 0;
+    bool m_narrow = false;
     bool m_stepHasSurrogate = false;
 
     // The line being read: where it starts in the block and how many of its bytes are kept,
-    // there; cut, with the rest of it read past; its characters counted so far (-1 until it is
-    // long enough to need counting); where its line end is looked for; whether it may hold
-    // surrogates.
+    // there, and whether one byte a character; cut, with the rest of it read past; its
+    // characters counted so far (-1 until it is long enough to need counting); where its line
+    // end is looked for; whether it may hold surrogates.
     bool m_inLine = false;
     qsizetype m_lineStart = 0;
     qsizetype m_lineSize = 0;
+    bool m_lineNarrow = false;
     bool m_cut = false;
     qsizetype m_lineCharacters = -1;
     qsizetype m_stretch = 0;
