@@ -2,12 +2,15 @@
 #include "bench/ratio.h"
 #include "explain/explanationwindows.h"
 #include "shell/mdiform1.h"
+#include "tools/reference/engine/conversionlist.h"
 #include "tools/reference/engine/dopinglist.h"
+#include "tools/reference/frmconv.h"
 #include "tools/reference/frmdopage.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QListView>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -24,7 +27,9 @@
 #include <malloc.h>
 #include <map>
 #include <memory>
+#include <optional>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -77,9 +82,13 @@ QString makeDopingFile(int pairs, Saved saved = Saved::CrLf)
     return folder->path();
 }
 
-// The costliest DOPAGE.TXT files the reader still accepts: as large as it takes, made of the
-// one line repeated (UTF-16 when the mark is given).
-enum class Largest { EmptyLines, CommentLines, Utf16EmptyLines };
+// The costliest data files the reader still accepts, as large as it takes (UTF-16 when the mark
+// is given), each both DOPAGE.TXT and Conv.txt: more entries than a list takes (empty lines),
+// more lines than it reads (comment lines), one line of all of it, or lines of 1 340 characters,
+// which a list keeps whole up to its limit (100 000 medicines, or all 50 000 measurements).
+enum class Largest { EmptyLines, CommentLines, Utf16EmptyLines, OneLongLine, LongLines };
+const char *const LargestNames[] = {"empty lines", "comment lines", "UTF-16 empty lines",
+                                    "one line", "long lines kept whole"};
 
 QString makeLargestFile(Largest kind)
 {
@@ -89,7 +98,8 @@ QString makeLargestFile(Largest kind)
         return folder->path();
     folder = std::make_unique<QTemporaryDir>();
     QFile file(folder->filePath(QStringLiteral("DOPAGE.TXT")));
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly)
+        || !QFile::link(file.fileName(), folder->filePath(QStringLiteral("Conv.txt"))))
         qFatal("cannot write the benchmark's data file");
     QByteArray mark;
     QByteArray line;
@@ -104,13 +114,37 @@ QString makeLargestFile(Largest kind)
         mark = "\xFF\xFE";
         line = QByteArray("\n\0", 2);
         break;
+    case Largest::OneLongLine:
+        // A hole: no disk space, and zeros to read.
+        file.write("A");
+        file.resize(DataFile::MaxSize);
+        return folder->path();
+    case Largest::LongLines:
+        line = QByteArray(DataFile::MaxSize / (2 * DataFile::MaxEntries) - 2, 'a') + "\r\n";
+        break;
     }
     file.write(mark);
     const QByteArray block = line.repeated(int((1 << 20) / line.size()));
     while (file.size() + block.size() <= DataFile::MaxSize)
         file.write(block);
+    while (file.size() + line.size() <= DataFile::MaxSize)
+        file.write(line);
     file.flush();
     return folder->path();
+}
+
+// The smallest list, one entry in each file: what the window takes for any list.
+QString makeOneEntryFiles()
+{
+    static QTemporaryDir folder;
+    QFile doping(folder.filePath(QStringLiteral("DOPAGE.TXT")));
+    QFile conversion(folder.filePath(QStringLiteral("Conv.txt")));
+    if (!doping.open(QIODevice::WriteOnly) || !conversion.open(QIODevice::WriteOnly))
+        qFatal("cannot write the benchmark's data file");
+    doping.write("M\xE9"
+                 "dicament\r\nsubstance\r\n");
+    conversion.write("Dosage\r\ng/l\r\nmmol/l\r\n1\r\n");
+    return folder.path();
 }
 
 qint64 fileSize(const QString &folder)
@@ -130,15 +164,30 @@ public:
         QApplication::processEvents();
     }
 
-    FrmDopage *open(const QString &folder)
+    enum class Tool { Doping, Conversion };
+
+    ChildWindow *open(const QString &folder, Tool tool = Tool::Doping)
     {
-        m_main->registerTool(QStringLiteral("frmDopage"),
-                             [folder](ExplanationWindows &e) { return new FrmDopage(e, folder); });
-        auto *window = static_cast<FrmDopage *>(m_main->openTool(QStringLiteral("frmDopage")));
+        const QString name = tool == Tool::Doping ? QStringLiteral("frmDopage")
+                                                  : QStringLiteral("frmConv");
+        m_main->registerTool(name, [folder, tool](ExplanationWindows &e) -> ChildWindow * {
+            if (tool == Tool::Doping)
+                return new FrmDopage(e, folder);
+            return new FrmConv(e, folder);
+        });
+        ChildWindow *window = m_main->openTool(name);
         // Shown means laid out and painted.
         window->repaint();
         QApplication::processEvents();
         return window;
+    }
+
+    // The first line of the instructions that the window wrote.
+    QString instructions() const
+    {
+        ChildWindow *info = m_main->explanations().window(ExplanationWindows::Window::Info);
+        auto *text = info ? info->findChild<QLabel *>(QStringLiteral("lblInfo")) : nullptr;
+        return text ? text->text().section(QLatin1Char('\n'), 0, 0) : QString();
     }
 
     // The closed windows really go: outside an event loop Qt keeps them until told.
@@ -150,6 +199,9 @@ public:
 private:
     std::unique_ptr<MDIForm1> m_main;
 };
+
+// The address space, as "ulimit -v" limits it, that a list stopped at its limit opens within.
+constexpr rlim_t LimitedAddressSpace = rlim_t(300) * 1000 * 1000;
 
 // Lives inside main(), so that the windows go before the application does.
 Program *g_program = nullptr;
@@ -163,7 +215,7 @@ void OpenDopage(benchmark::State &state)
 {
     const QString folder = makeDopingFile(int(state.range(0)));
     for (auto _ : state) {
-        FrmDopage *window = program().open(folder);
+        ChildWindow *window = program().open(folder);
         benchmark::DoNotOptimize(window);
         state.PauseTiming();
         Program::deleteClosedWindows();
@@ -177,7 +229,7 @@ void OpenDopageLoneCr(benchmark::State &state)
 {
     const QString folder = makeDopingFile(int(state.range(0)), Saved::LoneCr);
     for (auto _ : state) {
-        FrmDopage *window = program().open(folder);
+        ChildWindow *window = program().open(folder);
         benchmark::DoNotOptimize(window);
         state.PauseTiming();
         Program::deleteClosedWindows();
@@ -190,7 +242,7 @@ void OpenDopageLoneCr(benchmark::State &state)
 // name when none does.
 void firstLetterSearch(benchmark::State &state, Saved saved)
 {
-    FrmDopage *window = program().open(makeDopingFile(int(state.range(0)), saved));
+    ChildWindow *window = program().open(makeDopingFile(int(state.range(0)), saved));
     Program::deleteClosedWindows();
     auto *list = window->findChild<QListView *>(QStringLiteral("List1(0)"));
     for (auto _ : state)
@@ -207,12 +259,13 @@ void FirstLetterSearchLoneCr(benchmark::State &state)
     firstLetterSearch(state, Saved::LoneCr);
 }
 
-// The largest files the reader accepts open within a second: the list stops at its limit.
+// The largest files the reader accepts open within a second: the list stops at its limit, a long
+// line is read past.
 void OpenDopageLargestFile(benchmark::State &state)
 {
     const QString folder = makeLargestFile(Largest(state.range(0)));
     for (auto _ : state) {
-        FrmDopage *window = program().open(folder);
+        ChildWindow *window = program().open(folder);
         benchmark::DoNotOptimize(window);
         state.PauseTiming();
         Program::deleteClosedWindows();
@@ -242,7 +295,7 @@ void ReadLinesPlainLoop(benchmark::State &state)
 // Moving the selection shows the substances of the new medicine.
 void selectionChange(benchmark::State &state, int pairs)
 {
-    FrmDopage *window = program().open(makeDopingFile(pairs));
+    ChildWindow *window = program().open(makeDopingFile(pairs));
     Program::deleteClosedWindows();
     auto *list = window->findChild<QListView *>(QStringLiteral("List1(0)"));
     QItemSelectionModel *selection = list->selectionModel();
@@ -261,7 +314,7 @@ BENCHMARK(FirstLetterSearchCrLf)->Arg(100'000)->Unit(benchmark::kMillisecond)->M
 BENCHMARK(FirstLetterSearchLoneCr)->Arg(100'000)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(OpenDopageLargestFile)
     ->ArgName("kind")
-    ->DenseRange(0, 2)
+    ->DenseRange(0, 3)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 void SelectionChangeAmong100(benchmark::State &state)
@@ -278,64 +331,127 @@ void SelectionChangeAmongTheMost(benchmark::State &state)
 BENCHMARK(SelectionChangeAmong100)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(SelectionChangeAmongTheMost)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
-// The peak resident memory of this process so far, in bytes (the high-water mark of its own
-// address space, which starts afresh at exec).
-long ownPeakMemory()
+// A figure of this process's memory from /proc/self/status, in bytes ("VmHWM", "VmRSS").
+long ownMemory(const char *figure)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
+    const QByteArray name = QByteArray(figure) + ':';
     for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong() * 1024L;
+        if (line.startsWith(name))
+            return line.mid(name.size()).trimmed().split(' ').value(0).toLong() * 1024L;
     }
     return -1;
 }
 
-// The child side of the memory measure: the program with the doping window open on a folder;
-// it writes its peak memory and goes at once.
-[[noreturn]] void openAndExit(int argc, char **argv, const char *folder)
+// The peak resident memory of this process so far, in bytes (the high-water mark of its own
+// address space, which starts afresh at exec).
+long ownPeakMemory()
 {
+    return ownMemory("VmHWM");
+}
+
+// What the C library has handed out and not been given back, in bytes.
+long heapInUse()
+{
+    const struct mallinfo2 heap = mallinfo2();
+    return long(heap.uordblks + heap.hblkhd);
+}
+
+// The high-water mark starts again from the memory resident now; whether the system let it.
+bool resetPeakMemory()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1 && clear.flush();
+}
+
+Program::Tool toolNamed(const char *name)
+{
+    return std::strcmp(name, "conversion") == 0 ? Program::Tool::Conversion : Program::Tool::Doping;
+}
+
+// The child side of the memory measures: the program with a window open on a folder; it writes
+// what it measured and goes at once. "--child-open FOLDER": its peak memory. "--child-growth
+// TOOL FOLDER": how far its resident memory rose above what it was before the window opened,
+// at the peak, and what the window keeps of the C library's memory once open. "--child-limited
+// TOOL FOLDER": the whole program within 300 MB of address space, as "ulimit -v" sets it; the
+// window's entries and the first line of its instructions.
+[[noreturn]] void childAndExit(int argc, char **argv)
+{
+    const QByteArray mode = argv[1];
+    if (mode == "--child-limited") {
+        const rlimit limit{LimitedAddressSpace, LimitedAddressSpace};
+        if (setrlimit(RLIMIT_AS, &limit) != 0)
+            _exit(2);
+    }
     QApplication app(argc, argv);
     setupApplication(app);
     Program p;
     g_program = &p;
-    program().open(QString::fromLocal8Bit(folder));
-    std::printf("%ld\n", ownPeakMemory());
+    if (mode == "--child-open") {
+        program().open(QString::fromLocal8Bit(argv[2]));
+        std::printf("%ld\n", ownPeakMemory());
+    } else {
+        const Program::Tool tool = toolNamed(argv[2]);
+        const QString folder = QString::fromLocal8Bit(argv[3]);
+        if (mode == "--child-growth") {
+            const long heapBefore = heapInUse();
+            const long residentBefore = ownMemory("VmRSS");
+            if (!resetPeakMemory())
+                _exit(3);
+            program().open(folder, tool);
+            std::printf("%ld %ld\n", ownPeakMemory() - residentBefore, heapInUse() - heapBefore);
+        } else {
+            ChildWindow *window = program().open(folder, tool);
+            auto *list = window->findChild<QListView *>(QStringLiteral("List1(0)"));
+            std::printf("%d|%s\n", list ? list->model()->rowCount() : -1,
+                        program().instructions().toUtf8().constData());
+        }
+    }
     std::fflush(stdout);
     _exit(0);
 }
 
-// Peak resident memory, in bytes, of this program started as a child that opens the window.
-long peakMemory(const QString &folder)
+// What this program, started as a child with these arguments, wrote; nothing when it failed.
+std::optional<QByteArray> runChild(const std::vector<QByteArray> &arguments)
 {
     int out[2];
     if (pipe(out) != 0)
-        return -1;
+        return std::nullopt;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, out[0]);
     char self[] = "/proc/self/exe";
-    char flag[] = "--child-open";
-    QByteArray path = folder.toLocal8Bit();
-    char *args[] = {self, flag, path.data(), nullptr};
+    std::vector<QByteArray> kept = arguments;
+    std::vector<char *> args{self};
+    for (QByteArray &argument : kept)
+        args.push_back(argument.data());
+    args.push_back(nullptr);
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, self, &actions, nullptr, args, environ);
+    const int spawned = posix_spawn(&pid, self, &actions, nullptr, args.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(out[1]);
     QByteArray answer;
-    char buffer[256];
+    char buffer[4096];
     for (ssize_t got; (got = read(out[0], buffer, sizeof buffer)) > 0;)
         answer.append(buffer, got);
     close(out[0]);
     if (spawned != 0)
-        return -1;
+        return std::nullopt;
     int status = 0;
     if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return -1;
+        return std::nullopt;
+    return answer.trimmed();
+}
+
+// Peak resident memory, in bytes, of this program started as a child that opens the window.
+long peakMemory(const QString &folder)
+{
+    const std::optional<QByteArray> answer = runChild({"--child-open", folder.toLocal8Bit()});
     bool ok = false;
-    const long peak = answer.trimmed().toLong(&ok);
+    const long peak = answer ? answer->toLong(&ok) : -1;
     return ok ? peak : -1;
 }
 
@@ -359,17 +475,79 @@ void printMemory(int pairs, double goal)
     std::printf("ratio peak / file size: %.3f\n", double(withFile) / size);
 }
 
-// Each of the largest files opens within a few hundred MB, the file itself included.
+// How far a window's opening raised the memory, at its peak, and what the window keeps, both
+// above the same window opened on a list of one entry (the floor: the program, the window, its
+// widgets and what the reader needs to read at all). In bytes; nothing when a child failed.
+struct Growth
+{
+    long peak;
+    long kept;
+};
+
+std::optional<Growth> growth(Program::Tool tool, const QString &folder)
+{
+    const QByteArray name = tool == Program::Tool::Doping ? "doping" : "conversion";
+    const auto measure = [&](const QString &in) -> std::optional<Growth> {
+        const std::optional<QByteArray> answer = runChild(
+            {"--child-growth", name, in.toLocal8Bit()});
+        const QList<QByteArray> figures = answer ? answer->split(' ') : QList<QByteArray>();
+        if (figures.size() != 2)
+            return std::nullopt;
+        return Growth{figures[0].toLong(), figures[1].toLong()};
+    };
+    const std::optional<Growth> file = measure(folder);
+    const std::optional<Growth> floor = measure(makeOneEntryFiles());
+    if (!file || !floor)
+        return std::nullopt;
+    return Growth{file->peak - floor->peak, file->kept - floor->kept};
+}
+
+// Each of the largest files opens with a peak of memory at most twice what the window keeps of
+// it, give or take the grain of the measure (a megabyte: pages, and what the window paints of
+// a longer first entry); a list stopped at its limit opens within 300 MB of address space, as a
+// whole program run under "ulimit -v", and says so.
 void printLargestFilesMemory()
 {
-    constexpr double Goal = 600e6;
-    const char *const names[] = {"empty lines", "comment lines", "UTF-16 empty lines"};
-    for (const Largest kind :
-         {Largest::EmptyLines, Largest::CommentLines, Largest::Utf16EmptyLines}) {
-        const long peak = peakMemory(makeLargestFile(kind));
-        std::printf("memory for %.0f MB of %s: peak %.1f MB (goal: at most %.0f MB) %s\n",
-                    double(DataFile::MaxSize) / 1e6, names[int(kind)], peak / 1e6, Goal / 1e6,
-                    peak >= 0 && peak <= Goal ? "met" : "NOT MET");
+    constexpr double Grain = 1e6;
+    for (const Program::Tool tool : {Program::Tool::Doping, Program::Tool::Conversion}) {
+        const bool doping = tool == Program::Tool::Doping;
+        const QString fileName = doping ? DopingList::FileName : ConversionList::FileName;
+        for (const Largest kind :
+             {Largest::EmptyLines, Largest::CommentLines, Largest::Utf16EmptyLines,
+              Largest::OneLongLine, Largest::LongLines}) {
+            const QString folder = makeLargestFile(kind);
+            const std::optional<Growth> measured = growth(tool, folder);
+            std::printf("memory for %s of %.0f MB of %s: ", qPrintable(fileName),
+                        double(DataFile::MaxSize) / 1e6, LargestNames[int(kind)]);
+            if (!measured) {
+                std::printf("the child process failed NOT MET\n");
+                continue;
+            }
+            const bool met = measured->peak <= 2 * measured->kept + Grain;
+            std::printf("peak +%.1f MB, kept +%.1f MB (goal: peak at most 2 x kept + %.0f MB) "
+                        "%s\n",
+                        measured->peak / 1e6, measured->kept / 1e6, Grain / 1e6,
+                        met ? "met" : "NOT MET");
+            if (kind == Largest::LongLines)
+                continue; // kept whole: a list of 256 MB does not fit in 300 MB
+            const std::optional<QByteArray> limited = runChild(
+                {"--child-limited", doping ? "doping" : "conversion", folder.toLocal8Bit()});
+            const QString shown = limited ? QString::fromUtf8(*limited) : QString();
+            // Empty lines are entries past the limit; comment lines, lines past it.
+            const bool capped = kind != Largest::OneLongLine;
+            const int entries = kind == Largest::CommentLines ? 0 : DataFile::MaxEntries;
+            const QString expected = QStringLiteral("%1|%2").arg(entries).arg(
+                entriesLeftOutNote(fileName, doping ? QStringLiteral("médicaments")
+                                                    : QStringLiteral("dosages")));
+            const bool opened = limited && (capped ? shown == expected : !shown.startsWith("-1"));
+            std::printf("  within %.0f MB of address space: %s %s\n",
+                        double(LimitedAddressSpace) / 1e6,
+                        limited ? qPrintable(shown.section(QLatin1Char('|'), 0, 0)
+                                             + " entries, instructions: "
+                                             + shown.section(QLatin1Char('|'), 1).left(40))
+                                : "the child process failed",
+                        opened ? "met" : "NOT MET");
+        }
     }
 }
 
@@ -511,8 +689,8 @@ void printUtf16AgainstCrLf(int pairs, int rounds)
 
 int main(int argc, char **argv)
 {
-    if (argc == 3 && std::strcmp(argv[1], "--child-open") == 0)
-        openAndExit(argc, argv, argv[2]);
+    if (argc >= 3 && std::strncmp(argv[1], "--child-", 8) == 0)
+        childAndExit(argc, argv);
 
     QApplication app(argc, argv);
     setupApplication(app);
