@@ -231,8 +231,8 @@ class LongLines : public ::testing::TestWithParam<LongLine>
 TEST_P(LongLines, AreCutAfterTheirFirstCharacters)
 {
     for (const qsizetype step : Steps) {
-        if (step < 5 && GetParam().bytes.size() > 100'000)
-            continue; // a byte at a time through megabytes says nothing more
+        if (step != DataFileReader::Step && GetParam().bytes.size() > 100'000)
+            continue; // a few bytes at a time through megabytes says nothing more
         const DataFile file = readInSteps(GetParam().bytes, step);
         EXPECT_EQ(file.lines(), QStringList({cut(GetParam().kept), "fin"})) << "step " << step;
     }

@@ -8,8 +8,9 @@
 #include <vector>
 
 // The lines that a list keeps of one of the program's plain-text data files, each kept as its
-// bytes (the units of a UTF-16 file) and decoded only when it is asked for: a long list costs
-// little more than its text. DataFileReader reads the file and fills it.
+// bytes (the units of a UTF-16 file, or one byte a character where they are all Latin-1) and
+// decoded only when it is asked for: a long list costs little more than its text.
+// DataFileReader reads the file and fills it.
 //
 // The files were written on Windows in its Latin-1 code page (Windows-1252) with CR LF line
 // ends, but today's editors save UTF-8: a file that is valid UTF-8 (as far as its list reads it),

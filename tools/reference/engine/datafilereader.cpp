@@ -352,7 +352,6 @@ void DataFileReader::readUtf16Step()
         have = 1;
     }
     const qint64 got = readInto(m_scratch.data() + have, qMin(m_step, room - have));
-    m_at = m_end;
     if (got < 0)
         return;
     if (got == 0 && have == 1) {
