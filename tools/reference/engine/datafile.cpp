@@ -172,9 +172,12 @@ void DataFile::truncate(int lines)
     if (lines >= m_count)
         return;
     m_count = qMax(lines, 0);
-    m_chunks.resize(size_t((m_count + ChunkLines - 1) / ChunkLines));
-    if (!m_chunks.empty())
-        m_chunks.back().resize(size_t(m_count - (int(m_chunks.size()) - 1) * ChunkLines));
+    // The last chunk stays, even empty: a list that gives back each comment line it reads takes
+    // no chunk anew for the next.
+    const size_t chunks = size_t(qMax(1, (m_count + ChunkLines - 1) / ChunkLines));
+    if (m_chunks.size() > chunks)
+        m_chunks.resize(chunks);
+    m_chunks.back().resize(size_t(m_count - (int(m_chunks.size()) - 1) * ChunkLines));
 }
 
 qsizetype DataFile::keptEnd(size_t block, int lines) const

@@ -109,7 +109,7 @@ private:
     // cut back to a count.
     void addLine(size_t block, qsizetype at, qsizetype size, bool cut, bool narrow)
     {
-        if (m_count % ChunkLines == 0) {
+        if (m_chunks.empty() || m_chunks.back().size() == size_t(ChunkLines)) {
             m_chunks.emplace_back();
             m_chunks.back().reserve(ChunkLines);
         }
