@@ -102,8 +102,11 @@ QStringList sourceLines(const QList<Source> &sources)
     QStringList limits;
     for (const Source &source : sources) {
         QString text = source.formula + Space + QStringLiteral(": ") + source.citation;
+        // A citation that ends its sentence leaves the variant a sentence of its own.
         if (!source.variant.isEmpty())
-            text += QStringLiteral(", ") + source.variant;
+            text += (source.citation.endsWith(QLatin1Char('.')) ? QStringLiteral(" ")
+                                                                : QStringLiteral(", "))
+                    + source.variant;
         cited.append(text);
         if (!source.limits.isEmpty())
             limits.append(source.formula + Space + QStringLiteral(": ") + source.limits);

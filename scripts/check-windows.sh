@@ -213,7 +213,7 @@ reached() {
   shot "$1"
   case $1 in
     frmPoids)
-      expect_report frmPoids "Poids et obésité — $today" \
+      expect_report frmPoids "Poids et obésité - $today" \
         "Femme, âge 45 ans, taille 175 cm, poids 72 kg, tour de taille 86 cm,\
  tour de hanches 98 cm" \
         "Poids idéal (Lorentz)$nbsp: 62,5 kg" "Poids idéal (Creff)$nbsp: 64,39 kg" \

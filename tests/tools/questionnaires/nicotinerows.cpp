@@ -82,10 +82,10 @@ void fillNicotineLow(ChildWindow *w)
 const QStringList Sources{
     "Sources\u00a0: Questionnaire de Fagerström (8 questions, 0 à 11)\u00a0: Fagerström KO. "
     "Measuring degree of physical dependence to tobacco smoking with reference to "
-    "individualization of treatment. Addict Behav 1978\u00a0;3\u00a0:235-241. "
-    "doi:10.1016/0306-4603(78)90024-2., L'outil pose les 8 questions du questionnaire de 1978 et "
+    "individualization of treatment. Addict Behav 1978;3:235-241. "
+    "doi:10.1016/0306-4603(78)90024-2. L'outil pose les 8 questions du questionnaire de 1978 et "
     "lit le total par le barème de son explication. Le test de Fagerström d'aujourd'hui en "
-    "compte 6 (0 à 10)\u00a0: Heatherton TF et al. Br J Addict 1991\u00a0;86\u00a0:1119-1127.",
+    "compte 6 (0 à 10)\u00a0: Heatherton TF et al. Br J Addict 1991;86:1119-1127.",
     "Limites\u00a0: Questionnaire de Fagerström (8 questions, 0 à 11)\u00a0: Ses bandes ne "
     "valent pas pour le test en 6 questions, ni le total de l'un pour l'autre."};
 

@@ -13,7 +13,7 @@ QList<Source> filtrationSources()
     return {
         Source{QStringLiteral("CKD-EPI 2009"),
                QStringLiteral("Levey AS, Stevens LA, Schmid CH et al. A new equation to estimate "
-                              "glomerular filtration rate. Ann Intern Med 2009\u00a0;150\u00a0:"
+                              "glomerular filtration rate. Ann Intern Med 2009;150:"
                               "604-612. doi:10.7326/0003-4819-150-9-200905050-00006."),
                QStringLiteral("Sans le facteur ethnique de l'équation publiée (× 1,159), comme "
                               "les laboratoires français la rendent."),
@@ -21,14 +21,14 @@ QList<Source> filtrationSources()
         Source{QStringLiteral("CKD-EPI 2021"),
                QStringLiteral("Inker LA, Eneanya ND, Coresh J et al. New creatinine- and "
                               "cystatin C-based equations to estimate GFR without race. N Engl J "
-                              "Med 2021\u00a0;385\u00a0:1737-1749. doi:10.1056/NEJMoa2102953."),
+                              "Med 2021;385:1737-1749. doi:10.1056/NEJMoa2102953."),
                {},
                creatinineLimits},
         Source{QStringLiteral("EKFC"),
                QStringLiteral("Pottel H, Björk J, Courbebaisse M et al. Development and "
                               "validation of a modified full age spectrum creatinine-based "
                               "equation to estimate glomerular filtration rate. Ann Intern Med "
-                              "2021\u00a0;174\u00a0:183-191. doi:10.7326/M20-4366."),
+                              "2021;174:183-191. doi:10.7326/M20-4366."),
                {},
                creatinineLimits
                    + QStringLiteral(" Établie de 2 à 100 ans, avec Q = 62 µmol/l chez la femme "
@@ -37,9 +37,9 @@ QList<Source> filtrationSources()
                                     "européennes blanches.")},
         Source{QStringLiteral("Stades et grille de risque KDIGO"),
                QStringLiteral("KDIGO 2024 Clinical practice guideline for the evaluation and "
-                              "management of chronic kidney disease. Kidney Int 2024\u00a0;"
-                              "105(4S)\u00a0:S117-S314. doi:10.1016/j.kint.2023.10.018. DFG\u00a0: "
-                              "G1 ≥ 90, G2 60-89, G3a 45-59, G3b 30-44, G4 15-29, G5 < 15 "
+                              "management of chronic kidney disease. Kidney Int 2024;"
+                              "105(4S):S117-S314. doi:10.1016/j.kint.2023.10.018. DFG\u00a0: "
+                              "G1 90 et plus, G2 60-89, G3a 45-59, G3b 30-44, G4 15-29, G5 < 15 "
                               "ml/min/1,73 m²\u00a0; albumine/créatinine urinaire\u00a0: A1 < 3 "
                               "mg/mmol (< 30 mg/g), A2 3-30 (30-300), A3 > 30 (> 300)."),
                {},
@@ -50,7 +50,7 @@ QList<Source> filtrationSources()
         Source{QStringLiteral("Surface corporelle (Du Bois)"),
                QStringLiteral("Du Bois D, Du Bois EF. A formula to estimate the approximate "
                               "surface area if height and weight be known. Arch Intern Med "
-                              "1916\u00a0;17\u00a0:863-871. "
+                              "1916;17:863-871. "
                               "doi:10.1001/archinte.1916.00080130010002. Surface = 0,007184 × "
                               "poids^0,425 × taille^0,725 (kg, cm)."),
                {},

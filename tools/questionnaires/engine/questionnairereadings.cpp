@@ -35,12 +35,12 @@ QList<Source> fagerstromSources()
         Source{QStringLiteral("Questionnaire de Fagerström (8 questions, 0 à 11)"),
                QStringLiteral("Fagerström KO. Measuring degree of physical dependence to tobacco "
                               "smoking with reference to individualization of treatment. Addict "
-                              "Behav 1978\u00a0;3\u00a0:235-241. "
+                              "Behav 1978;3:235-241. "
                               "doi:10.1016/0306-4603(78)90024-2."),
                QStringLiteral("L'outil pose les 8 questions du questionnaire de 1978 et lit le "
                               "total par le barème de son explication. Le test de Fagerström "
                               "d'aujourd'hui en compte 6 (0 à 10)\u00a0: Heatherton TF et al. Br "
-                              "J Addict 1991\u00a0;86\u00a0:1119-1127."),
+                              "J Addict 1991;86:1119-1127."),
                QStringLiteral("Ses bandes ne valent pas pour le test en 6 questions, ni le "
                               "total de l'un pour l'autre.")},
     };
@@ -53,11 +53,11 @@ QList<Source> mmseSources()
                QStringLiteral("Folstein MF, Folstein SE, McHugh PR. «\u00a0Mini-mental "
                               "state\u00a0»\u00a0: a practical method for grading the cognitive "
                               "state of patients for the clinician. J Psychiatr Res "
-                              "1975\u00a0;12\u00a0:189-198. doi:10.1016/0022-3956(75)90026-6."),
+                              "1975;12:189-198. doi:10.1016/0022-3956(75)90026-6."),
                QStringLiteral("Version française consensuelle du GRECO\u00a0: Derouesné C et "
-                              "al. Presse Méd 1999\u00a0;28(21)\u00a0; étalonnage\u00a0: "
+                              "al. Presse Méd 1999;28(21)\u00a0; étalonnage\u00a0: "
                               "Kalafat M, Hugonot-Diener L, Poitrenaud J. Rev Neuropsychol "
-                              "2003\u00a0;13\u00a0:209-236."),
+                              "2003;13:209-236."),
                QStringLiteral("Le score dépend de l'âge et surtout du niveau d'études\u00a0; il "
                               "ne pose à lui seul aucun diagnostic. Les seuils de l'explication "
                               "de l'outil (25 et 20) ne tiennent pas compte du niveau "

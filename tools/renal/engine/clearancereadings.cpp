@@ -52,7 +52,7 @@ QList<Source> clearanceSources()
     return {
         Source{QStringLiteral("Clearance de la créatinine (Cockcroft et Gault)"),
                QStringLiteral("Cockcroft DW, Gault MH. Prediction of creatinine clearance from "
-                              "serum creatinine. Nephron 1976\u00a0;16\u00a0:31-41. "
+                              "serum creatinine. Nephron 1976;16:31-41. "
                               "doi:10.1159/000180580. Publiée\u00a0: (140 - âge) × poids / "
                               "(72 × créatininémie en mg/100 ml), 15\u00a0% de moins chez la "
                               "femme (× 0,85)."),
@@ -68,7 +68,7 @@ QList<Source> clearanceSources()
         Source{QStringLiteral("Groupes de fonction rénale pour l'adaptation des doses"),
                QStringLiteral("FDA. Pharmacokinetics in patients with impaired renal "
                               "function - study design, data analysis, and impact on dosing. "
-                              "Guidance for industry, mars 2024. Groupes\u00a0: normale ≥ 90, "
+                              "Guidance for industry, mars 2024. Groupes\u00a0: normale 90 et plus, "
                               "légère 60-89, modérée 30-59, sévère 15-29, insuffisance rénale "
                               "< 15 ml/min."),
                {},

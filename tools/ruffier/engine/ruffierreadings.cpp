@@ -66,22 +66,22 @@ QList<Source> ruffierSources()
                QStringLiteral("Indice cardiaque de James-Edward Ruffier, présenté dans\u00a0: "
                               "Dickson J. Utilisation de l'indice cardiaque de Ruffier dans le "
                               "contrôle médico-sportif. Médecine, éducation physique et sport "
-                              "1950\u00a0;2\u00a0:65. IR = (P0 + P1 + P2 - 200) / 10, chaque "
+                              "1950;2:65. IR = (P0 + P1 + P2 - 200) / 10, chaque "
                               "pouls en battements par minute (le compte de 15 secondes "
                               "× 4)."),
                {},
                QStringLiteral("30 flexions en 45 secondes\u00a0; pouls au repos, à la fin de "
                               "l'effort et après une minute de récupération. Le barème lu est "
                               "celui qu'emploie aujourd'hui la médecine du sport "
-                              "(< 0, 0-5, 5-10, 10-15, ≥ 15)\u00a0; l'explication de l'outil "
+                              "(< 0, 0-5, 5-10, 10-15, 15 et plus)\u00a0; l'explication de l'outil "
                               "garde son ancienne échelle.")},
         Source{QStringLiteral("Indice de Ruffier-Dickson"),
                QStringLiteral("Dickson J. Utilisation de l'indice cardiaque de Ruffier dans le "
                               "contrôle médico-sportif. Médecine, éducation physique et sport "
-                              "1950\u00a0;2\u00a0:65. IRD = ((P1 - 70) + 2 × (P2 - P0)) / 10, "
+                              "1950;2:65. IRD = ((P1 - 70) + 2 × (P2 - P0)) / 10, "
                               "en battements par minute."),
                {},
-               QStringLiteral("Barème lu\u00a0: < 0, 0-2, 2-4, 4-6, 6-8, 8-10, ≥ 10\u00a0; "
+               QStringLiteral("Barème lu\u00a0: < 0, 0-2, 2-4, 4-6, 6-8, 8-10, 10 et plus\u00a0; "
                               "l'explication de l'outil garde son ancienne échelle.")},
     };
 }
