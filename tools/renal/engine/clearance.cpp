@@ -42,14 +42,22 @@ ClearanceTyped readClearanceFields(ClearanceInputs &inputs, QStringView poids, Q
 
 std::optional<Decimal> computeClearance(const ClearanceInputs &in)
 {
-    if (in.Age.isZero() || in.Poids == 0 || in.Creatinine == 0)
+    if (in.Creatinine == 0)
         return std::nullopt;
-    const double k = in.Sexe ? 7.2 : 8.8;
+    return cockcroftGault(in.Poids, in.Age, double(in.Creatinine), in.Sexe);
+}
+
+std::optional<Decimal> cockcroftGault(std::int16_t poids, Decimal age, double creatinineMgPerLitre,
+                                      bool homme)
+{
+    if (age.isZero() || poids == 0 || creatinineMgPerLitre == 0)
+        return std::nullopt;
+    const double k = homme ? 7.2 : 8.8;
     // The numerator stays exact in the fixed-point type; an absurd age can push it out of range.
-    const std::optional<Decimal> yearsLeft = Decimal::fromInt(140)->minus(in.Age);
-    const std::optional<Decimal> numerator = yearsLeft ? yearsLeft->times(in.Poids) : std::nullopt;
+    const std::optional<Decimal> yearsLeft = Decimal::fromInt(140)->minus(age);
+    const std::optional<Decimal> numerator = yearsLeft ? yearsLeft->times(poids) : std::nullopt;
     if (!numerator)
         return std::nullopt;
-    const double denominator = k * double(in.Creatinine);
+    const double denominator = k * creatinineMgPerLitre;
     return Decimal::fromDouble(numerator->toDouble() / denominator);
 }

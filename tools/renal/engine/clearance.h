@@ -44,3 +44,8 @@ ClearanceTyped readClearanceFields(ClearanceInputs &inputs, QStringView poids, Q
 // for a woman. nullopt when an input is zero, or when the value lies beyond what the
 // fixed-point type holds: the result box then keeps its text.
 std::optional<Decimal> computeClearance(const ClearanceInputs &inputs);
+
+// The same formula for a creatinine in mg/l that need not be whole (one typed in µmol/l and
+// converted); the weight whole, the age with its decimals. nullopt as above.
+std::optional<Decimal> cockcroftGault(std::int16_t poids, Decimal age, double creatinineMgPerLitre,
+                                      bool homme);
