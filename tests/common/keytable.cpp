@@ -70,6 +70,9 @@ void prepare(QWidget *window, const KeyRow &row)
         QTest::keyClicks(control(window, "txtValeur(0)"), QStringLiteral("5"));
         QTest::keyClicks(control(window, "txtValeur(1)"), QStringLiteral("80"));
         break;
+    case HeightDigit:
+        QTest::keyClicks(control(window, "txtValeur(0)"), QStringLiteral("17"));
+        break;
     case Identity: {
         for (int i = 0; i < 30; ++i) {
             auto *vrai = window->findChild<QRadioButton *>(QStringLiteral("Option1(%1)").arg(i));

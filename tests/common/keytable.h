@@ -44,6 +44,7 @@ enum class Before {
     Measurement, // the first measurement chosen, 1 typed in the field
     Identity,    // the thirty items of the test of memory answered, the identity step opened
     AgeDigit,    // the filtration rate's age begun with 5 and its creatinine 80 typed
+    HeightDigit, // the weight's height begun with 17, no height yet
 };
 
 // What the key is seen to do, besides where the focus goes.

@@ -1,3 +1,4 @@
+#include "engine/summary.h"
 #include "forms/childwindow.h"
 #include "shell/mdiform1.h"
 #include "tests/common/coreprinters.h"
@@ -8,6 +9,7 @@
 #include "tests/tools/questionnaires/mmse_test_support.h"
 #include "tools/questionnaires/frmmmse.h"
 #include "tools/questionnaires/reportprinter.h"
+#include "tools/weight/engine/weightreadings.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -173,21 +175,24 @@ const FrenchValueRow Rows[] = {
       {"txtValeur(4)", "40,5"}},
      nullptr,
      {{"txtLorentz", " 62.5"}, {"txtCreff", " 63.99"}, {"txtRTH", " 0.8"}},
-     {"Poids et obésité - 23/12/2026",
-      "Femme, âge 40 ans (40,5 " + Ignored + "), taille 175 cm (175,9 " + Ignored
-          + "), tour de taille 80 cm (80,5 " + Ignored + "), tour de hanches 100 cm (100,5 "
-          + Ignored + ")",
-      "Poids idéal (Lorentz)\u00a0: 62,5 kg", "Poids idéal (Creff)\u00a0: 63,99 kg",
-      "Rapport taille / hanches\u00a0: 0,8"}},
+     QStringList{"Poids et obésité - 23/12/2026",
+                 "Femme, âge 40 ans (40,5 " + Ignored + "), taille 175 cm (175,9 " + Ignored
+                     + "), tour de taille 80 cm (80,5 " + Ignored
+                     + "), tour de hanches 100 cm (100,5 " + Ignored + ")",
+                 "Poids idéal (Lorentz)\u00a0: 62,5 kg", "Poids idéal (Creff)\u00a0: 63,99 kg",
+                 "Rapport taille / hanches\u00a0: 0,8, sous le seuil de risque métabolique (0,85 "
+                 "chez la femme) (OMS 2008)"}
+         + summary::sourceLines({weightSources()[0], weightSources()[1], weightSources()[3]})},
+    // A point is no decimal separator of the French whole numbers, under any desktop: the
+    // height is told unreadable, and nothing is computed from it.
     {"WeightWholeNumberTypedWithAPoint",
      "mnuPoids",
      "frmPoids",
      {{"txtValeur(0)", "175.9"}},
      nullptr,
-     {{"txtLorentz", " 62.5"}},
-     {"Poids et obésité - 23/12/2026",
-      "Femme, taille 175 cm (dernière valeur lue, «\u00a0175.9\u00a0» n'est pas lu)",
-      "Poids idéal (Lorentz)\u00a0: 62,5 kg"}},
+     {{"txtLorentz", ""},
+      {"lblMessage", "La taille doit être un nombre entier de centimètres, tel que 175."}},
+     {}},
     {"RuffierCountsTypedWithCommas",
      "mnuRuffier",
      "frmRuffier",

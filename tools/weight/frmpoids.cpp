@@ -5,8 +5,11 @@
 #include "forms/fieldnavigation.h"
 #include "forms/fonts.h"
 #include "forms/forms.h"
+#include "forms/messageline.h"
 #include "forms/shapes.h"
 #include "forms/twips.h"
+#include "tools/weight/engine/weightreadings.h"
+#include "tools/weight/frontofvalue.h"
 #include "tools/weight/poidslayout.h"
 #include "tools/weight/weighttexts.h"
 
@@ -48,10 +51,11 @@ FrmPoids::FrmPoids(ExplanationWindows &explanations, QWidget *parent)
         m_fields[i] = forms::entryField(c, poidslayout::Fields[i],
                                         forms::withoutColon(caption.caption));
         label->setBuddy(m_fields[i]);
+        new FrontOfValue(m_fields[i]);
     }
 
     const forms::SexOptions sex = forms::sexGroup(c, poidslayout::SexFrame, false, [this] {
-        m_inputs.Sexe = m_manOption->isChecked();
+        m_homme = m_manOption->isChecked();
         recalculate();
     });
     m_manOption = sex.man;
@@ -79,6 +83,8 @@ FrmPoids::FrmPoids(ExplanationWindows &explanations, QWidget *parent)
     m_bmiBox = boxes[2];
     m_waistHipBox = boxes[3];
 
+    m_message = forms::messageLine(c, poidslayout::Message);
+
     forms::setTabOrder({m_fields[0], m_fields[1], m_fields[2], m_fields[3], m_fields[4],
                         m_manOption, woman, helps[0], helps[1], helps[2], helps[3], m_lorentzBox,
                         m_creffBox, m_bmiBox, m_waistHipBox});
@@ -88,7 +94,7 @@ FrmPoids::FrmPoids(ExplanationWindows &explanations, QWidget *parent)
     m_fields[0]->setFocus();
 
     // Opens on a woman, as the selected option says.
-    m_inputs.Sexe = false;
+    m_homme = false;
     m_explanations.write(ExplanationWindows::Window::Info, PoidsInstructions);
     // A thicker frame than the original's must not eat into the controls.
     setOuterSizeTwips(poidslayout::OuterSize.width(), poidslayout::OuterSize.height(),
@@ -98,64 +104,80 @@ FrmPoids::FrmPoids(ExplanationWindows &explanations, QWidget *parent)
 
 void FrmPoids::recalculate()
 {
-    m_read = readWeightFields(m_inputs,
-                              {m_fields[0]->text(), m_fields[1]->text(), m_fields[2]->text(),
-                               m_fields[3]->text(), m_fields[4]->text()});
-    m_results = computeWeightIndices(m_inputs);
-    forms::writeIfChanged(m_lorentzBox, Arrondi(m_results.lorentz));
-    forms::writeIfChanged(m_creffBox, Arrondi(m_results.creff));
-    forms::writeIfChanged(m_bmiBox, Arrondi(m_results.bmi));
-    forms::writeIfChanged(m_waistHipBox, Arrondi(m_results.rth));
+    m_entry = readWeightEntry({m_fields[0]->text(), m_fields[1]->text(), m_fields[2]->text(),
+                               m_fields[3]->text(), m_fields[4]->text()},
+                              m_homme);
+    m_results = weightIndices(m_entry);
+    m_bmiReading = m_results.bmi ? bmiReading(*m_results.bmi, m_entry.inputs.Age) : std::nullopt;
+    m_waistHipReading = m_results.rth ? waistHipReading(*m_results.rth, m_homme) : std::nullopt;
+    // A box whose values are no longer all there and usable is emptied: the number it held
+    // would read as that of the values now typed.
+    const auto show = [](QLineEdit *box, const std::optional<Decimal> &value,
+                         const std::optional<Reading> &reading) {
+        forms::writeIfChanged(box, Arrondi(value).value_or(QString()));
+        forms::showReading(box, reading);
+    };
+    show(m_lorentzBox, m_results.lorentz, std::nullopt);
+    show(m_creffBox, m_results.creff, std::nullopt);
+    show(m_bmiBox, m_results.bmi, m_bmiReading);
+    show(m_waistHipBox, m_results.rth, m_waistHipReading);
+    m_message->setText(m_entry.fault ? weightFaultText(*m_entry.fault) : QString());
     emit summaryChanged();
 }
 
 std::optional<Summary> FrmPoids::summary() const
 {
-    // The indices of the values the window computes with; a field that cannot be read keeps its
-    // value there, as it keeps its result in the box.
+    // The results shown, each with its reading, then the sources of their formulas alone.
     const WeightResults &results = m_results;
+    const QList<Source> formulas = weightSources();
     QStringList lines;
-    const auto add = [&lines](const char *name, std::optional<Decimal> value, const char *unit) {
-        if (const std::optional<QString> text = Arrondi(value))
-            lines.append(summary::line(QString::fromUtf8(name), summary::number(*text),
-                                       QString::fromUtf8(unit)));
+    QList<Source> sources;
+    const auto add = [&](int row, const char *name, std::optional<Decimal> value, const char *unit,
+                         const std::optional<Reading> &reading) {
+        const std::optional<QString> text = Arrondi(value);
+        if (!text)
+            return;
+        lines.append(
+            summary::withReading(summary::line(QString::fromUtf8(name), summary::number(*text),
+                                               QString::fromUtf8(unit)),
+                                 reading));
+        sources.append(formulas.value(row));
     };
-    add("Poids idéal (Lorentz)", results.lorentz, "kg");
-    add("Poids idéal (Creff)", results.creff, "kg");
-    add("Indice de masse corporelle", results.bmi, "kg/m²");
-    add("Rapport taille / hanches", results.rth, "");
+    add(0, "Poids idéal (Lorentz)", results.lorentz, "kg", std::nullopt);
+    add(1, "Poids idéal (Creff)", results.creff, "kg", std::nullopt);
+    add(2, "Indice de masse corporelle", results.bmi, "kg/m²", m_bmiReading);
+    add(3, "Rapport taille / hanches", results.rth, "", m_waistHipReading);
     if (lines.isEmpty())
         return std::nullopt;
 
-    QStringList values{summary::sexe(m_inputs.Sexe)};
-    // Each value as the indices took it, with what the field holds when that differs: a
-    // decimal the whole numbers ignored, or a text that left the last value read.
-    const auto value = [&values](const char *name, Decimal used, const QLineEdit *field,
-                                 const std::optional<Decimal> &read, const QString &how,
+    // The values each field gave, as the indices took them, with what was typed when that
+    // differs: a decimal the whole numbers ignore. A field that gave none is not listed: no
+    // result comes from it.
+    const WeightInputs &inputs = m_entry.inputs;
+    const WeightReadings &read = m_entry.read;
+    QStringList values{summary::sexe(m_homme)};
+    const auto value = [&values](const char *name, Decimal used,
+                                 const std::optional<Decimal> &typed, const QString &how,
                                  const char *unit) {
         QString text = QString::fromUtf8(name)
                        + summary::quantity(summary::number(used), QString::fromUtf8(unit));
-        if (read)
-            text += summary::readAs(used, *read, how);
-        else
-            text += summary::lastValueRead(field->text());
+        if (typed)
+            text += summary::readAs(used, *typed, how);
         values.append(text);
     };
     const QString ignored = QStringLiteral("décimale ignorée");
-    const auto whole = [this, &value, &ignored](const char *name, std::int16_t used, int field,
-                                                const std::optional<Decimal> &read,
-                                                const char *unit) {
+    const auto whole = [&value, &ignored](const char *name, std::int16_t used,
+                                          const std::optional<Decimal> &typed, const char *unit) {
         if (used != 0)
-            value(name, Decimal::fromRaw(used * Decimal::Scale), m_fields[field], read, ignored,
-                  unit);
+            value(name, Decimal::fromRaw(used * Decimal::Scale), typed, ignored, unit);
     };
-    whole("âge ", m_inputs.Age, 4, m_read.age, "ans");
-    whole("taille ", m_inputs.Taille, 0, m_read.taille, "cm");
-    if (!m_inputs.Poids.isZero())
-        value("poids ", m_inputs.Poids, m_fields[1], m_read.poids,
-              QStringLiteral("arrondi au dix-millième"), "kg");
-    whole("tour de taille ", m_inputs.TourTaille, 2, m_read.tourTaille, "cm");
-    whole("tour de hanches ", m_inputs.TourHanches, 3, m_read.tourHanches, "cm");
+    whole("âge ", inputs.Age, read.age, "ans");
+    whole("taille ", inputs.Taille, read.taille, "cm");
+    if (!inputs.Poids.isZero())
+        value("poids ", inputs.Poids, read.poids, QStringLiteral("arrondi au dix-millième"), "kg");
+    whole("tour de taille ", inputs.TourTaille, read.tourTaille, "cm");
+    whole("tour de hanches ", inputs.TourHanches, read.tourHanches, "cm");
     lines.prepend(values.join(QStringLiteral(", ")));
+    lines.append(summary::sourceLines(sources));
     return Summary{QStringLiteral("Poids et obésité"), lines};
 }

@@ -52,6 +52,10 @@ inline constexpr DesignedControl HelpButtons[] = {
 // The outline around the results column; its light twin lies 15 twips right of and below it.
 inline constexpr QRect ResultPanel{2880, 240, 3495, 2655};
 
+// Why a result is missing, in dark red: one line in the strip above the fields and the
+// results, the only free space across the window.
+inline constexpr DesignedControl Message{"lblMessage", "", {120, 0, 6315, 225}};
+
 // The window's place in the main window, its outer size, and the client area it keeps at least.
 inline constexpr QPoint Place{180, 1815};
 inline constexpr QSize OuterSize{6735, 3480};

@@ -1,6 +1,7 @@
 #include "explain/explanationwindows.h"
 #include "forms/childwindow.h"
 #include "forms/forms.h"
+#include "forms/messageline.h"
 #include "forms/shapes.h"
 #include "forms/twips.h"
 #include "tests/common/coreprinters.h"
@@ -10,6 +11,7 @@
 #include "tests/common/listedtexts.h"
 #include "tests/common/paintedwidgets.h"
 #include "tests/common/toolwindowfixture.h"
+#include "tools/weight/engine/weightfields.h"
 #include "tools/weight/poidslayout.h"
 #include "tools/weight/weighttexts.h"
 
@@ -197,6 +199,12 @@ protected:
             texts.append(box(name)->text());
         return texts;
     }
+    // What the message line says; nothing while it is hidden.
+    QString message() const
+    {
+        auto *line = window->findChild<MessageLine *>("lblMessage");
+        return line && line->isVisible() ? line->text() : QString();
+    }
     ChildWindow *info() const { return explanationWindow(); }
 };
 
@@ -273,7 +281,7 @@ std::vector<ControlRow> poidsControls()
     return testing_support::joined(
         {layout::FieldCaptions, layout::Fields, std::span(&layout::SexFrame, 1),
          std::span(&forms::ManOption, 1), std::span(&forms::WomanOption, 1), layout::ResultCaptions,
-         layout::ResultBoxes, layout::HelpButtons});
+         layout::ResultBoxes, layout::HelpButtons, std::span(&layout::Message, 1)});
 }
 
 TEST(PoidsLayoutTable, HoldsTheListedControlsAndPlaces)
@@ -303,7 +311,9 @@ TEST(PoidsLayoutTable, HoldsTheListedControlsAndPlaces)
                           ControlRow{"cmdHelp(2)", "?", {5640, 1680, 375, 375}},
                           ControlRow{"Label2(3)", "RTH :", {3120, 2280, 855, 255}},
                           ControlRow{"txtRTH", "", {4200, 2280, 975, 360}},
-                          ControlRow{"cmdHelp(3)", "?", {5640, 2280, 375, 375}}});
+                          ControlRow{"cmdHelp(3)", "?", {5640, 2280, 375, 375}},
+                          // Added in the strip above the fields and the results.
+                          ControlRow{"lblMessage", "", {120, 0, 6315, 225}}});
     EXPECT_EQ(poidslayout::ResultPanel, QRect(2880, 240, 3495, 2655)) << "Shape1(0)";
     EXPECT_EQ(poidslayout::Place, QPoint(180, 1815));
     EXPECT_EQ(poidslayout::OuterSize, QSize(6735, 3480));
@@ -381,54 +391,55 @@ INSTANTIATE_TEST_SUITE_P(
                       WorkedRow{"RatioBelowOneKeepsItsZero",
                                 {"", "", "29", "100", ""},
                                 Sex::Woman,
-                                {"", "", "", " 0.29"}},
-                      WorkedRow{"NegativeHeightIsComputed",
-                                {"-10", "", "", "", ""},
-                                Sex::Woman,
-                                {"-30", "", "", ""}}),
+                                {"", "", "", " 0.29"}}),
     rowName<WorkedRow>);
 
-TEST_F(PoidsWindow, TypingTheHeightRecomputesAtEachKey)
+// The height typed digit by digit is no height until it reaches 40 cm: 1 and 17 are told, not
+// computed (they gave Lorentz weights of -24,5 and -16,5 kg).
+TEST_F(PoidsWindow, TypingTheHeightShowsLorentzOnceItIsAHeight)
 {
+    const QString range = weightFaultText({WeightField::Taille, WeightProblem::OutOfRange});
     QStringList lorentz;
+    QStringList messages;
     for (const char *key : {"1", "7", "5"}) {
         type(0, key);
         lorentz.append(box("txtLorentz")->text());
+        messages.append(message());
         EXPECT_EQ(results().mid(1), QStringList({"", "", ""})) << "without age, weight, waist";
     }
-    EXPECT_EQ(lorentz, QStringList({"-24.5", "-16.5", " 62.5"}));
+    EXPECT_EQ(lorentz, QStringList({"", "", " 62.5"}));
+    EXPECT_EQ(messages, QStringList({range, range, ""}));
 }
 
-TEST_F(PoidsWindow, EmptiedHeightKeepsItsLastValue)
+// A height erased digit by digit leaves none of its three results, each step of the way (the
+// empty field kept a height of 1 and a BMI of 700 000); the waist-to-hip ratio is not its own.
+TEST_F(PoidsWindow, ErasedHeightLeavesNoResultOfIt)
 {
     type(0, "175");
     type(1, "70");
-    EXPECT_EQ(box("txtBMI")->text(), " 22.85");
-    QStringList lorentz;
+    type(2, "80");
+    type(3, "100");
+    type(4, "40");
+    EXPECT_EQ(results(), QStringList({" 62.5", " 63.99", " 22.85", " 0.8"}));
     for (int i = 0; i < 3; ++i) {
         QTest::keyClick(field(0), Qt::Key_Backspace);
-        lorentz.append(box("txtLorentz")->text());
+        EXPECT_EQ(results(), QStringList({"", "", "", " 0.8"})) << field(0)->text().toStdString();
     }
-    EXPECT_EQ(lorentz, QStringList({"-16.5", "-24.5", "-24.5"}));
-    EXPECT_EQ(box("txtBMI")->text(), " 700000") << "the empty height still counts as 1";
-
-    // A height of 0 writes none of the three height results: they keep their texts.
+    EXPECT_EQ(message(), "") << "an empty field is not yet typed: nothing to tell";
     type(0, "0");
-    type(4, "40");
-    clickMan();
-    EXPECT_EQ(results(), QStringList({"-24.5", "", " 700000", ""}));
+    EXPECT_EQ(results(), QStringList({"", "", "", " 0.8"}));
+    EXPECT_EQ(message(), weightFaultText({WeightField::Taille, WeightProblem::OutOfRange}));
 }
 
-TEST_F(PoidsWindow, EmptiedWeightFreezesTheBmi)
+TEST_F(PoidsWindow, ErasedWeightLeavesNoBodyMassIndex)
 {
     type(0, "175");
     type(1, "70");
     EXPECT_EQ(box("txtBMI")->text(), " 22.85");
     erase(1);
     EXPECT_TRUE(field(1)->text().isEmpty());
-    type(0, "0"); // height 1750
-    EXPECT_EQ(box("txtLorentz")->text(), " 850");
-    EXPECT_EQ(box("txtBMI")->text(), " 22.85");
+    EXPECT_EQ(results(), QStringList({" 62.5", "", "", ""}));
+    EXPECT_EQ(box("txtBMI")->accessibleDescription(), "") << "nor its reading";
 }
 
 TEST_F(PoidsWindow, SexClicksRecomputeAtOnce)
@@ -442,12 +453,12 @@ TEST_F(PoidsWindow, SexClicksRecomputeAtOnce)
     EXPECT_EQ(results().mid(0, 2), QStringList({" 62.5", " 63.99"}));
 }
 
-TEST_F(PoidsWindow, ManChosenBeforeTypingCountsFromTheFirstKey)
+TEST_F(PoidsWindow, ManChosenBeforeTypingCountsFromTheFirstHeight)
 {
     clickMan();
     EXPECT_EQ(results(), QStringList({"", "", "", ""})) << "nothing to compute yet";
-    type(0, "1");
-    EXPECT_EQ(box("txtLorentz")->text(), "-61.75");
+    type(0, "160");
+    EXPECT_EQ(box("txtLorentz")->text(), " 57.5");
 }
 
 TEST_F(PoidsWindow, ResultThatDoesNotChangeKeepsItsSelection)
@@ -458,12 +469,17 @@ TEST_F(PoidsWindow, ResultThatDoesNotChangeKeepsItsSelection)
     type(0, "175");
     EXPECT_EQ(box("txtRTH")->selectedText(), " 0.8") << "the value can still be copied";
     type(2, "5");
-    EXPECT_EQ(box("txtRTH")->text(), " 8.05");
+    EXPECT_EQ(box("txtRTH")->text(), "") << "a waist of 805 cm gives no ratio";
+    QTest::keyClick(field(2), Qt::Key_Backspace);
+    QTest::keyClick(field(2), Qt::Key_Backspace);
+    type(2, "5");
+    EXPECT_EQ(box("txtRTH")->text(), " 0.85");
 }
 
-// A keystroke repaints the field typed in and the boxes whose text changed: not the labels, the
-// result panel, the window's frame nor the explanation window, and not a box whose text stays.
-TEST_F(PoidsWindow, KeystrokeRepaintsTheFieldAndTheChangedBoxesOnly)
+// A keystroke repaints the field typed in, the boxes whose text changed and the message line's
+// place when its message comes or goes: not the labels, the result panel, the window's frame
+// nor the explanation window, and not a box whose text stays.
+TEST_F(PoidsWindow, KeystrokeRepaintsTheFieldTheChangedBoxesAndTheMessageOnly)
 {
     type(1, "70");
     type(2, "80");
@@ -472,12 +488,20 @@ TEST_F(PoidsWindow, KeystrokeRepaintsTheFieldAndTheChangedBoxesOnly)
     type(0, "17");
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     QTest::qWait(50); // what the typing so far left to paint
-    const QStringList changed{"txtBMI", "txtCreff", "txtLorentz", "txtValeur(0)"};
-    for (const Qt::Key key : {Qt::Key_5, Qt::Key_Backspace}) {
+    const QStringList boxes{"txtBMI", "txtCreff", "txtLorentz", "txtValeur(0)"};
+    // 175 cm: the message goes and its backdrop paints its place; 17 cm: it comes.
+    const struct
+    {
+        Qt::Key key;
+        const char *message;
+    } keys[] = {{Qt::Key_5, "lblMessage_backdrop"}, {Qt::Key_Backspace, "lblMessage"}};
+    for (const auto &k : keys) {
         const PaintedWidgets painted;
-        QTest::keyClick(field(0), key);
+        QTest::keyClick(field(0), k.key);
         QTest::qWait(50);
-        EXPECT_EQ(painted.names(), changed) << "after " << QTest::keyToAscii(key);
+        QStringList changed = boxes + QStringList{k.message};
+        changed.sort();
+        EXPECT_EQ(painted.names(), changed) << "after " << QTest::keyToAscii(k.key);
     }
 }
 
@@ -511,49 +535,30 @@ TEST_P(PoidsRegional, HeightInTheFrenchFormatWeightPointOrComma)
 
 INSTANTIATE_TEST_SUITE_P(
     Locales, PoidsRegional,
-    ::testing::Values(RegionalRow{"FrenchDecimalCommaHeightIsCutDown", Regional::French, "175,9",
-                                  "70", " 62.5", " 22.85"},
-                      RegionalRow{"EnglishDesktopDecimalCommaHeightIsCutDown", Regional::English,
-                                  "175,9", "70", " 62.5", " 22.85"},
-                      // The point is refused from the moment it is typed: the height stays at 175.
-                      RegionalRow{"EnglishDesktopPointKeepsTheHeightBeforeIt", Regional::English,
-                                  "175.9", "70", " 62.5", " 22.85"},
-                      RegionalRow{"FrenchPointKeepsTheHeightBeforeIt", Regional::French, "175.9",
-                                  "70", " 62.5", " 22.85"},
-                      RegionalRow{"FrenchWeightCommaIsADecimalSeparator", Regional::French, "175",
-                                  "72,5", " 62.5", " 23.67"},
-                      RegionalRow{"EnglishWeightCommaIsADecimalSeparator", Regional::English, "175",
-                                  "72,5", " 62.5", " 23.67"},
-                      RegionalRow{"WeightSecondCommaStops", Regional::French, "175", "85,5,2",
-                                  " 62.5", " 27.91"},
-                      RegionalRow{"FrenchWeightPointIsADecimalPoint", Regional::French, "175",
-                                  "72.5", " 62.5", " 23.67"},
-                      RegionalRow{"EnglishWeightPointIsADecimalPoint", Regional::English, "175",
-                                  "72.5", " 62.5", " 23.67"},
-                      RegionalRow{"WeightBlankBetweenDigitsIsIgnored", Regional::French, "175",
-                                  "7 0", " 62.5", " 22.85"}),
+    ::testing::Values(
+        RegionalRow{"FrenchDecimalCommaHeightIsCutDown", Regional::French, "175,9", "70", " 62.5",
+                    " 22.85"},
+        RegionalRow{"EnglishDesktopDecimalCommaHeightIsCutDown", Regional::English, "175,9", "70",
+                    " 62.5", " 22.85"},
+        // The point is no decimal separator of a whole number: the height is told
+        // unreadable from the moment it is typed, and 175 before it is not kept.
+        RegionalRow{"EnglishDesktopPointMakesTheHeightUnreadable", Regional::English, "175.9", "70",
+                    "", ""},
+        RegionalRow{"FrenchPointMakesTheHeightUnreadable", Regional::French, "175.9", "70", "", ""},
+        RegionalRow{"FrenchWeightCommaIsADecimalSeparator", Regional::French, "175", "72,5",
+                    " 62.5", " 23.67"},
+        RegionalRow{"EnglishWeightCommaIsADecimalSeparator", Regional::English, "175", "72,5",
+                    " 62.5", " 23.67"},
+        RegionalRow{"WeightSecondCommaStops", Regional::French, "175", "85,5,2", " 62.5", " 27.91"},
+        RegionalRow{"FrenchWeightPointIsADecimalPoint", Regional::French, "175", "72.5", " 62.5",
+                    " 23.67"},
+        RegionalRow{"EnglishWeightPointIsADecimalPoint", Regional::English, "175", "72.5", " 62.5",
+                    " 23.67"},
+        RegionalRow{"WeightBlankBetweenDigitsIsIgnored", Regional::French, "175", "7 0", " 62.5",
+                    " 22.85"}),
     rowName<RegionalRow>);
 
 // --- Absurd entries -------------------------------------------------------------------------
-
-TEST_F(PoidsWindow, HugeWeightLeavesTheLastBmiThatFits)
-{
-    type(0, "100");
-    type(1, "7");
-    for (int zeros = 0; zeros < 14; ++zeros)
-        type(1, "0");
-    EXPECT_EQ(box("txtBMI")->text(), " 7000000000000");
-    EXPECT_EQ(box("txtLorentz")->text(), " 25");
-}
-
-TEST_F(PoidsWindow, HeightsBeyondTheWholeNumbersKeepTheirLastResult)
-{
-    type(0, "-40000");
-    EXPECT_EQ(box("txtLorentz")->text(), "-2025") << "-40000 is refused, -4000 stays";
-    erase(0);
-    type(0, "-32768");
-    EXPECT_EQ(box("txtLorentz")->text(), "-1663") << "no 16-bit room for -32768 - 150";
-}
 
 // Whatever is typed, a result box shows a number in Arrondi's form or nothing at all.
 TEST_F(PoidsWindow, ResultBoxesOnlyEverShowNumbers)
@@ -566,6 +571,227 @@ TEST_F(PoidsWindow, ResultBoxesOnlyEverShowNumbers)
                            {"9999999999999999999", "-32768", "32767", "1e308", "-1e308",
                             "&H7FFFFFFFFFFFFFFF", "1D400", "-0", "0.00001", "nan", "inf", "1e-400",
                             "1,5e3", "-32769", "&O777"});
+}
+
+// --- Values a person can have ---------------------------------------------------------------
+
+// A field retyped after the whole case (175 cm, 70 kg, waist 80, hips 100, 40 years, a woman):
+// the message, if any, and the four results. A result whose value is not in its field, or not
+// within its range, is not left beside the message, computed from what the field held before.
+struct RangeRow
+{
+    const char *name;
+    int field;
+    const char *text;
+    std::optional<WeightFault> fault;
+    QStringList results;
+};
+
+class PoidsRanges : public PoidsWindow, public ::testing::WithParamInterface<RangeRow>
+{};
+
+TEST_P(PoidsRanges, ShowNoResultFromAValueOutsideOrGone)
+{
+    const RangeRow &row = GetParam();
+    const char *const full[] = {"175", "70", "80", "100", "40"};
+    for (int i = 0; i < 5; ++i)
+        type(i, QString::fromUtf8(full[i]));
+    ASSERT_EQ(results(), QStringList({" 62.5", " 63.99", " 22.85", " 0.8"}));
+    field(row.field)->selectAll();
+    if (*row.text)
+        type(row.field, QString::fromUtf8(row.text));
+    else
+        QTest::keyClick(field(row.field), Qt::Key_Backspace);
+    EXPECT_EQ(message(), row.fault ? weightFaultText(*row.fault) : QString());
+    EXPECT_EQ(results(), row.results);
+    for (const char *name : ResultBoxes) {
+        if (box(name)->text().isEmpty())
+            EXPECT_EQ(box(name)->accessibleDescription(), "") << name << ": no reading left";
+    }
+}
+
+using enum WeightField;
+using enum WeightProblem;
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, PoidsRanges,
+    ::testing::Values(
+        // It gave a BMI of 700 000 and a Lorentz weight of -24,5 kg.
+        RangeRow{"HeightInMetres", 0, "1,75", WeightFault{Taille, OutOfRange}, {"", "", "", " 0.8"}},
+        RangeRow{"HeightWithAPoint",
+                 0,
+                 "175.9",
+                 WeightFault{Taille, Unreadable},
+                 {"", "", "", " 0.8"}},
+        RangeRow{"NegativeHeight", 0, "-10", WeightFault{Taille, OutOfRange}, {"", "", "", " 0.8"}},
+        RangeRow{"HeightBeyondTheWholeNumbers",
+                 0,
+                 "-40000",
+                 WeightFault{Taille, OutOfRange},
+                 {"", "", "", " 0.8"}},
+        RangeRow{"HeightEmptied", 0, "", std::nullopt, {"", "", "", " 0.8"}},
+        RangeRow{"WeightInGrams",
+                 1,
+                 "70000",
+                 WeightFault{Poids, OutOfRange},
+                 {" 62.5", " 63.99", "", " 0.8"}},
+        RangeRow{"HugeWeight",
+                 1,
+                 "7e13",
+                 WeightFault{Poids, OutOfRange},
+                 {" 62.5", " 63.99", "", " 0.8"}},
+        RangeRow{"WeightInLetters",
+                 1,
+                 "abc",
+                 WeightFault{Poids, Unreadable},
+                 {" 62.5", " 63.99", "", " 0.8"}},
+        RangeRow{"WeightEmptied", 1, "", std::nullopt, {" 62.5", " 63.99", "", " 0.8"}},
+        RangeRow{"WaistTooSmall",
+                 2,
+                 "8",
+                 WeightFault{TourTaille, OutOfRange},
+                 {" 62.5", " 63.99", " 22.85", ""}},
+        RangeRow{"WaistEmptied", 2, "", std::nullopt, {" 62.5", " 63.99", " 22.85", ""}},
+        RangeRow{"HipsWithALetterO",
+                 3,
+                 "1OO",
+                 WeightFault{TourHanches, Unreadable},
+                 {" 62.5", " 63.99", " 22.85", ""}},
+        RangeRow{"AgeWithAnExponent",
+                 4,
+                 "1e3",
+                 WeightFault{Age, OutOfRange},
+                 {" 62.5", "", " 22.85", " 0.8"}},
+        RangeRow{"AgeInLetters",
+                 4,
+                 "quarante",
+                 WeightFault{Age, Unreadable},
+                 {" 62.5", "", " 22.85", " 0.8"}},
+        RangeRow{"AgeEmptied", 4, "", std::nullopt, {" 62.5", "", " 22.85", " 0.8"}},
+        // Within its range, a child's height gives Creff's adult formula a weight below zero,
+        // which is none, and Lorentz's 20 kg.
+        RangeRow{"HeightOfAChild",
+                 0,
+                 "90",
+                 WeightFault{Taille, NoIdealWeight},
+                 {" 20", "", " 86.41", " 0.8"}},
+        RangeRow{"HeightCommaCutDown",
+                 0,
+                 "175,9",
+                 std::nullopt,
+                 {" 62.5", " 63.99", " 22.85", " 0.8"}}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// Two faulty fields: the first in the window's order is told, and the message goes once both
+// are mended.
+TEST_F(PoidsWindow, TellsTheFirstFaultyFieldUntilAllAreMended)
+{
+    type(0, "1,75");
+    type(1, "abc");
+    EXPECT_EQ(message(), weightFaultText({Taille, OutOfRange}));
+    erase(0);
+    type(0, "175");
+    EXPECT_EQ(message(), weightFaultText({Poids, Unreadable}));
+    erase(1);
+    type(1, "70");
+    EXPECT_EQ(message(), "");
+    EXPECT_EQ(results(), QStringList({" 62.5", "", " 22.85", ""}));
+}
+
+// --- Readings -------------------------------------------------------------------------------
+
+// What the body mass index and the waist-to-hip ratio mean, as a screen reader speaks it after
+// the value and as the box's tooltip; the ideal weights have no reading of their own.
+struct ReadingRow
+{
+    const char *name;
+    const char *fields[5];
+    Sex sex;
+    const char *box;
+    const char *shown;
+    const char *reading;
+};
+
+class PoidsReadings : public PoidsWindow, public ::testing::WithParamInterface<ReadingRow>
+{};
+
+TEST_P(PoidsReadings, AreTheBoxesDescriptionAndTooltip)
+{
+    const ReadingRow &row = GetParam();
+    for (int i = 0; i < 5; ++i)
+        type(i, QString::fromUtf8(row.fields[i]));
+    if (row.sex == Sex::Man)
+        clickMan();
+    QLineEdit *result = box(row.box);
+    EXPECT_EQ(result->text(), row.shown);
+    EXPECT_EQ(result->accessibleDescription(), QString::fromUtf8(row.reading));
+    EXPECT_EQ(result->toolTip(), QString::fromUtf8(row.reading));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, PoidsReadings,
+    ::testing::Values(
+        ReadingRow{"NormalWeight",
+                   {"175", "70", "", "", "40"},
+                   Sex::Woman,
+                   "txtBMI",
+                   " 22.85",
+                   "poids normal (OMS 2000)"},
+        ReadingRow{"Overweight",
+                   {"170", "80", "", "", ""},
+                   Sex::Man,
+                   "txtBMI",
+                   " 27.68",
+                   "surpoids (OMS 2000)"},
+        ReadingRow{"ObesityClassIII",
+                   {"160", "110", "", "", ""},
+                   Sex::Woman,
+                   "txtBMI",
+                   " 42.96",
+                   "obésité classe III (OMS 2000)"},
+        ReadingRow{"ChildsIndex",
+                   {"140", "35", "", "", "12"},
+                   Sex::Woman,
+                   "txtBMI",
+                   " 17.85",
+                   "pas de classe de l'adulte avant 18 ans (OMS 2000)"},
+        ReadingRow{"WomanAboveTheThreshold",
+                   {"", "", "86", "98", ""},
+                   Sex::Woman,
+                   "txtRTH",
+                   " 0.87",
+                   "risque de complications métaboliques nettement augmenté (seuil 0,85 chez la "
+                   "femme) (OMS 2008)"},
+        // The same ratio for a man lies below his threshold: the sex click reads it again.
+        ReadingRow{"ManBelowTheThreshold",
+                   {"", "", "86", "98", ""},
+                   Sex::Man,
+                   "txtRTH",
+                   " 0.87",
+                   "sous le seuil de risque métabolique (0,90 chez l'homme) (OMS 2008)"},
+        ReadingRow{"LorentzHasNone", {"175", "", "", "", ""}, Sex::Woman, "txtLorentz", " 62.5", ""},
+        ReadingRow{"CreffHasNone", {"175", "", "", "", "40"}, Sex::Woman, "txtCreff", " 63.99", ""}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// --- The weight's front ---------------------------------------------------------------------
+
+// The field is narrower than 102,55: once the focus has left it, it shows the front of the value
+// ("02,55" was left in sight); back in it by the keys, typing goes on at the end.
+TEST_F(PoidsWindow, WeightShowsItsFrontOnceTheFocusLeaves)
+{
+    field(1)->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(waitForFocus(field(1)));
+    type(1, "102,55");
+    ASSERT_LT(field(1)->width(), field(1)->fontMetrics().horizontalAdvance("102,55"))
+        << "the field cannot show the whole value";
+    QTest::keyClick(field(1), Qt::Key_Return);
+    ASSERT_TRUE(waitForFocus(field(2)));
+    EXPECT_EQ(field(1)->cursorPosition(), 0) << "the front in sight";
+    QTest::keyClick(field(2), Qt::Key_Up);
+    ASSERT_TRUE(waitForFocus(field(1)));
+    EXPECT_EQ(field(1)->cursorPosition(), 6);
+    type(1, "5");
+    EXPECT_EQ(field(1)->text(), "102,555");
 }
 
 // --- Keyboard -------------------------------------------------------------------------------

@@ -1,3 +1,4 @@
+#include "engine/workedexample.h"
 #include "tests/common/coreprinters.h"
 #include "tests/common/typography.h"
 #include "tools/weight/engine/weightfields.h"
@@ -200,6 +201,69 @@ INSTANTIATE_TEST_SUITE_P(
                  40}),
     [](const auto &info) { return std::string(info.param.name); });
 
+// The ideal weights are an adult's: none below zero, and the entry says why when no field is at
+// fault. Lorentz's 0 at 50 cm for a woman is the window's own worked value.
+struct IdealRow
+{
+    const char *name;
+    WeightFields fields;
+    bool homme;
+    const char *lorentz; // Arrondi's text, nullptr for none
+    const char *creff;
+    std::optional<WeightFault> fault;
+};
+
+class IdealWeights : public ::testing::TestWithParam<IdealRow>
+{};
+
+QString shownText(const std::optional<Decimal> &value)
+{
+    return value ? worked::shown(*value) : QStringLiteral("none");
+}
+
+TEST_P(IdealWeights, AreNeverBelowZero)
+{
+    const IdealRow &row = GetParam();
+    WeightEntry entry = readWeightEntry(row.fields, row.homme);
+    const WeightResults results = weightIndices(entry);
+    EXPECT_EQ(shownText(results.lorentz), row.lorentz ? row.lorentz : "none");
+    EXPECT_EQ(shownText(results.creff), row.creff ? row.creff : "none");
+    EXPECT_EQ(entry.fault, row.fault);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Heights, IdealWeights,
+    ::testing::Values(
+        IdealRow{"WomanOf50", {u"50", u"", u"", u"", u""}, false, "0", nullptr, {}},
+        IdealRow{"WomanOf49",
+                 {u"49", u"", u"", u"", u""},
+                 false,
+                 nullptr,
+                 nullptr,
+                 WeightFault{Taille, NoIdealWeight}},
+        IdealRow{"ManOf84", {u"84", u"", u"", u"", u""}, true, "0,5", nullptr, {}},
+        IdealRow{"ManOf83",
+                 {u"83", u"", u"", u"", u""},
+                 true,
+                 nullptr,
+                 nullptr,
+                 WeightFault{Taille, NoIdealWeight}},
+        IdealRow{"CreffOfAChild",
+                 {u"90", u"", u"", u"", u"8"},
+                 false,
+                 "20",
+                 nullptr,
+                 WeightFault{Taille, NoIdealWeight}},
+        IdealRow{"CreffJustAboveZero", {u"99", u"", u"", u"", u"10"}, false, "24,5", "0", {}},
+        // A field at fault is told first.
+        IdealRow{"FieldFaultFirst",
+                 {u"60", u"abc", u"", u"", u""},
+                 true,
+                 nullptr,
+                 nullptr,
+                 WeightFault{Poids, Unreadable}}),
+    [](const auto &info) { return std::string(info.param.name); });
+
 // What each usable field gave as typed, for the summary to set beside the value used.
 TEST(WeightEntryReading, GivesTheNumberTypedBesideTheValueUsed)
 {
@@ -243,6 +307,9 @@ TEST(WeightFaultText, NamesTheFieldAndItsRangeInFrench)
     }
     EXPECT_TRUE(weightFaultText({Taille, OutOfRange}).contains("1,75 m se tape 175"))
         << "the height's usual mistake is named";
+    const QString noIdeal = weightFaultText({Taille, NoIdealWeight});
+    EXPECT_TRUE(noIdeal.contains("d'un adulte")) << noIdeal.toStdString();
+    EXPECT_EQ(testing_support::frenchTypographyFaults(noIdeal), QStringList());
 }
 
 } // namespace

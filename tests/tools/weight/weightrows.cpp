@@ -1,9 +1,11 @@
+#include "engine/summary.h"
 #include "forms/childwindow.h"
 #include "tests/common/filling.h"
 #include "tests/common/guihelpers.h"
 #include "tests/common/keytable.h"
 #include "tests/common/sharedrows.h"
 #include "tests/common/windowinput.h"
+#include "tools/weight/engine/weightreadings.h"
 
 #include <QLineEdit>
 
@@ -45,8 +47,9 @@ const Rows<KeyRow> Keys(
         {"TabFromTheAgeEntersTheSexAtWoman", "frmPoids", Nothing, "txtValeur(4)", Qt::Key_Tab,
          Plain, "Option1(1)", Chooses, nullptr, "Poids",
          "Tab mène de l'âge au groupe Sexe, sur l'option choisie"},
-        {"EachKeyRecomputes", "frmPoids", Nothing, "txtValeur(0)", Qt::Key_5, Plain, "txtValeur(0)",
-         Writes, "txtLorentz", "Poids", "Les résultats sont recalculés à chaque frappe"},
+        {"EachKeyRecomputes", "frmPoids", HeightDigit, "txtValeur(0)", Qt::Key_5, Plain,
+         "txtValeur(0)", Writes, "txtLorentz", "Poids",
+         "Les résultats sont recalculés à chaque frappe"},
     });
 
 const Rows<helprows::StartRow> Start("frmPoids",
@@ -114,38 +117,75 @@ void fillWeightAgeRetyped(ChildWindow *w)
     typeText(age, "quarante");
 }
 
-// The lines as a French record writes them, whatever the regional settings.
+void fillWeightHeightDecimal(ChildWindow *w)
+{
+    type(w, "txtValeur(0)", "175,9");
+    type(w, "txtValeur(1)", "70");
+}
+
+void fillWeightHeightAndWeight(ChildWindow *w)
+{
+    type(w, "txtValeur(0)", "175");
+    type(w, "txtValeur(1)", "70");
+}
+
+// The sources of the formulas whose results the summary gives, in the window's order: 0 Lorentz,
+// 1 Creff, 2 body mass index, 3 waist-to-hip ratio.
+QStringList sourcesOf(std::initializer_list<int> formulas)
+{
+    const QList<Source> all = weightSources();
+    QList<Source> given;
+    for (const int f : formulas)
+        given.append(all.at(f));
+    return summary::sourceLines(given);
+}
+
+// The lines as a French record writes them, whatever the regional settings: the values, each
+// result with its reading, then where their formulas come from and their limits.
 const Rows<SummaryRow> Summaries(
     "frmPoids",
     {
-        {"weight",
-         "mnuPoids",
-         "frmPoids",
-         fillWeight,
-         {"Poids et obésité - 23/12/2026",
-          "Femme, âge 40 ans, taille 165 cm, poids 60 kg, tour de taille 70 cm, tour de hanches 95 "
-          "cm",
-          "Poids idéal (Lorentz)\u00a0: 57,5 kg", "Poids idéal (Creff)\u00a0: 55,89 kg",
-          "Indice de masse corporelle\u00a0: 22,03 kg/m²", "Rapport taille / hanches\u00a0: 0,73"}},
-        // Only the results that the values typed give; the weight with its decimal.
-        {"weight_height_only",
-         "mnuPoids",
-         "frmPoids",
-         fillWeightHeightOnly,
-         {"Poids et obésité - 23/12/2026", "Homme, taille 180 cm, poids 72,5 kg",
-          "Poids idéal (Lorentz)\u00a0: 72,5 kg", "Indice de masse corporelle\u00a0: 22,37 kg/m²"}},
-        // An age retyped into a text the whole numbers do not read keeps the one read before.
-        {"weight_age_retyped",
-         "mnuPoids",
-         "frmPoids",
-         fillWeightAgeRetyped,
-         {"Poids et obésité - 23/12/2026",
-          "Femme, âge 40 ans (dernière valeur lue, «\u00a0quarante\u00a0» n'est pas lu), taille "
-          "165 cm",
-          "Poids idéal (Lorentz)\u00a0: 57,5 kg", "Poids idéal (Creff)\u00a0: 55,89 kg"}},
+        {"weight", "mnuPoids", "frmPoids", fillWeight,
+         QStringList{"Poids et obésité - 23/12/2026",
+                     "Femme, âge 40 ans, taille 165 cm, poids 60 kg, tour de taille 70 cm, tour "
+                     "de hanches 95 cm",
+                     "Poids idéal (Lorentz)\u00a0: 57,5 kg", "Poids idéal (Creff)\u00a0: 55,89 kg",
+                     "Indice de masse corporelle\u00a0: 22,03 kg/m², poids normal (OMS 2000)",
+                     "Rapport taille / hanches\u00a0: 0,73, sous le seuil de risque métabolique "
+                     "(0,85 chez la femme) (OMS 2008)"}
+             + sourcesOf({0, 1, 2, 3})},
+        // Only the results that the values typed give, and their sources; the weight with its
+        // decimal.
+        {"weight_height_only", "mnuPoids", "frmPoids", fillWeightHeightOnly,
+         QStringList{"Poids et obésité - 23/12/2026", "Homme, taille 180 cm, poids 72,5 kg",
+                     "Poids idéal (Lorentz)\u00a0: 72,5 kg",
+                     "Indice de masse corporelle\u00a0: 22,37 kg/m², poids normal (OMS 2000)"}
+             + sourcesOf({0, 2})},
+        // An age retyped into a text the whole numbers do not read gives no Creff weight, and
+        // the age before it is not reported as if it had been used.
+        {"weight_age_retyped", "mnuPoids", "frmPoids", fillWeightAgeRetyped,
+         QStringList{"Poids et obésité - 23/12/2026", "Femme, taille 165 cm",
+                     "Poids idéal (Lorentz)\u00a0: 57,5 kg"}
+             + sourcesOf({0})},
+        // The height's decimal, which the whole numbers ignore, said beside it.
+        {"weight_height_decimal", "mnuPoids", "frmPoids", fillWeightHeightDecimal,
+         QStringList{"Poids et obésité - 23/12/2026",
+                     "Femme, taille 175 cm (175,9 saisi, décimale ignorée), poids 70 kg",
+                     "Poids idéal (Lorentz)\u00a0: 62,5 kg",
+                     "Indice de masse corporelle\u00a0: 22,85 kg/m², poids normal (OMS 2000)"}
+             + sourcesOf({0, 2})},
     });
 
-const Rows<StaleRow> Stale("frmPoids", {});
+// The height typed in metres gives none of the results of the height typed before it.
+const Rows<StaleRow> Stale("frmPoids", {
+                                           {"weight_height_in_metres", "mnuPoids", "frmPoids",
+                                            fillWeightHeightAndWeight,
+                                            [](ChildWindow *w) {
+                                                QLineEdit *height = field(w, "txtValeur(0)");
+                                                height->selectAll();
+                                                typeText(height, "1,75");
+                                            }},
+                                       });
 
 const Rows<DataFileRow> Data("frmPoids", {});
 
@@ -174,6 +214,9 @@ const Rows<paintrows::PaintRow> Paints(
          "txtLorentz txtCreff txtBMI"},
         {"PoidsAge", "mnuPoids", "frmPoids", fillWeightBut, "txtValeur(4)", "45\b",
          "txtLorentz txtBMI txtRTH"},
+        // The height in metres: one message, then another, then none.
+        {"PoidsTailleEnMetres", "mnuPoids", "frmPoids", fillWeightBut, "txtValeur(0)",
+         "1,75\b\b\b\b", "txtRTH"},
     });
 
 } // namespace

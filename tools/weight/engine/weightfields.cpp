@@ -116,8 +116,27 @@ WeightEntry readWeightEntry(const WeightFields &fields, bool homme)
     return entry;
 }
 
+WeightResults weightIndices(WeightEntry &entry)
+{
+    WeightResults results = computeWeightIndices(entry.inputs);
+    bool belowZero = false;
+    for (std::optional<Decimal> *weight : {&results.lorentz, &results.creff}) {
+        if (*weight && weight->value().raw() < 0) {
+            weight->reset();
+            belowZero = true;
+        }
+    }
+    if (belowZero && !entry.fault)
+        entry.fault = WeightFault{WeightField::Taille, WeightProblem::NoIdealWeight};
+    return results;
+}
+
 QString weightFaultText(const WeightFault &fault)
 {
+    if (fault.problem == WeightProblem::NoIdealWeight) {
+        return QStringLiteral("Lorentz et Creff donnent le poids idéal d'un adulte\u00a0: aucun "
+                              "pour cette taille.");
+    }
     const bool unreadable = fault.problem == WeightProblem::Unreadable;
     switch (fault.field) {
     case WeightField::Taille:

@@ -14,8 +14,9 @@
 enum class WeightField { Taille, Poids, TourTaille, TourHanches, Age };
 
 enum class WeightProblem {
-    Unreadable, // not a number: letters, a point in a whole number (175.9)
-    OutOfRange, // a number outside the field's range
+    Unreadable,    // not a number: letters, a point in a whole number (175.9)
+    OutOfRange,    // a number outside the field's range
+    NoIdealWeight, // a height for which the ideal weights are below zero (told for the height)
 };
 
 struct WeightFault
@@ -52,6 +53,12 @@ struct WeightEntry
 // The weight as a typed value (point or comma, as the window always read it), the four whole
 // numbers with the French regional format, each checked against its range.
 WeightEntry readWeightEntry(const WeightFields &fields, bool homme);
+
+// The four indices of the values read. The ideal weights are an adult's: a child's height can
+// give one below zero (Lorentz under 50 cm for a woman and 84 cm for a man, Creff under about a
+// metre), which is no weight, and none is given; when no field is at fault, the entry's fault
+// says why. Lorentz's 0 for a woman of 50 cm is given, as the window always gave it.
+WeightResults weightIndices(WeightEntry &entry);
 
 // What the window says of a field it cannot use, in French, with the reason of its range, on
 // one line of the window.

@@ -1,0 +1,33 @@
+#include "tools/weight/frontofvalue.h"
+
+#include <QFocusEvent>
+#include <QLineEdit>
+
+FrontOfValue::FrontOfValue(QLineEdit *field)
+    : QObject(field)
+    , m_field(field)
+{
+    field->installEventFilter(this);
+}
+
+bool FrontOfValue::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_field)
+        return false;
+    if (event->type() == QEvent::FocusOut) {
+        // A context menu or another program takes the focus for a while only: the field stays
+        // as the user left it, selection included.
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason
+            && m_field->cursorPosition() != 0) {
+            m_caret = m_field->cursorPosition();
+            m_field->setCursorPosition(0);
+        }
+    } else if (event->type() == QEvent::FocusIn) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (m_caret >= 0 && reason != Qt::MouseFocusReason)
+            m_field->setCursorPosition(qMin(m_caret, int(m_field->text().size())));
+        m_caret = -1;
+    }
+    return false;
+}
