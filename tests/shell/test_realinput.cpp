@@ -370,9 +370,11 @@ struct ResultRow
     const char *shown;
 };
 
+// The clearance takes an adult's values only, and none gives a negative clearance: the widest
+// come from the lowest creatinine, 2,3 mg/l taken as 2.
 const ResultRow LongResults[] = {
-    {"QuatreChiffres", "70", "20", "1", " 1166.66"},
-    {"Negatif", "70", "200", "1", "-583.34"},
+    {"QuatreChiffres", "140", "20", "2,3", " 1166.66"},
+    {"LaPlusGrande", "300", "18", "2,3", " 2541.66"},
 };
 
 class ClearanceBoxFront : public RealInputTest, public ::testing::WithParamInterface<ResultRow>

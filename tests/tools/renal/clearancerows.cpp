@@ -1,9 +1,11 @@
+#include "engine/summary.h"
 #include "forms/childwindow.h"
 #include "tests/common/filling.h"
 #include "tests/common/guihelpers.h"
 #include "tests/common/keytable.h"
 #include "tests/common/sharedrows.h"
 #include "tests/common/windowinput.h"
+#include "tools/renal/engine/clearancereadings.h"
 
 #include <QLineEdit>
 #include <QRadioButton>
@@ -35,15 +37,22 @@ const Rows<KeyRow> Keys(
         {"UpInTheWeightWrapsToTheCreatinine", "frmClear", Nothing, "TxtValeur(0)", Qt::Key_Up,
          Plain, "TxtValeur(2)", WritesNothing, nullptr, "Clearance de créatinine",
          "depuis le poids, flèche haut va à la créatinine"},
-        {"TabFromTheCreatinineEntersTheSexAtMan", "frmClear", Nothing, "TxtValeur(2)", Qt::Key_Tab,
-         Plain, "Option1(0)", Chooses, nullptr, "Clearance de créatinine",
-         "Tab mène de la créatinine au groupe Sexe, sur l'option choisie"},
+        {"TabFromTheCreatinineEntersTheUnitAtMilligrams", "frmClear", Nothing, "TxtValeur(2)",
+         Qt::Key_Tab, Plain, "Option2(0)", Chooses, nullptr, "Clearance de créatinine",
+         "Tab mène de la créatinine au groupe Unité, puis au groupe Sexe, chacun sur l'option "
+         "choisie"},
+        {"TabFromTheUnitEntersTheSexAtMan", "frmClear", Nothing, "Option2(0)", Qt::Key_Tab, Plain,
+         "Option1(0)", Chooses, nullptr, "Clearance de créatinine",
+         "Tab mène de la créatinine au groupe Unité, puis au groupe Sexe, chacun sur l'option "
+         "choisie"},
     });
 
 const Rows<helprows::StartRow> Start("frmClear",
                                      {
                                          {"Sex_frmClear", "frmClear", "Clearance de créatinine",
                                           "Option1(0)", "Le sexe est « Homme » à l'ouverture"},
+                                         {"Unit_frmClear", "frmClear", "Clearance de créatinine",
+                                          "Option2(0)", "l'unité est « mg/l » à l'ouverture"},
                                      });
 
 const Rows<menurows::MenuRow> Menu("frmClear",
@@ -60,6 +69,8 @@ const Rows<ButtonsRow> Buttons("frmClear",
 const WindowRow Clearance{"Clearance", "MnuClearance", "frmClear", Reach::Menu};
 const Rows<GroupRow> Groups("frmClear", {
                                             {"ClearanceSexeFemme", Clearance, "Frame1", 1},
+                                            {"ClearanceUniteMilligrammes", Clearance, "Frame2", 0},
+                                            {"ClearanceUniteMicromoles", Clearance, "Frame2", 1},
                                         });
 
 const Rows<parityrows::ParityRow> Parity(
@@ -71,6 +82,14 @@ const Rows<parityrows::ParityRow> Parity(
                      {"Option1(1)", "Option1(0)", "Option1(1)"},
                      {"TxtClear"},
                      {" 63.63"}},
+                    // 88 is asked about in mg/l, computed in µmol/l.
+                    {"ClearanceUnit",
+                     "MnuClearance",
+                     "frmClear",
+                     {{"TxtValeur(0)", "70"}, {"TxtValeur(1)", "60"}, {"TxtValeur(2)", "88"}},
+                     {"Option2(1)", "Option1(1)", "Option2(0)", "Option2(1)"},
+                     {"TxtClear"},
+                     {" 63.94"}},
                 });
 
 // --- Its summary copied from the menu ---
@@ -92,50 +111,61 @@ void fillClearanceWithCommas(ChildWindow *w)
     type(w, "TxtValeur(2)", "9");
 }
 
-// A weight typed on past what the formula takes: 6000 is read, 60000 is not and leaves it.
-void fillClearanceBeyondRange(ChildWindow *w)
+void fillClearanceMicromoles(ChildWindow *w)
 {
-    fillClearance(w);
-    type(w, "TxtValeur(0)", "000");
+    type(w, "TxtValeur(0)", "70");
+    type(w, "TxtValeur(1)", "60");
+    type(w, "TxtValeur(2)", "88");
+    choose(w, "Option2(1)");
 }
 
-// The lines as a French record writes them, whatever the regional settings.
+// The lines as a French record writes them, whatever the regional settings: the values, the
+// clearance with its reading, then where the formula and the reading come from and their
+// limits.
+QStringList clearanceLines(const QStringList &lines)
+{
+    return QStringList{"Clearance de la créatinine (Cockcroft et Gault) - 23/12/2026"} + lines
+           + summary::sourceLines(clearanceSources());
+}
+
+const QString Dosing = QStringLiteral("estimation pour l'adaptation des doses\u00a0: ");
+
 const Rows<SummaryRow> Summaries(
     "frmClear",
     {
-        {"clearance",
-         "MnuClearance",
-         "frmClear",
-         fillClearance,
-         {"Clearance de la créatinine (Cockcroft et Gault) - 23/12/2026",
-          "Femme, âge 75 ans, poids 60 kg, créatininémie 12 mg/l", "Clearance\u00a0: 36,93 ml/min"}},
+        {"clearance", "MnuClearance", "frmClear", fillClearance,
+         clearanceLines({"Femme, âge 75 ans, poids 60 kg, créatininémie 12 mg/l",
+                         "Clearance\u00a0: 36,93 ml/min, " + Dosing
+                             + "diminution modérée (30 à 59 ml/min) (FDA 2024)"})},
         // 82.4 kg is taken as 82, the age keeps its half year: (140 - 47.5) × 82 / (7.2 × 9).
-        {"clearance_commas",
-         "MnuClearance",
-         "frmClear",
-         fillClearanceWithCommas,
-         {"Clearance de la créatinine (Cockcroft et Gault) - 23/12/2026",
-          "Homme, âge 47,5 ans, poids 82 kg (82,4 saisi, arrondi à l'entier), créatininémie 9 mg/l",
-          "Clearance\u00a0: 117,05 ml/min"}},
-        {"clearance_weight_beyond_range",
-         "MnuClearance",
-         "frmClear",
-         fillClearanceBeyondRange,
-         {"Clearance de la créatinine (Cockcroft et Gault) - 23/12/2026",
-          "Femme, âge 75 ans, poids 6000 kg (dernière valeur lue, «\u00a060000\u00a0» n'est pas "
-          "lu), créatininémie 12 mg/l",
-          "Clearance\u00a0: 3693,18 ml/min"}},
+        {"clearance_commas", "MnuClearance", "frmClear", fillClearanceWithCommas,
+         clearanceLines({"Homme, âge 47,5 ans, poids 82 kg (82,4 saisi, arrondi à l'entier), "
+                         "créatininémie 9 mg/l",
+                         "Clearance\u00a0: 117,05 ml/min, " + Dosing
+                             + "fonction rénale normale (90 ml/min ou plus) (FDA 2024)"})},
+        // The unit named, the value as typed: 88 µmol/l is 9.95 mg/l, not rounded.
+        {"clearance_micromoles", "MnuClearance", "frmClear", fillClearanceMicromoles,
+         clearanceLines({"Homme, âge 60 ans, poids 70 kg, créatininémie 88 µmol/l",
+                         "Clearance\u00a0: 78,14 ml/min, " + Dosing
+                             + "diminution légère (60 à 89 ml/min) (FDA 2024)"})},
     });
 
-const Rows<StaleRow> Stale("frmClear", {
-                                           {"clearance_weight_erased", "MnuClearance", "frmClear",
-                                            fillClearance,
-                                            [](ChildWindow *w) {
-                                                QLineEdit *weight = field(w, "TxtValeur(0)");
-                                                weight->selectAll();
-                                                QTest::keyClick(weight, Qt::Key_Backspace);
-                                            }},
-                                       });
+const Rows<StaleRow> Stale(
+    "frmClear",
+    {
+        {"clearance_weight_erased", "MnuClearance", "frmClear", fillClearance,
+         [](ChildWindow *w) {
+             QLineEdit *weight = field(w, "TxtValeur(0)");
+             weight->selectAll();
+             QTest::keyClick(weight, Qt::Key_Backspace);
+         }},
+        // A weight typed on past an adult's: 60000 kg gives none, nor does the 60 kg before it.
+        {"clearance_weight_beyond_range", "MnuClearance", "frmClear", fillClearance,
+         [](ChildWindow *w) { type(w, "TxtValeur(0)", "000"); }},
+        // 12 mg/l is a clearance; 12 µmol/l is asked about.
+        {"clearance_unit_changed", "MnuClearance", "frmClear", fillClearance,
+         [](ChildWindow *w) { choose(w, "Option2(1)"); }},
+    });
 
 const Rows<DataFileRow> Data("frmClear", {});
 
@@ -169,6 +199,9 @@ const Rows<paintrows::PaintRow> Paints(
          ""},
         {"ClearCreatinineDecimales", "MnuClearance", "frmClear", fillClearanceAll, "TxtValeur(2)",
          ",3\b\b", "TxtClear"},
+        // 8 mg/l is computed, 88 asked about, and the question goes with its second digit.
+        {"ClearUniteQuestion", "MnuClearance", "frmClear", fillClearanceBut, "TxtValeur(2)",
+         "88\b\b", ""},
     });
 
 } // namespace

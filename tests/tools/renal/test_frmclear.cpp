@@ -1,6 +1,7 @@
 #include "explain/explanationwindows.h"
 #include "forms/childwindow.h"
 #include "forms/forms.h"
+#include "forms/messageline.h"
 #include "forms/twips.h"
 #include "tests/common/coreprinters.h"
 #include "tests/common/designedlayout.h"
@@ -9,7 +10,9 @@
 #include "tests/common/listedlayout.h"
 #include "tests/common/listedtexts.h"
 #include "tests/common/toolwindowfixture.h"
+#include "tests/common/windowinput.h"
 #include "tools/renal/clearlayout.h"
+#include "tools/renal/engine/clearanceentry.h"
 #include "tools/renal/renaltexts.h"
 
 #include <QApplication>
@@ -100,6 +103,19 @@ protected:
     {
         return window->findChild<QRadioButton *>(QStringLiteral("Option1(%1)").arg(i));
     }
+    // Option2(0) mg/l, Option2(1) µmol/l.
+    QRadioButton *unitOption(int i) const
+    {
+        return window->findChild<QRadioButton *>(QStringLiteral("Option2(%1)").arg(i));
+    }
+    void chooseMicromoles() const { testing_support::clickOption(unitOption(1)); }
+    void chooseMilligrams() const { testing_support::clickOption(unitOption(0)); }
+    // What the message line says; nothing while it is hidden.
+    QString message() const
+    {
+        auto *line = window->findChild<MessageLine *>("lblMessage");
+        return line && line->isVisible() ? line->text() : QString();
+    }
     void type(int i, const QString &text) const { QTest::keyClicks(field(i), text); }
     void typeAll(const char *poids, const char *age, const char *creatinine) const
     {
@@ -164,7 +180,8 @@ TEST_F(ClearWindow, ResultIsALargeCentredBlueNumberOnWhite)
 
 TEST_F(ClearWindow, TabOrderFollowsTheFields)
 {
-    const QStringList expected{"TxtValeur(0)", "TxtValeur(1)", "TxtValeur(2)", "Option1(0)",
+    const QStringList expected{"TxtValeur(0)", "TxtValeur(1)", "TxtValeur(2)",
+                               "Option2(0)",   "Option2(1)",   "Option1(0)",
                                "Option1(1)",   "TxtClear",     "cmdHelp(0)"};
     EXPECT_EQ(testing_support::focusChain(field(0), expected), expected);
 }
@@ -180,7 +197,8 @@ std::vector<ControlRow> clearControls()
         {layout::FieldCaptions, layout::Fields, std::span(&layout::SexFrame, 1),
          std::span(&forms::ManOption, 1), std::span(&forms::WomanOption, 1),
          std::span(&layout::ResultTitle, 1), std::span(&layout::ResultUnits, 1),
-         std::span(&layout::ResultBox, 1), std::span(&layout::HelpButton, 1)});
+         std::span(&layout::ResultBox, 1), std::span(&layout::HelpButton, 1),
+         std::span(&layout::UnitFrame, 1), layout::UnitOptions, std::span(&layout::Message, 1)});
 }
 
 TEST(ClearLayoutTable, HoldsTheListedControlsAndPlaces)
@@ -198,7 +216,12 @@ TEST(ClearLayoutTable, HoldsTheListedControlsAndPlaces)
                           ControlRow{"LblResultClear", "Clearance", {3120, 960, 1935, 375}},
                           ControlRow{"unites", "en ml / min :", {3120, 1320, 2055, 375}},
                           ControlRow{"TxtClear", "", {3240, 1920, 1455, 750}},
-                          ControlRow{"cmdHelp(0)", "?", {4560, 240, 375, 375}}});
+                          ControlRow{"cmdHelp(0)", "?", {4560, 240, 375, 375}},
+                          // Added in the free corner above the result's title and along the foot.
+                          ControlRow{"Frame2", "Unité", {2640, 45, 1830, 855}},
+                          ControlRow{"Option2(0)", "mg/l", {120, 360, 735, 255}},
+                          ControlRow{"Option2(1)", "µmol/l", {945, 360, 825, 255}},
+                          ControlRow{"lblMessage", "", {120, 2700, 5010, 300}}});
     EXPECT_EQ(clearlayout::Place, QPoint(795, 1980));
     EXPECT_EQ(clearlayout::ClientSize, QSize(5190, 3015));
 }
@@ -259,32 +282,36 @@ TEST_P(ClearWorkedValues, ShowsTheClearance)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ClearWorkedValues,
-    ::testing::Values(WorkedRow{"Man70", "70", "60", "10", Sex::Man, " 77.77"},
-                      WorkedRow{"Woman70", "70", "60", "10", Sex::Woman, " 63.63"},
-                      WorkedRow{"Woman60", "60", "80", "12", Sex::Woman, " 34.09"},
-                      WorkedRow{"Man60", "60", "80", "12", Sex::Man, " 41.66"},
-                      WorkedRow{"Man80", "80", "45", "9", Sex::Man, " 117.28"},
-                      WorkedRow{"Woman80", "80", "45", "9", Sex::Woman, " 95.95"},
-                      WorkedRow{"AgeKeepsItsDecimals", "70", "60.5", "10", Sex::Man, " 77.29"},
-                      WorkedRow{"WeightHalfGoesToEvenDown", "12.5", "60", "10", Sex::Man, " 13.33"},
-                      WorkedRow{"WeightHalfGoesToEvenUp", "13.5", "60", "10", Sex::Man, " 15.55"},
-                      WorkedRow{"CreatinineCommaToEven", "70", "60", "9,5", Sex::Man, " 77.77"},
-                      WorkedRow{"WeightCommaToNearest", "72,6", "60", "10", Sex::Man, " 81.11"},
-                      WorkedRow{"AgeCommaDecimals", "70", "60,5", "10", Sex::Man, " 77.29"},
-                      WorkedRow{"AgeAbove140IsNegative", "70", "141", "10", Sex::Man, "-0.98"},
-                      WorkedRow{"AgeOf140IsZero", "70", "140", "10", Sex::Man, " 0"},
-                      WorkedRow{"NegativeCreatinine", "70", "60", "-10", Sex::Man, "-77.78"}),
+    ::testing::Values(
+        WorkedRow{"Man70", "70", "60", "10", Sex::Man, " 77.77"},
+        WorkedRow{"Woman70", "70", "60", "10", Sex::Woman, " 63.63"},
+        WorkedRow{"Woman60", "60", "80", "12", Sex::Woman, " 34.09"},
+        WorkedRow{"Man60", "60", "80", "12", Sex::Man, " 41.66"},
+        WorkedRow{"Man80", "80", "45", "9", Sex::Man, " 117.28"},
+        WorkedRow{"Woman80", "80", "45", "9", Sex::Woman, " 95.95"},
+        WorkedRow{"AgeKeepsItsDecimals", "70", "60.5", "10", Sex::Man, " 77.29"},
+        WorkedRow{"WeightHalfGoesToEvenDown", "72.5", "60", "10", Sex::Man, " 80"},
+        WorkedRow{"WeightHalfGoesToEvenUp", "73.5", "60", "10", Sex::Man, " 82.22"},
+        WorkedRow{"CreatinineHalfGoesToEvenDown", "70", "60", "12.5", Sex::Man, " 64.81"},
+        WorkedRow{"CreatinineHalfGoesToEvenUp", "70", "60", "13.5", Sex::Man, " 55.55"},
+        WorkedRow{"CreatinineCommaToEven", "70", "60", "9,5", Sex::Man, " 77.77"},
+        WorkedRow{"WeightCommaToNearest", "72,6", "60", "10", Sex::Man, " 81.11"},
+        WorkedRow{"AgeCommaDecimals", "70", "60,5", "10", Sex::Man, " 77.29"}),
     rowName<WorkedRow>);
 
+// A creatinine of 1 mg/l is none an adult has: it is told, not computed (777,77 ml/min).
 TEST_F(ClearWindow, AppearsWithTheLastValueAndFollowsEachKey)
 {
     type(0, "70");
     type(1, "60");
     EXPECT_TRUE(result()->text().isEmpty());
+    EXPECT_EQ(message(), "");
     type(2, "1");
-    EXPECT_EQ(result()->text(), " 777.77");
+    EXPECT_EQ(result()->text(), "");
+    EXPECT_EQ(message(), "La créatinine doit être comprise entre 2,3 et 40 mg/l.");
     type(2, "0");
     EXPECT_EQ(result()->text(), " 77.77");
+    EXPECT_EQ(message(), "");
 }
 
 TEST_F(ClearWindow, SexClicksRecomputeAtOnce)
@@ -297,17 +324,21 @@ TEST_F(ClearWindow, SexClicksRecomputeAtOnce)
     EXPECT_EQ(result()->text(), " 77.77");
 }
 
-TEST_F(ClearWindow, ClearingAnyFieldLeavesTheLastClearance)
+// The clearance of values no longer all in the fields is not left in the box (it stayed, as if
+// it were that of the values now typed).
+TEST_F(ClearWindow, ClearingAnyFieldLeavesNoClearance)
 {
-    typeAll("70", "60", "10");
     for (int i = 0; i < 3; ++i) {
+        typeAll("70", "60", "10");
+        ASSERT_EQ(result()->text(), " 77.77");
         erase(i);
-        EXPECT_EQ(result()->text(), " 77.77") << "field " << i;
+        EXPECT_EQ(result()->text(), "") << "field " << i;
+        EXPECT_EQ(result()->accessibleDescription(), "") << "nor its reading";
+        EXPECT_EQ(message(), "") << "an empty field is not yet typed: nothing to tell";
+        for (int j = 0; j < 3; ++j)
+            erase(j);
     }
-    type(1, "60");
-    type(2, "20");
-    EXPECT_EQ(result()->text(), " 77.77") << "the weight still reads 0";
-    type(0, "70");
+    typeAll("70", "60", "20");
     EXPECT_EQ(result()->text(), " 38.88");
 }
 
@@ -328,20 +359,168 @@ TEST_F(ClearWindow, RegionalSettingsPlayNoPart)
     }
 }
 
-TEST_F(ClearWindow, AbsurdEntriesLeaveTheLastClearance)
+// --- Values an adult can have ---------------------------------------------------------------
+
+// A field retyped after a whole case (70 kg, 60 years, 10 mg/l, a man): what the window says,
+// and no clearance beside it, neither of the text typed nor of the value the field held.
+struct RangeRow
 {
-    typeAll("10000", "1", "1");
-    EXPECT_EQ(result()->text(), " 193055.55");
-    // Typed key by key, the age passes 10^9, whose clearance still has room for its hundredths;
-    // 10^10 has not, and at 10^11 (140 - age) × weight itself leaves the fixed point.
-    erase(1);
-    type(1, "100000000000");
-    EXPECT_EQ(result()->text(), "-1388888694444.45");
-    // Weights of 9 and 99 fit; 999 and 9999 overflow the hundredths, 99999 is beyond 16 bits.
-    erase(0);
-    type(0, "99999");
-    EXPECT_EQ(result()->text(), "-1374999998075");
+    const char *name;
+    int field;
+    const char *text;
+    const char *message;
+};
+
+class ClearRanges : public ClearWindow, public ::testing::WithParamInterface<RangeRow>
+{};
+
+TEST_P(ClearRanges, ShowNoClearanceBesideTheirMessage)
+{
+    const RangeRow &row = GetParam();
+    typeAll("70", "60", "10");
+    ASSERT_EQ(result()->text(), " 77.77");
+    field(row.field)->selectAll();
+    type(row.field, QString::fromUtf8(row.text));
+    EXPECT_EQ(message(), QString::fromUtf8(row.message));
+    EXPECT_EQ(result()->text(), "");
+    EXPECT_EQ(result()->accessibleDescription(), "");
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, ClearRanges,
+    ::testing::Values(
+        // They gave -836,12 and -1200274337483,48 ml/min.
+        RangeRow{"AgeWithAnExponent", 1, "1e3",
+                 "L'âge doit être compris entre 18 et 120 ans, celui d'un adulte."},
+        RangeRow{"AgeOf25Digits", 1, "1234567890123456789012345",
+                 "L'âge doit être compris entre 18 et 120 ans, celui d'un adulte."},
+        RangeRow{"AgeOf140", 1, "140",
+                 "L'âge doit être compris entre 18 et 120 ans, celui d'un adulte."},
+        RangeRow{"AgeInLetters", 1, "soixante",
+                 "L'âge doit être un nombre d'années, tel que 60 ou 60,5."},
+        RangeRow{"WeightOfTenThousand", 0, "10000",
+                 "Le poids doit être compris entre 20 et 300 kg, celui d'un adulte."},
+        RangeRow{"WeightLoneComma", 0, ",",
+                 "Le poids doit être un nombre de kilogrammes, tel que 70."},
+        RangeRow{"NegativeCreatinine", 2, "-10",
+                 "La créatinine doit être comprise entre 2,3 et 40 mg/l."},
+        // A value usual in µmol/l only is asked about, with its value in µmol/l for one that
+        // really is in mg/l (it gave 7,23 ml/min without a word).
+        RangeRow{"MicromolesTypedInMilligrams", 2, "88",
+                 "88 mg/l, soit 778 µmol/l\u00a0: est-ce des µmol/l\u00a0? Choisissez "
+                 "l'unité."}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// --- The creatinine's unit ------------------------------------------------------------------
+
+TEST_F(ClearWindow, OpensOnMilligramsAsItAlwaysTookThem)
+{
+    EXPECT_TRUE(unitOption(0)->isChecked());
+    EXPECT_FALSE(unitOption(1)->isChecked());
+    EXPECT_EQ(window->findChild<QGroupBox *>("Frame2")->title(), "Unité");
+    EXPECT_EQ(unitOption(0)->accessibleName(), "Créatinine en mg/l");
+    EXPECT_EQ(unitOption(1)->accessibleName(), "Créatinine en µmol/l");
+    EXPECT_EQ(field(2)->accessibleName(), "Créatinine en mg/l");
+}
+
+// In µmol/l the value is divided by 8.842, not rounded to the whole mg/l: 88.42 µmol/l is the
+// 10 mg/l of the worked values, 88 µmol/l 9.95 mg/l. The caption and the field's name follow
+// the unit, and mg/l chosen again is the window as it always was.
+TEST_F(ClearWindow, MicromolesChosenRecomputeAndNameTheUnit)
+{
+    typeAll("70", "60", "88,42");
+    EXPECT_EQ(result()->text(), "");
+    chooseMicromoles();
+    EXPECT_EQ(result()->text(), " 77.77");
+    auto *caption = window->findChild<QLabel *>("LblCreat");
+    EXPECT_EQ(caption->text(), "Créatinine en µmol/l\u00a0:");
+    EXPECT_EQ(field(2)->accessibleName(), "Créatinine en µmol/l");
+    EXPECT_GE(caption->width(), caption->fontMetrics().horizontalAdvance(caption->text()))
+        << "the caption is read whole";
+    EXPECT_EQ(caption->geometry().right(), twipsRect(clearlayout::FieldCaptions[2].twips).right())
+        << "still against its field";
+    erase(2);
+    type(2, "88");
+    EXPECT_EQ(result()->text(), " 78.14");
+    QTest::mouseClick(option(1), Qt::LeftButton);
+    EXPECT_EQ(result()->text(), " 63.94");
+
+    chooseMilligrams();
+    EXPECT_EQ(caption->text(), "Créatinine en mg/l :");
+    EXPECT_EQ(caption->geometry(), twipsRect(clearlayout::FieldCaptions[2].twips));
+    EXPECT_EQ(field(2)->accessibleName(), "Créatinine en mg/l");
+    erase(2);
+    type(2, "10");
+    EXPECT_EQ(result()->text(), " 63.63");
+}
+
+// The question is answered by the unit: 88 becomes µmol/l, the message goes and the clearance
+// comes; a value too low for µmol/l is asked about the other way.
+TEST_F(ClearWindow, UnitQuestionIsAnsweredByChoosingTheUnit)
+{
+    typeAll("70", "60", "88");
+    EXPECT_TRUE(message().contains("est-ce des µmol/l"));
+    chooseMicromoles();
+    EXPECT_EQ(message(), "");
+    EXPECT_EQ(result()->text(), " 78.14");
+    erase(2);
+    type(2, "9,5");
+    EXPECT_EQ(message(),
+              "9,5 µmol/l est trop bas\u00a0: est-ce des mg/l\u00a0? Choisissez l'unité.");
+    EXPECT_EQ(result()->text(), "");
+    chooseMilligrams();
+    EXPECT_EQ(message(), "");
+    EXPECT_EQ(result()->text(), " 77.77") << "9,5 mg/l is taken as 10";
+}
+
+TEST_F(ClearWindow, UnitChosenByTheScreenReaderRecomputesToo)
+{
+    typeAll("70", "60", "88");
+    ASSERT_TRUE(testing_support::toggleByScreenReader(unitOption(1)));
+    EXPECT_TRUE(unitOption(1)->isChecked());
+    EXPECT_EQ(result()->text(), " 78.14");
+}
+
+// --- Reading --------------------------------------------------------------------------------
+
+struct ReadingRow
+{
+    const char *name;
+    const char *poids;
+    const char *age;
+    const char *creatinine;
+    const char *shown;
+    const char *band;
+};
+
+class ClearReadings : public ClearWindow, public ::testing::WithParamInterface<ReadingRow>
+{};
+
+// The clearance read as an estimate for dosing, after the FDA's groups (the explanation keeps
+// its older table): the box's description, which a screen reader speaks after the value, and
+// its tooltip.
+TEST_P(ClearReadings, AreTheBoxesDescriptionAndTooltip)
+{
+    const ReadingRow &row = GetParam();
+    typeAll(row.poids, row.age, row.creatinine);
+    EXPECT_EQ(result()->text(), row.shown);
+    const QString reading = QStringLiteral("estimation pour l'adaptation des doses\u00a0: ")
+                            + QString::fromUtf8(row.band) + QStringLiteral(" (FDA 2024)");
+    EXPECT_EQ(result()->accessibleDescription(), reading);
+    EXPECT_EQ(result()->toolTip(), reading);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bands, ClearReadings,
+    ::testing::Values(
+        ReadingRow{"Normal", "80", "45", "9", " 117.28",
+                   "fonction rénale normale (90 ml/min ou plus)"},
+        ReadingRow{"Mild", "70", "60", "10", " 77.77", "diminution légère (60 à 89 ml/min)"},
+        ReadingRow{"Moderate", "60", "75", "12", " 45.13", "diminution modérée (30 à 59 ml/min)"},
+        ReadingRow{"Severe", "50", "85", "15", " 25.46", "diminution sévère (15 à 29 ml/min)"},
+        ReadingRow{"Failure", "50", "90", "35", " 9.92",
+                   "insuffisance rénale (moins de 15 ml/min)"}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(ClearWindow, ResultOnlyEverShowsANumber)
 {
