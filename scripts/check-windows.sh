@@ -217,7 +217,9 @@ reached() {
         "Femme, âge 45 ans, taille 175 cm, poids 72 kg, tour de taille 86 cm,\
  tour de hanches 98 cm" \
         "Poids idéal (Lorentz)$nbsp: 62,5 kg" "Poids idéal (Creff)$nbsp: 64,39 kg" \
-        "Indice de masse corporelle$nbsp: 23,51 kg/m²" "Rapport taille / hanches$nbsp: 0,87" ;;
+        "Indice de masse corporelle$nbsp: 23,51 kg/m², poids normal (OMS 2000)" \
+        "Rapport taille / hanches$nbsp: 0,87, risque de complications métaboliques nettement\
+ augmenté (seuil 0,85 chez la femme) (OMS 2008)" ;;
     frmConv)
       # 10 mg/l of total bilirubin, converted with the factor of Conv.txt when Enter is pressed.
       keys Tab
@@ -227,8 +229,9 @@ reached() {
         "Dosage$nbsp: Bilirubine totale" "Valeur saisie$nbsp: 10 mg/l" \
         "Valeur convertie$nbsp: 17,1 µmol/l, 10 mg/l × 1,71 (facteur de Conv.txt)" ;;
     frmClear)
-      expect_report frmClear "Homme, âge 20 ans, poids 70 kg, créatininémie 1 mg/l" \
-        "Clearance$nbsp: 1166,66 ml/min" ;;
+      expect_report frmClear "Homme, âge 60 ans, poids 70 kg, créatininémie 88 µmol/l" \
+        "Clearance$nbsp: 78,14 ml/min, estimation pour l'adaptation des doses$nbsp: diminution\
+ légère (60 à 89 ml/min) (FDA 2024)" ;;
     frmMMSE)
       expect_report frmMMSE "Score$nbsp: 30 / 30" "Items échoués$nbsp: aucun" ;;
     frmDFG)

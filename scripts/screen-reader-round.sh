@@ -1,9 +1,11 @@
 # The round of the eight tools, sourced by scripts/check-screen-reader.sh: each step presses
 # keys as a person would and names a text Orca must say.
 
-# Poids: every field with its caption, the results whole, read on Tab with their captions.
+# Poids: every field with its caption, the results whole, read on Tab with their captions and
+# the readings of the body mass index and the waist-to-hip ratio; a height too short to be one
+# is told as it is typed.
 step "Poids : la fenêtre s'ouvre sur la taille" "Taille en cm" alt+c p
-typed "Poids : la taille tapée" "175" "5"
+typed "Poids : la taille tapée, dite trop courte en chemin" "175" "comprise entre 40 et 250 cm | 5"
 step "Poids : le poids" "Poids en kg" Tab
 typed "Poids : le poids tapé" "70" "0"
 step "Poids : le tour de taille" "tour de taille en cm" Tab
@@ -20,8 +22,8 @@ step "Poids : l'explication BMI dite" "INDICE DE MASSE CORPORELLE." space
 step "Poids : explication RTH" "Explication : rapport taille / hanches" Tab
 step "Poids : Lorentz lu entier" "Lorentz : lecture seule texte. | 62.5" Tab
 step "Poids : Creff lu entier" " 63.99" Tab
-step "Poids : BMI lu entier" "BMI : lecture seule texte. | 22.85" Tab
-step "Poids : RTH lu entier" " 0.8" Tab
+step "Poids : BMI lu entier, avec sa classe" "BMI : lecture seule texte. | 22.85 | poids normal (OMS 2000)" Tab
+step "Poids : RTH lu entier, avec son seuil" " 0.8 | sous le seuil de risque métabolique" Tab
 step "Poids : la taille relue entière" "175 sélectionné" Tab
 step "Poids : la fenêtre d'explication au clavier" "INDICE DE MASSE CORPORELLE" ctrl+Tab
 step "Poids : l'explication ligne à ligne" "BMI = Poids(kg)" Down Down
@@ -34,14 +36,21 @@ step "Conversions : la valeur en masse" "Valeur en mg/l" Tab
 typed "Conversions : la valeur tapée" "100" "0"
 step "Conversions : la valeur convertie, entière" "Valeur en µmol/l | 594.8" Return
 
-# Clearance de créatinine: the fields with their captions, the result read whole on Tab.
+# Clearance de créatinine: the fields with their captions, the unit and the sex on Tab, the
+# result read whole with its reading; a value usual in the other unit is asked about.
 step "Clearance : le poids" "Poids en kg" alt+c l
 typed "Clearance : poids tapé" "70" "0"
 step "Clearance : l'âge" "Age en années" Tab
 typed "Clearance : âge tapé" "40" "0"
 step "Clearance : la créatinine" "Créatinine en mg/l" Tab
 typed "Clearance : créatinine tapée" "10" "0"
-step "Clearance : le résultat" "Clearance en ml / min" Tab Tab Tab
+step "Clearance : l'unité et son option choisie" "Unité | Créatinine en mg/l" Tab
+step "Clearance : le sexe" "Homme" Tab
+step "Clearance : le résultat, avec sa lecture" "Clearance en ml / min | 97.22 | fonction rénale normale" Tab
+step "Clearance : retour à la créatinine" "Créatinine en mg/l" shift+Tab shift+Tab shift+Tab
+typed "Clearance : 88 en mg/l, une question" "88" "est-ce des µmol/l"
+step "Clearance : µmol/l choisi" "Créatinine en µmol/l" Tab Right
+step "Clearance : le résultat en µmol/l" "Clearance en ml / min | 97.68" Tab Tab
 
 # Dépendance à la nicotine: each question with its options, the score said when it appears.
 step "Fagerström : la fenêtre" "Explication : test de Fagerström" alt+c d

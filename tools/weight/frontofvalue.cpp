@@ -24,8 +24,10 @@ bool FrontOfValue::eventFilter(QObject *watched, QEvent *event)
             m_field->setCursorPosition(0);
         }
     } else if (event->type() == QEvent::FocusIn) {
-        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        if (m_caret >= 0 && reason != Qt::MouseFocusReason)
+        // Enter and the arrows give the focus for another reason than Tab, a click or a
+        // mnemonic, each of which places the caret or selects the value itself; moving the caret
+        // under them would have a screen reader say the value apart from its selection.
+        if (m_caret >= 0 && static_cast<QFocusEvent *>(event)->reason() == Qt::OtherFocusReason)
             m_field->setCursorPosition(qMin(m_caret, int(m_field->text().size())));
         m_caret = -1;
     }

@@ -4,7 +4,9 @@
 case_place=3
 tool_case() {
   menu l
-  type_lines 70 20
-  type_in 1
+  type_lines 70 60
+  type_in 88
+  # 88 is asked about in mg/l; the unit chosen, it is a clearance.
+  keys Tab Right
   reached frmClear
 }
