@@ -175,6 +175,9 @@ std::optional<Summary> FrmClear::summary() const
                                                                   summary::number(*clearance),
                                                                   QStringLiteral("ml/min")),
                                                     m_reading)};
-    lines.append(summary::sourceLines(clearanceSources()));
+    // Written once: the main window asks for the summary at every key, to know whether there is
+    // one.
+    static const QStringList sources = summary::sourceLines(clearanceSources());
+    lines.append(sources);
     return Summary{QStringLiteral("Clearance de la créatinine (Cockcroft et Gault)"), lines};
 }

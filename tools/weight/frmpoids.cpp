@@ -34,6 +34,27 @@ const ResultHelp ResultHelps[] = {
     {"rapport taille / hanches", &RthExplanation},
 };
 
+// The closing lines of a summary that gives the results of the rows set in shown (bit r for
+// result row r), each set written once: the main window asks for the summary at every key, to
+// know whether there is one.
+const QStringList &sourceLinesOf(unsigned shown)
+{
+    static const std::array<QStringList, 16> lines = [] {
+        const QList<Source> formulas = weightSources();
+        std::array<QStringList, 16> all;
+        for (unsigned set = 0; set < all.size(); ++set) {
+            QList<Source> sources;
+            for (int row = 0; row < 4; ++row) {
+                if (set & (1u << row))
+                    sources.append(formulas.value(row));
+            }
+            all[set] = summary::sourceLines(sources);
+        }
+        return all;
+    }();
+    return lines[shown & 15u];
+}
+
 } // namespace
 
 FrmPoids::FrmPoids(ExplanationWindows &explanations, QWidget *parent)
@@ -129,9 +150,8 @@ std::optional<Summary> FrmPoids::summary() const
 {
     // The results shown, each with its reading, then the sources of their formulas alone.
     const WeightResults &results = m_results;
-    const QList<Source> formulas = weightSources();
     QStringList lines;
-    QList<Source> sources;
+    unsigned shown = 0;
     const auto add = [&](int row, const char *name, std::optional<Decimal> value, const char *unit,
                          const std::optional<Reading> &reading) {
         const std::optional<QString> text = Arrondi(value);
@@ -141,7 +161,7 @@ std::optional<Summary> FrmPoids::summary() const
             summary::withReading(summary::line(QString::fromUtf8(name), summary::number(*text),
                                                QString::fromUtf8(unit)),
                                  reading));
-        sources.append(formulas.value(row));
+        shown |= 1u << row;
     };
     add(0, "Poids idéal (Lorentz)", results.lorentz, "kg", std::nullopt);
     add(1, "Poids idéal (Creff)", results.creff, "kg", std::nullopt);
@@ -178,6 +198,6 @@ std::optional<Summary> FrmPoids::summary() const
     whole("tour de taille ", inputs.TourTaille, read.tourTaille, "cm");
     whole("tour de hanches ", inputs.TourHanches, read.tourHanches, "cm");
     lines.prepend(values.join(QStringLiteral(", ")));
-    lines.append(summary::sourceLines(sources));
+    lines.append(sourceLinesOf(shown));
     return Summary{QStringLiteral("Poids et obésité"), lines};
 }

@@ -3,8 +3,6 @@
 #include "engine/summary.h"
 #include "tools/renal/engine/clearance.h"
 
-#include <QRegularExpression>
-
 #include <cmath>
 #include <variant>
 
@@ -35,14 +33,28 @@ bool blank(QStringView text)
 // The reader would take a text without one ("abc", ",") for 0, which is no value typed.
 bool startsWithNumber(QStringView text)
 {
-    QString compact;
-    for (const QChar c : text) {
-        if (!c.isSpace())
-            compact.append(c);
-    }
-    static const QRegularExpression number(
-        QStringLiteral("^[+-]?(\\d|[.,]\\d|&[hH][0-9a-fA-F]|&[oO][0-7])"));
-    return number.match(compact).hasMatch();
+    qsizetype i = 0;
+    const auto next = [&]() -> QChar {
+        while (i < text.size() && text[i].isSpace())
+            ++i;
+        return i < text.size() ? text[i++] : QChar();
+    };
+    // The reader takes the digits 0 to 9 alone.
+    const auto decimal = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    QChar c = next();
+    if (c == u'+' || c == u'-')
+        c = next();
+    if (decimal(c))
+        return true;
+    if (c == u'.' || c == u',')
+        return decimal(next());
+    if (c != u'&')
+        return false;
+    const QChar base = next().toUpper();
+    const QChar digit = next().toUpper();
+    if (base == u'H')
+        return decimal(digit) || (digit >= u'A' && digit <= u'F');
+    return base == u'O' && digit >= u'0' && digit <= u'7';
 }
 
 // A field's value, or nothing typed yet, or why it cannot be used.
