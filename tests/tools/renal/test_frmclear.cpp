@@ -11,8 +11,10 @@
 #include "tests/common/listedtexts.h"
 #include "tests/common/toolwindowfixture.h"
 #include "tests/common/windowinput.h"
+#include "tools/renal/clearancetool.h"
 #include "tools/renal/clearlayout.h"
 #include "tools/renal/engine/clearanceentry.h"
+#include "tools/renal/engine/clearancereadings.h"
 #include "tools/renal/renaltexts.h"
 
 #include <QApplication>
@@ -23,6 +25,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTextDocumentFragment>
 
 #include <gtest/gtest.h>
 
@@ -546,6 +549,29 @@ INSTANTIATE_TEST_SUITE_P(Keys, ClearNavigation,
                                            "TxtValeur(1)", Qt::Key_4, Qt::NoModifier, "TxtValeur(1)",
                                            keytable::Effect::WritesNothing, "TxtClear"}})),
                          keytable::caseName);
+
+// --- The help -------------------------------------------------------------------------------
+
+// The formula's source, the window's form of it and its limits, and those of the reading, as
+// the summary ends with them; the ranges each message states.
+TEST(ClearHelpSection, GivesTheSourcesTheLimitsAndTheRanges)
+{
+    const QString help
+        = QTextDocumentFragment::fromHtml(clearanceTool().help).toPlainText().simplified();
+    for (const Source &source : clearanceSources()) {
+        for (const QString &text : {source.formula, source.citation, source.variant, source.limits})
+            EXPECT_TRUE(help.contains(text.simplified())) << text.toStdString();
+    }
+    for (const char *range : {"le poids de 20 à 300 kg", "l'âge de 18 à 120 ans",
+                              "la créatinine de 2,3 à 40 mg/l ou de 20 à 2000 µmol/l"})
+        EXPECT_TRUE(help.contains(QString::fromUtf8(range))) << range;
+    using enum ClearanceField;
+    using enum ClearanceProblem;
+    EXPECT_TRUE(clearanceFaultText({Poids, OutOfRange, {}}, CreatinineUnit::MilligramsPerLitre)
+                    .contains("entre 20 et 300 kg"));
+    EXPECT_TRUE(clearanceFaultText({Age, OutOfRange, {}}, CreatinineUnit::MilligramsPerLitre)
+                    .contains("entre 18 et 120 ans"));
+}
 
 // --- Reopening ------------------------------------------------------------------------------
 

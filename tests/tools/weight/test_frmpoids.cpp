@@ -12,8 +12,10 @@
 #include "tests/common/paintedwidgets.h"
 #include "tests/common/toolwindowfixture.h"
 #include "tools/weight/engine/weightfields.h"
+#include "tools/weight/engine/weightreadings.h"
 #include "tools/weight/poidslayout.h"
 #include "tools/weight/weighttexts.h"
+#include "tools/weight/weighttool.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -23,6 +25,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTextDocumentFragment>
 
 #include <gtest/gtest.h>
 
@@ -854,6 +857,40 @@ TEST_F(PoidsWindow, ClosedExplanationWindowComesBackWithTheButton)
     ASSERT_NE(info(), nullptr);
     EXPECT_EQ(info()->pos(), twipsPoint(7140, 1125));
     EXPECT_EQ(info()->windowTitle(), BmiExplanation.title);
+}
+
+// --- The help -------------------------------------------------------------------------------
+
+// The tool's section of the help as a reader sees it, blanks made single spaces.
+QString helpSection()
+{
+    return QTextDocumentFragment::fromHtml(weightTool().help).toPlainText().simplified();
+}
+
+// The ranges the window checks, and each formula's source, form and limits as the summary ends
+// with them.
+TEST(PoidsHelpSection, GivesTheRangesTheSourcesAndTheLimits)
+{
+    const QString help = helpSection();
+    const auto range = [](const char *what, WeightField field, const char *unit) {
+        const WeightRange r = weightRange(field);
+        return QStringLiteral("%1 de %2 à %3 %4")
+            .arg(QString::fromUtf8(what))
+            .arg(r.lowest)
+            .arg(r.highest)
+            .arg(QString::fromUtf8(unit));
+    };
+    for (const QString &said :
+         {range("la taille", WeightField::Taille, "cm"), range("le poids", WeightField::Poids, "kg"),
+          range("les tours de taille et de hanches", WeightField::TourTaille, "cm"),
+          range("l'âge", WeightField::Age, "ans")})
+        EXPECT_TRUE(help.contains(said)) << said.toStdString();
+    EXPECT_EQ(weightRange(WeightField::TourHanches).lowest,
+              weightRange(WeightField::TourTaille).lowest);
+    for (const Source &source : weightSources()) {
+        for (const QString &text : {source.formula, source.citation, source.variant, source.limits})
+            EXPECT_TRUE(help.contains(text.simplified())) << text.toStdString();
+    }
 }
 
 // --- Reopening ------------------------------------------------------------------------------
