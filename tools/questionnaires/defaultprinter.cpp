@@ -36,7 +36,8 @@ PrintQueueModule::HandOver print(const QPicture &page, const QSize &pageSize,
     if (const QString refusal = questions.refusal ? questions.refusal(name) : QString();
         !refusal.isEmpty())
         return {HandOver::Refused, name, refusal, {}};
-    if (!paintPage(printer, printer.pageRect(QPrinter::DevicePixel), page, pageSize)
+    // On Windows the job exists from the painter's start to its end, and prints only after.
+    if (!paintPage(printer, printer.pageRect(QPrinter::DevicePixel), page, pageSize, job.spooling)
         || printer.printerState() == QPrinter::Error)
         return {HandOver::Failed, name, {}, {}};
     // Asked while the printer is still there: the hand-over is the last question it asked.

@@ -15,7 +15,7 @@ constexpr qreal LayoutDpi = 1440.0 / TwipsPerPixel;
 } // namespace
 
 bool paintPage(QPaintDevice &device, const QRectF &printable, const QPicture &page,
-               const QSize &pageSize)
+               const QSize &pageSize, const std::function<void()> &beforeEnd)
 {
     QPainter painter;
     if (!painter.begin(&device))
@@ -29,5 +29,7 @@ bool paintPage(QPaintDevice &device, const QRectF &printable, const QPicture &pa
     const qreal fit = std::min({1.0, printable.width() / needX, printable.height() / needY});
     painter.scale(toLayoutX * fit, toLayoutY * fit);
     painter.drawPicture(0, 0, page);
+    if (beforeEnd)
+        beforeEnd();
     return painter.end();
 }

@@ -143,6 +143,8 @@ PrintAnswer follow(Attempt &attempt, const PrintQueueModule::JobWatch &job, cons
             return answer(PrintAnswer::Printed);
         case JobState::Lost:
             return answer(PrintAnswer::Lost, state.reason);
+        case JobState::Untold:
+            return answer(PrintAnswer::Untold);
         case JobState::NotPrinted: {
             attempt.taken();
             PrintAnswer given = answer(PrintAnswer::NotPrinted, state.reason);

@@ -23,6 +23,8 @@ struct PrintAnswer
         NotPrinted,  // taken, then it ended, or stays in its queue, without printing (reason)
         Lost,        // sent, then the print system no longer showed it, and did not say it
                      // printed (reason, when it knows more)
+        Untold,      // taken, then let go by a print system that does not say whether a job
+                     // printed unless it was kept or followed (see PrintQueueModule::JobState)
         Overdue,     // taken, and not printed in the channel's time; withdrawn if it says so
         NoAnswer,    // the print system stopped answering (reason, for a page not sent)
         GaveUp,      // the user stopped waiting; withdrawn if it says so

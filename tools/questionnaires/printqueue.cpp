@@ -302,7 +302,8 @@ PrintQueueModule::JobWatch watch(const QString &printer, const QString &title)
         }
         return {};
     };
-    return {handedOver, end, withdraw};
+    // CUPS keeps a finished job with its state: nothing to ask while the page goes.
+    return {.handedOver = handedOver, .end = end, .withdraw = withdraw};
 }
 
 } // namespace printqueue

@@ -5,7 +5,7 @@
 #include "tools/questionnaires/printqueue.h"
 #include "tools/questionnaires/printqueuemodule.h"
 
-extern "C" Q_DECL_EXPORT const PrintQueueModule::Calls *norvanePrintQueueV4()
+extern "C" Q_DECL_EXPORT const PrintQueueModule::Calls *norvanePrintQueueV5()
 {
     static constexpr PrintQueueModule::Calls calls{&printqueue::refusal, &printqueue::watch,
                                                    &defaultprinter::exists, &defaultprinter::paper,
@@ -14,4 +14,4 @@ extern "C" Q_DECL_EXPORT const PrintQueueModule::Calls *norvanePrintQueueV4()
 }
 
 // Checked here, where both sides meet: the function above is what the program calls.
-static_assert(std::is_same_v<decltype(&norvanePrintQueueV4), PrintQueueModule::Entry>);
+static_assert(std::is_same_v<decltype(&norvanePrintQueueV5), PrintQueueModule::Entry>);

@@ -49,13 +49,15 @@ PrintQueueModule::JobWatch PrintQueueModule::watch(const QString &printer, const
 {
     const Calls *queue = calls();
     if (!queue)
-        return {[] {
-                    return JobState{JobState::NoAnswer, {}, false};
-                },
-                [] {
-                    return JobState{JobState::NoAnswer, {}, false};
-                },
-                [] { return Withdrawal::NoAnswer; }};
+        return {.handedOver =
+                    [] {
+                        return JobState{JobState::NoAnswer, {}, false};
+                    },
+                .end =
+                    [] {
+                        return JobState{JobState::NoAnswer, {}, false};
+                    },
+                .withdraw = [] { return Withdrawal::NoAnswer; }};
     return queue->watch(printer, title);
 }
 

@@ -39,6 +39,9 @@ public:
             Lost,       // the print system no longer shows it, and did not say it printed (reason,
                         // when it knows more)
             NoAnswer,   // the print system did not answer
+            Untold,     // the print system let the job go without saying whether it printed:
+                        // a spooler that removes printed jobs, and neither kept this one nor
+                        // told its states
         };
         State state = Waiting;
         QString reason;
@@ -53,6 +56,10 @@ public:
     // A job followed from just before its hand-over to its end; each may be empty.
     struct JobWatch
     {
+        // Called while the page is being handed over, once the print system has made its job
+        // and before that job can have printed: a spooler that removes printed jobs is asked to
+        // keep this one until its end is read.
+        std::function<void()> spooling;
         // Called right after the hand-over: Waiting once the queue took the job, NotPrinted (why)
         // when it refused it, NoAnswer when the print system did not answer the hand-over itself
         // (the job may have been made or not).
@@ -91,7 +98,7 @@ public:
         HandOver (*print)(const QPicture &page, const QSize &pageSize, const QString &documentName,
                           const QueueQuestions &questions);
     };
-    static constexpr const char *EntryName = "norvanePrintQueueV4";
+    static constexpr const char *EntryName = "norvanePrintQueueV5";
     using Entry = const Calls *(*) ();
 
     // The module of the given file, opened on first use.

@@ -240,6 +240,17 @@ std::optional<Telling> telling(const PrintAnswer &answer, const PrintChannel &ch
                                       "était imprimé");
         return Telling{unconfirmed, unconfirmedText(known), PrintOutcome::Unconfirmed};
     }
+    case PrintAnswer::Untold:
+        // Only the Windows spooler lets a job go so: most often once printed, which it does not
+        // say unless asked to keep the job, and it may not have been able to.
+        return Telling{unconfirmed,
+                       unconfirmedText(
+                           (answer.stage == PrintAnswer::Taken
+                                ? received
+                                : QStringLiteral("il a été envoyé à %1, mais ").arg(printer))
+                           + QStringLiteral("Windows n'a pas dit si le test est "
+                                            "sorti")),
+                       PrintOutcome::Unconfirmed};
     case PrintAnswer::NoAnswer: {
         const QString silent = QStringLiteral("aucune réponse en %1 secondes")
                                    .arg(seconds(channel.answerTime));

@@ -739,4 +739,44 @@ INSTANTIATE_TEST_SUITE_P(
                       5s}),
     testing_support::rowName<AfterHandOver>);
 
+// The Windows spooler lets a job go as soon as it has printed, and says nothing of it unless it
+// kept the job or told its states: the page most likely came out, which is not known. It is
+// told as not confirmed, without calling it lost, with the PDF offered.
+TEST_F(MmsePrintQueueTest, AJobLetGoWithoutAWordIsToldAsNotConfirmed)
+{
+    using JobState = PrintQueueModule::JobState;
+    FrmMMSE *window = openTest();
+    ASSERT_NE(window, nullptr);
+    QTemporaryDir own;
+    const QString pdf = own.filePath("test.pdf");
+    PrintChannel channel = PrintChannel::system();
+    channel.answerTime = 60s;
+    channel.askPdfPath = [&](QWidget *, const QString &) { return pdf; };
+    channel.watchJob = [](const QString &, const QString &) {
+        return PrintQueueModule::JobWatch{.handedOver = [] { return JobState{}; },
+                                          .end =
+                                              [] {
+                                                  return JobState{JobState::Untold, {}, false};
+                                              },
+                                          .withdraw =
+                                              [] {
+                                                  return PrintQueueModule::Withdrawal::NotWithdrawn;
+                                              }};
+    };
+    window->setPrintChannel(channel);
+    mark(window, marksWithScore(24));
+    enterIdentity(window, {surname, "Marie", "Option4", {}});
+    messages.answerNext({MessageAnswerer::click("savePdf")});
+    QTest::mouseClick(button(window, "cmdPrint"), Qt::LeftButton);
+    ASSERT_EQ(messages.names(), QStringList({"printUnconfirmed", "pdfSaved"}));
+    const QString told = messages.messages.first().text;
+    EXPECT_EQ(told, Unconfirmed
+                        + "l'imprimante «\u00a0pdf\u00a0» l'a reçu, mais Windows n'a pas dit si "
+                          "le test est sorti.\nVérifiez l'imprimante avant de cliquer de nouveau "
+                          "sur Imprime, ou enregistrez le test en PDF\u00a0: les réponses sont "
+                          "conservées.");
+    EXPECT_EQ(testing_support::frenchTypographyFaults(told), QStringList());
+    EXPECT_TRUE(pdfpage::text(pdf).contains("Madame Marie " + surname));
+}
+
 } // namespace
