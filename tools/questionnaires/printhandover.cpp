@@ -182,6 +182,12 @@ void ask(const std::shared_ptr<Attempt> &attempt, const QPicture &page, const QS
         PrintQueueModule::JobWatch job = questions.watch ? questions.watch(printer, title)
                                                          : PrintQueueModule::JobWatch();
         attempt->hear();
+        // What is asked while the page goes is an answer of its own, as the hand-over is.
+        if (job.spooling)
+            job.spooling = [spooling = std::move(job.spooling), attempt] {
+                spooling();
+                attempt->hear();
+            };
         return job;
     };
     // The last question before the page goes. Once it is answered, the page goes only if the

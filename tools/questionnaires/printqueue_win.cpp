@@ -19,9 +19,9 @@
 //
 // Nothing of this has been tried on a real Windows, only under Wine 8, whose spooler lists no
 // jobs (EnumJobs fails without an error), tells no changes (FindFirstPrinterChangeNotification
-// gives no handle), takes every command on a job only while its page is being written and
-// knows the job no more once handed to CUPS: there a job is never followed, and is told as a
-// page that Windows did not say had printed.
+// gives no handle), says yes to any command on a job while its page is being written but does
+// none of it (keeping it included), and knows the job no more once it went to CUPS: there a job
+// is never followed, and is told as a page that Windows did not say had printed.
 namespace printqueue {
 
 namespace {

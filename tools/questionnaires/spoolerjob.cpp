@@ -13,8 +13,10 @@ using Withdrawal = PrintQueueModule::Withdrawal;
 // A printed job: Complete is the spooler's word that the whole job went to the printer, as a
 // completed job is for CUPS.
 constexpr std::uint32_t PrintedStates = Printed | Complete;
-// A job the spooler has finished with, which it would have removed had it not been kept.
-constexpr std::uint32_t EndedStates = Printed | Complete | Retained;
+// A job the spooler is done with, which it would have removed had it not been kept. One only
+// sent whole may still be printing on a printer that reports its own end, and deleting it could
+// stop the page there: let go, it is removed by the spooler once printed.
+constexpr std::uint32_t DoneStates = Printed | Retained;
 
 // Asking to keep the job is tried while its page goes and once more after, in case the spooler
 // takes that only of a job it has whole; a spooler that refused twice does not keep jobs.
@@ -45,7 +47,7 @@ public:
             return;
         if (const Jobs listed = m_calls.jobs(); listed.answer == Answer::Answered)
             find(listed);
-        letGo(m_seen & EndedStates);
+        letGo(m_seen & DoneStates);
     }
 
     Followed(const Followed &) = delete;
@@ -83,7 +85,7 @@ public:
             return vanished();
         keep(*job);
         if (m_seen & PrintedStates) {
-            letGo(true);
+            letGo(m_seen & DoneStates);
             return {JobState::Printed, {}, false};
         }
         const std::uint32_t status = job->status;
@@ -210,7 +212,7 @@ private:
     // Asks the spooler to keep the job after its end, unless the printer keeps it already.
     void keep(const Job &job)
     {
-        if (m_hold != Hold::Unasked || (job.status & EndedStates))
+        if (m_hold != Hold::Unasked || (job.status & (PrintedStates | Retained)))
             return;
         if (!m_keepsPrinted) {
             const Printer printer = m_calls.printer();
@@ -236,16 +238,17 @@ private:
         }
     }
 
-    // The job is no longer kept: the spooler treats it as any other job again, and one that has
-    // ended, which it would have removed, is removed. False while the spooler does not answer.
-    bool letGo(bool ended)
+    // The job is no longer kept: the spooler treats it as any other job again, and one it is
+    // done with, which it would have removed, is removed. False while the spooler does not
+    // answer.
+    bool letGo(bool done)
     {
         if (m_hold != Hold::Kept)
             return true;
         if (m_calls.control(m_id, Command::Release) == Reply::Silent)
             return false;
         m_hold = Hold::Free;
-        if (ended)
+        if (done)
             m_calls.control(m_id, Command::Delete);
         return true;
     }

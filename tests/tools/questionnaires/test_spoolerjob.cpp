@@ -271,6 +271,16 @@ INSTANTIATE_TEST_SUITE_P(
                JobState::Printed,
                {},
                false},
+        // Sent whole to a printer that reports its own end: printed for the spooler, and not
+        // deleted, which could stop the page on the printer; let go, it leaves the queue once
+        // the printer says it printed.
+        Ending{"SentWholeToAPrinterThatReportsItsEnd",
+               [](PlayedSpooler &) {},
+               When::BetweenTwoLooks,
+               [](PlayedSpooler &s, std::uint32_t job) { s.setStatus(job, sj::Complete); },
+               JobState::Printed,
+               {},
+               true},
         Ending{"KeptOnlyOnceWholeThenPrinted",
                [](PlayedSpooler &s) { s.retainsOnlyWhole = true; },
                When::BetweenTwoLooks,
