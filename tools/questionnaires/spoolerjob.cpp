@@ -1,5 +1,6 @@
 #include "tools/questionnaires/spoolerjob.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
