@@ -26,8 +26,13 @@ inline constexpr DesignedControl Update{"lblMAJ",
                                         "Mise à Jour :  Décembre 96",
                                         {2880, 2280, 2655, 255}};
 
-// The window's place in the main window and its client area.
+// Under the list, only when an update kept the user's list and left the one that came with the
+// program beside it: the window grows by this line, whose text is the file beside.
+inline constexpr DesignedControl BesideList{"lblNouvelleListe", "", {120, 2580, 5565, 615}};
+
+// The window's place in the main window and its client area, without and with that line.
 inline constexpr QPoint Place{630, 720};
 inline constexpr QSize ClientSize{5805, 2670};
+inline constexpr QSize ClientSizeWithBesideList{5805, 3270};
 
 } // namespace dopagelayout

@@ -4,7 +4,9 @@
 #include "explain/explanationwindows.h"
 #include "forms/fonts.h"
 #include "forms/forms.h"
+#include "forms/messageline.h"
 #include "tools/reference/dopagelayout.h"
+#include "tools/reference/engine/shippedlist.h"
 #include "tools/reference/recordmodel.h"
 #include "tools/reference/texts.h"
 
@@ -88,8 +90,21 @@ FrmDopage::FrmDopage(ExplanationWindows &explanations, const QString &dataDirect
         m_explanations->show(ExplanationWindows::Window::InfoJ);
     });
 
+    // An update that kept the user's edited list left the one that came with the program beside
+    // it: said under the list, and how to take it in the instructions.
+    const std::optional<shippedlist::Beside> beside
+        = shippedlist::besideDopingList(dataDirectory.isEmpty() ? programDirectory() : dataDirectory,
+                                        m_list->update());
+    if (beside) {
+        setClientSizeTwips(dopagelayout::ClientSizeWithBesideList);
+        MessageLine *besideLine = forms::messageLine(c, dopagelayout::BesideList);
+        besideLine->setText(shownText(shippedlist::besideMessage(*beside)));
+    }
+
     moveTwips(dopagelayout::Place);
     Explanation instructions = DopageModeEmploi;
+    if (beside)
+        instructions.lines.prepend(shippedlist::besideInstructions(DopingList::FileName));
     if (m_list->entriesLeftOut()) {
         instructions.lines.prepend(
             entriesLeftOutNote(DopingList::FileName, QStringLiteral("médicaments")));

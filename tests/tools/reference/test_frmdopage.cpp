@@ -9,6 +9,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListView>
 #include <QPlainTextEdit>
@@ -16,6 +19,7 @@
 #include <QTest>
 
 using reference_test::DataWindowFixture;
+using reference_test::fileBytes;
 using reference_test::Saved;
 using testing_support::waitForFocus;
 
@@ -187,6 +191,9 @@ TEST_F(FrmDopageTest, OpensWithItsLayoutAndInstructions)
     expectExplanation(DopageModeEmploi);
     EXPECT_FALSE(main->explanations().isOpen(Window::InfoJ));
     EXPECT_TRUE(waitForFocus(list));
+    // Nothing beside the list: no line about one.
+    auto *beside = window->findChild<QLabel *>("lblNouvelleListe");
+    EXPECT_TRUE(!beside || !beside->isVisible());
 }
 
 TEST_F(FrmDopageTest, ListsTheMedicinesInFileOrderWithNothingSelected)
@@ -240,6 +247,80 @@ TEST_F(FrmDopageTest, MedicinesBeyondTheLimitAreLeftOutAndTheInstructionsSaySo)
                              "médicaments ou à 1\u00A0000\u00A0000 de lignes, la suite du fichier "
                              "n'est pas lue.");
     EXPECT_EQ(shown.mid(1), DopageModeEmploi.lines);
+}
+
+// An update kept the physician's edited list and left the one that came with the program
+// beside it: the window says where, under the list, and the instructions how to take it.
+TEST_F(FrmDopageTest, TheInstallersNewListBesideIsToldUnderTheList)
+{
+    dir.write("DOPAGE (nouvelle liste).TXT",
+              fileBytes({"# liste livrée", "Mise à Jour : Mai 2028", "-", "Actifed (J)", "x"}));
+    open(Fixture);
+    auto *line = window->findChild<QLabel *>("lblNouvelleListe");
+    ASSERT_NE(line, nullptr);
+    EXPECT_TRUE(line->isVisible());
+    const QString beside = QDir::toNativeSeparators(dir.filePath("DOPAGE (nouvelle liste).TXT"));
+    EXPECT_EQ(line->text(), "Une liste plus récente (Mai 2028), livrée avec Norvane, est à côté "
+                            "de la vôtre\u00a0: "
+                                + beside);
+    EXPECT_EQ(line->textFormat(), Qt::PlainText);
+    EXPECT_EQ(line->palette().color(QPalette::WindowText), QColor(128, 0, 0));
+    // The window grows by the line, which lies whole inside it, below every other control.
+    EXPECT_EQ(window->client()->size(), twipsSize(5805, 3270));
+    EXPECT_EQ(line->geometry(), twipsRect(120, 2580, 5565, 615));
+    EXPECT_TRUE(window->client()->rect().contains(line->geometry()));
+    for (QWidget *control : {static_cast<QWidget *>(list), static_cast<QWidget *>(update)})
+        EXPECT_LE(control->geometry().bottom(), line->geometry().top());
+    // Its whole text shows: the lines it wraps into fit its height.
+    EXPECT_LE(line->heightForWidth(line->width()), line->height());
+
+    // The list in use is still the physician's.
+    EXPECT_EQ(update->text(), "Mise à Jour :  Mars 2027");
+    EXPECT_EQ(list->model()->rowCount(), 4);
+    const QStringList shown = explanationText().split('\n');
+    EXPECT_EQ(shown.first(),
+              "Norvane lit toujours votre DOPAGE.TXT modifié. Pour prendre la liste livrée, "
+              "recopiez-y vos ajouts et mettez-la à sa place.");
+    EXPECT_EQ(shown.mid(1), DopageModeEmploi.lines);
+}
+
+TEST_F(FrmDopageTest, AListBesideThatIsNotKnownNewerIsToldWithoutSayingSo)
+{
+    dir.write("DOPAGE (nouvelle liste).TXT",
+              fileBytes({"Mise à Jour :  Décembre 2026", "-", "Actifed (J)", "x"}));
+    open(Fixture);
+    auto *line = window->findChild<QLabel *>("lblNouvelleListe");
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->text(),
+              "La liste livrée avec Norvane (Décembre 2026) est à côté de la vôtre\u00a0: "
+                  + QDir::toNativeSeparators(dir.filePath("DOPAGE (nouvelle liste).TXT")));
+}
+
+// The Debian package: the program's folder links to /etc/norvane/DOPAGE.TXT, and dpkg kept its
+// own copy as DOPAGE.TXT.dpkg-dist when the physician chose to keep their edited list.
+TEST_F(FrmDopageTest, DpkgsKeptCopyBesideTheLinkedListIsTold)
+{
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "dpkg keeps its copies on Debian only; Windows makes no symbolic links here";
+#else
+    const QDir top(dir.path());
+    ASSERT_TRUE(top.mkpath("etc/norvane") && top.mkpath("usr/lib/norvane"));
+    dir.write("etc/norvane/DOPAGE.TXT", fileBytes(Fixture));
+    dir.write("etc/norvane/DOPAGE.TXT.dpkg-dist",
+              fileBytes({"Mise à Jour : Janvier 2028", "-", "Actifed (J)", "x"}));
+    ASSERT_TRUE(QFile::link(dir.filePath("etc/norvane/DOPAGE.TXT"),
+                            dir.filePath("usr/lib/norvane/DOPAGE.TXT")));
+    openOn(dir.filePath("usr/lib/norvane"));
+    auto *line = window->findChild<QLabel *>("lblNouvelleListe");
+    ASSERT_NE(line, nullptr);
+    EXPECT_TRUE(line->isVisible());
+    EXPECT_EQ(line->text(),
+              "Une liste plus récente (Janvier 2028), livrée avec Norvane, est à côté de "
+              "la vôtre\u00a0: "
+                  + QFileInfo(dir.filePath("etc/norvane/DOPAGE.TXT.dpkg-dist")).canonicalFilePath());
+    EXPECT_EQ(update->text(), "Mise à Jour :  Mars 2027");
+    EXPECT_EQ(window->client()->size(), twipsSize(5805, 3270));
+#endif
 }
 
 TEST_F(FrmDopageTest, ClickShowsOneSubstancePerLine)
