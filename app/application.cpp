@@ -1,5 +1,6 @@
 #include "app/application.h"
 
+#include "app/settingskeptnowhere.h"
 #include "app/tools.h"
 #include "forms/accessibility.h"
 #include "forms/fonts.h"
@@ -20,6 +21,7 @@ void setupApplication(QApplication &app)
     QApplication::setFont(fonts::msSansSerif(8.25));
     QApplication::setApplicationName(QStringLiteral("Norvane"));
     QApplication::setWindowIcon(applicationIcon());
+    keepSettingsForThisRunOnly(app);
 
     // OK / Annuler on Qt's own buttons, whatever the language of the desktop.
     auto *translator = new QTranslator(&app);

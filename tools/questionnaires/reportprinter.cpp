@@ -3,12 +3,12 @@
 #include "tools/questionnaires/pagepainting.h"
 #include "tools/questionnaires/printhandover.h"
 #include "tools/questionnaires/printqueuemodule.h"
+#include "tools/questionnaires/savedialog.h"
 #include "tools/questionnaires/tempfolder.h"
 #include "tools/questionnaires/waitingbox.h"
 
 #include <QBuffer>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPdfWriter>
@@ -494,8 +494,8 @@ PrintChannel PrintChannel::system()
                                         ? QStringLiteral("Aucune imprimante\u00a0: enregistrer le "
                                                          "test en PDF")
                                         : QStringLiteral("Enregistrer le test en PDF");
-            return QFileDialog::getSaveFileName(parent, caption, proposedPath,
-                                                QStringLiteral("Document PDF (*.pdf)"));
+            return askSavePath(parent, caption, proposedPath,
+                               QStringLiteral("Document PDF (*.pdf)"));
         },
         [](const QString &printer) { return PrintQueueModule::besideProgram().refusal(printer); },
         [](const QString &printer, const QString &title) {

@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSaveFile>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -300,6 +301,51 @@ TEST_F(MmsePrintTest, TheSaveDialogProposesTheNameAndSavesWhereThePersonChose)
     EXPECT_TRUE(caption.contains("PDF"));
     EXPECT_EQ(pdfpage::pageCount(chosen), 1);
     EXPECT_FALSE(identityShown());
+}
+
+// The program keeps nothing between runs: the save dialog leaves no last folder in the settings
+// that the user's Qt programs share.
+TEST_F(MmsePrintTest, TheSaveDialogLeavesNothingInTheSharedSettings)
+{
+#ifdef Q_OS_WIN
+    // Another program's setting, which must stay as it is.
+    QSettings("QtProject", "").setValue("FileDialog/viewMode", "Liste d'un autre programme");
+#else
+    const QString shared = QDir::home().filePath(".config/QtProject.conf");
+    ASSERT_FALSE(QFileInfo::exists(shared)) << "left by an earlier test";
+#endif
+    PrintChannel channel = PrintChannel::system();
+    channel.hasDefaultPrinter = [] { return false; };
+    window->setPrintChannel(channel);
+    mark(window, marksWithScore(20));
+    enterIdentity(window, {"Durand", "Marie", "Option4", "01/02/2025"});
+
+    const QString chosen = folder.filePath("choisi.pdf");
+    QTimer timer;
+    timer.setInterval(20);
+    QObject::connect(&timer, &QTimer::timeout, &timer, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        timer.stop();
+        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        name->setText(chosen);
+        static_cast<QDialog *>(dialog)->accept();
+    });
+    timer.start();
+    QTest::mouseClick(button(window, "cmdPrint"), Qt::LeftButton);
+    ASSERT_EQ(pdfpage::pageCount(chosen), 1);
+
+#ifdef Q_OS_WIN
+    QSettings registry("QtProject", "");
+    EXPECT_EQ(registry.allKeys(), QStringList{"FileDialog/viewMode"});
+    EXPECT_EQ(registry.value("FileDialog/viewMode"), "Liste d'un autre programme");
+    registry.remove("FileDialog");
+#else
+    EXPECT_FALSE(QFileInfo::exists(shared));
+    EXPECT_EQ(QDir(QDir::home().filePath(".config")).entryList(QDir::Files), QStringList());
+#endif
 }
 
 TEST_F(MmsePrintTest, AFileThatCannotBeWrittenIsToldAndNothingIsLost)
