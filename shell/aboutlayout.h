@@ -19,6 +19,8 @@ inline constexpr DesignedControl Version{"Label2",
 
 inline constexpr DesignedControl Notice{"Label3", "", {480, 1080, 3975, 615}};
 inline constexpr DesignedControl OkButton{"Command1", "C'est génial", {1560, 1920, 1815, 495}};
+// Opens the notice of the licences of what the program ships, where there is one.
+inline constexpr DesignedControl LicencesButton{"cmdLicences", "Licences", {1980, 1440, 1035, 375}};
 
 inline constexpr QSize ClientSize{4995, 2640};
 

@@ -1,9 +1,16 @@
 #include "shell/frmabout.h"
 
+#include "engine/programdir.h"
 #include "forms/fonts.h"
 #include "forms/forms.h"
 #include "forms/twips.h"
 #include "shell/aboutlayout.h"
+#include "shell/licencenotice.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QMessageBox>
+#include <QUrl>
 
 #include <QFrame>
 #include <QLabel>
@@ -24,7 +31,7 @@ QFrame *pictureBox(QWidget *parent, const DesignedControl &design)
 
 } // namespace
 
-FrmAbout::FrmAbout(const QIcon &icon, QWidget *parent)
+FrmAbout::FrmAbout(const QIcon &icon, QWidget *parent, const QString &programFolder)
     : ChildWindow(QStringLiteral("frmAbout"), QStringLiteral("A propos de ..."), parent)
     , m_timer(new QTimer(this))
 {
@@ -49,6 +56,26 @@ FrmAbout::FrmAbout(const QIcon &icon, QWidget *parent)
     // The box's texts are no Tab stops: they are said with the button that has the focus.
     ok->setAccessibleDescription(name->text() + QLatin1Char(' ') + version->text());
     connect(ok, &QPushButton::clicked, this, &QWidget::close);
+    if (const std::optional<QString> notice = licenceNotice(
+            programFolder.isEmpty() ? programDirectory() : programFolder)) {
+        QPushButton *licences = forms::button(c, layout::LicencesButton);
+        licences->setAccessibleDescription(
+            QStringLiteral("Ouvre le texte des licences de Norvane et des bibliothèques livrées "
+                           "avec lui"));
+        setTabOrder(ok, licences);
+        connect(licences, &QPushButton::clicked, this, [this, path = *notice] {
+            if (QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+                return;
+            QMessageBox box(QMessageBox::Information, QStringLiteral("Licences"),
+                            QStringLiteral("Le texte des licences n'a pas pu être ouvert. Il se "
+                                           "trouve dans le fichier\u00a0:\n%1")
+                                .arg(QDir::toNativeSeparators(path)),
+                            QMessageBox::Ok, this);
+            box.setObjectName(QStringLiteral("licencesNotOpened"));
+            box.setTextFormat(Qt::PlainText);
+            box.exec();
+        });
+    }
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close,
                                  Qt::WidgetWithChildrenShortcut);
     escape->setObjectName(QStringLiteral("keyEscape"));

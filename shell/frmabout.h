@@ -13,7 +13,9 @@ class FrmAbout : public ChildWindow
 {
     Q_OBJECT
 public:
-    explicit FrmAbout(const QIcon &icon, QWidget *parent = nullptr);
+    // The licences' notice is looked for from the program's folder, or from the one given.
+    explicit FrmAbout(const QIcon &icon, QWidget *parent = nullptr,
+                      const QString &programFolder = {});
 
     const AboutMotion &motion() const { return m_motion; }
     // The screen size in twips; tests give a small screen.

@@ -5,14 +5,32 @@
 #include "tests/common/listedlayout.h"
 #include "tests/common/mainwindowfixture.h"
 #include "tests/common/printers.h"
+#include "tests/common/windowinput.h"
 
 #include <QCursor>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QMdiArea>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 #include <gtest/gtest.h>
+
+// Takes the files the program asks the desktop to open.
+class OpenedFiles : public QObject
+{
+    Q_OBJECT
+public:
+    OpenedFiles() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
+    ~OpenedFiles() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+    Q_INVOKABLE void open(const QUrl &url) { urls.append(url); }
+
+    QList<QUrl> urls;
+};
 
 namespace {
 
@@ -134,6 +152,55 @@ TEST(FrmAbout, EveryControlStandsWhereTheLayoutTablePutsIt)
     EXPECT_EQ(about->findChild<QLabel *>("Image1")->geometry(), twipsRect(aboutlayout::Icon.twips));
 }
 
+// The licences of what the program ships, from the About box: the Windows folder's notice, or
+// the Debian package's copyright file two folders above /usr/lib/norvane.
+TEST(FrmAbout, LicencesButtonOpensTheNoticeBesideTheProgram)
+{
+    struct Layout
+    {
+        const char *notice;
+        const char *program;
+    };
+    for (const Layout layout : {Layout{"licences/LISEZMOI.txt", "."},
+                                Layout{"usr/share/doc/norvane/copyright", "usr/lib/norvane"}}) {
+        QTemporaryDir root;
+        const QDir top(root.path());
+        ASSERT_TRUE(top.mkpath(QFileInfo(top.filePath(layout.notice)).path()));
+        ASSERT_TRUE(top.mkpath(layout.program));
+        QFile notice(top.filePath(layout.notice));
+        ASSERT_TRUE(notice.open(QIODevice::WriteOnly));
+        notice.close();
+
+        OpenedFiles opened;
+        QMdiArea area;
+        area.resize(800, 600);
+        area.show();
+        auto *about = new FrmAbout(QIcon(), nullptr, top.filePath(layout.program));
+        area.addSubWindow(about);
+        about->show();
+        auto *licences = about->findChild<QPushButton *>("cmdLicences");
+        ASSERT_NE(licences, nullptr) << layout.notice;
+        EXPECT_EQ(licences->text(), "Licences");
+        EXPECT_EQ(licences->geometry(), twipsRect(aboutlayout::LicencesButton.twips));
+        EXPECT_TRUE(testing_support::takesPointerAtCentre(licences));
+        testing_support::clickThroughWindow(licences);
+        ASSERT_EQ(opened.urls.size(), 1) << layout.notice;
+        EXPECT_EQ(opened.urls.first(),
+                  QUrl::fromLocalFile(QFileInfo(top.filePath(layout.notice)).absoluteFilePath()));
+        // The box itself stays: the notice opens beside it.
+        EXPECT_FALSE(about->isClosing());
+    }
+}
+
+TEST(FrmAbout, WithoutANoticeThereIsNoLicencesButton)
+{
+    QTemporaryDir empty;
+    QMdiArea area;
+    auto *about = new FrmAbout(QIcon(), nullptr, empty.path());
+    area.addSubWindow(about);
+    EXPECT_EQ(about->findChild<QPushButton *>("cmdLicences"), nullptr);
+}
+
 TEST(FrmAbout, DriftsOnItsTimerAndClosesOnItsButton)
 {
     QMdiArea area;
@@ -150,3 +217,5 @@ TEST(FrmAbout, DriftsOnItsTimerAndClosesOnItsButton)
 }
 
 } // namespace
+
+#include "test_about.moc"
