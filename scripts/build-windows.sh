@@ -223,6 +223,10 @@ while [ ${#pending[@]} -gt 0 ]; do
 done
 find "$folder" \( -name '*.dll' -o -name '*.exe' \) -exec x86_64-w64-mingw32-strip \
   --strip-unneeded {} +
+# The licences of everything the folder ships, and where the sources of this Qt are, in
+# licences\ (its notice, LISEZMOI.txt, opens from the About box); a DLL that the notice does not
+# name stops the build.
+python3 "$source_dir/scripts/windows-licences.py" "$folder" "$sources"
 # The program checks each module against the digest noted beside it before opening it: noted
 # again from the stripped files.
 for digest in "$folder"/*.sha256; do
