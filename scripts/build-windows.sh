@@ -168,7 +168,9 @@ cat >"$build/wine-run" <<RUNNER
 #!/usr/bin/env bash
 # Made by scripts/build-windows.sh.
 : "\${WINEPREFIX:?the Wine prefix of the check}"
-export WINEDEBUG=\${WINEDEBUG:--all} WINEDLLOVERRIDES="mscoree,mshtml="
+# Without Gecko and Mono, and without the menu builder, which would write menus and icons for
+# what Wine runs into the home folder.
+export WINEDEBUG=\${WINEDEBUG:--all} WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 export WINEPATH="Z:$qt/bin;Z:$mingw_gcc;Z:$mingw_lib"
 # Wine keeps the QT_ variables of the Linux side from Windows programs (they are meant for the
 # Linux Qt) but passes on each one named with WINE in front: the tests' offscreen platform.
@@ -239,15 +241,22 @@ setup=$build/norvane-$version-win64-setup.exe
 # What the uninstaller removes: the folder's files but the two lists, then its folders, the
 # deepest first.
 file_list=$build/installed-files.nsh
+dir_list=$build/installed-folders.nsh
 (
   cd "$folder"
   find . -type f ! -name DOPAGE.TXT ! -name Conv.txt | sort | sed 's|^\./||; s|/|\\|g' |
     sed 's|.*|  Delete "$INSTDIR\\&"|'
+) >"$file_list"
+(
+  cd "$folder"
   find . -mindepth 1 -type d | sort -r | sed 's|^\./||; s|/|\\|g' |
     sed 's|.*|  RMDir "$INSTDIR\\&"|'
-) >"$file_list"
+) >"$dir_list"
+# The folder's size as Windows counts it (Mo of 1 048 576 bytes), with a decimal comma.
+size_text=$(du -sb "$folder" | awk '{ printf "%.1f Mo", $1 / 1048576 }' | tr . ,)
 rm -f "$build"/norvane-*-win64-setup.exe
 makensis -V2 -NOCD -DPROGRAM_DIR="$folder" -DVERSION="$version" -DOUTPUT="$setup" \
-  -DFILE_LIST="$file_list" "$source_dir/packaging/windows/norvane.nsi"
+  -DFILE_LIST="$file_list" -DDIR_LIST="$dir_list" -DSIZE_TEXT="$size_text" \
+  "$source_dir/packaging/windows/norvane.nsi"
 ls -l "$setup"
 step "Fini : $setup"
