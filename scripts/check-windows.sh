@@ -9,21 +9,34 @@
 #      window manager: every tool of the "Choisir" menu opened by keys, one case typed in each,
 #      its report copied with "Copier le compte rendu" and read from the clipboard, a picture of
 #      each into build-windows/screenshots;
-#   4. a list edited by the user is kept by an update and by the uninstaller, which removes
-#      everything else.
+#   4. the installed folder's licences, and the version resource and manifest of the installer
+#      and of the program;
+#   5. with the program open, an update and an uninstallation that change nothing: silently
+#      they end with code 2, and the uninstaller asks for the program to be closed;
+#   6. an update by a next version whose lists are newer, over a list the user edited: the
+#      edited list stays, the new one lands beside it, the finish page and the doping window say
+#      so; the uninstaller keeps the edited list alone, and says so;
+#   7. /D= honoured silently for all users and for one user, a second folder refused;
+#   8. nothing written into the real home folder.
 # Every process it starts (the Wine servers of its prefixes, the virtual screen, the window
-# manager) it ends. Long: not part of ./test.sh.
+# manager) it ends, and it removes its Wine prefixes and its home folder (NORVANE_KEEP=1 keeps
+# them); its logs and pictures stay in build-windows/check and build-windows/screenshots.
+# Long: not part of ./test.sh.
 #
-# Usage: scripts/check-windows.sh [--no-tests]      JOBS (default 6) tests at once.
+# Usage: scripts/check-windows.sh [--no-tests] [--display=:N]
+#   JOBS (default 6) tests at once. Without --display (or NORVANE_DISPLAY), a virtual screen of
+#   its own on a free display number; with one, that display, which the check leaves as it is.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source_dir=$PWD
 build=$source_dir/build-windows
 jobs=${JOBS:-6}
 run_tests=1
+given_display=${NORVANE_DISPLAY:-}
 for argument in "$@"; do
   case $argument in
     --no-tests) run_tests=0 ;;
+    --display=*) given_display=${argument#--display=} ;;
     *) echo "check-windows.sh : option inconnue « $argument »" >&2; exit 2 ;;
   esac
 done
@@ -49,7 +62,9 @@ check() { # check <condition as a command...> -- <what>
   fi
 }
 
-export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# Wine without Gecko and Mono, and without its menu builder, which writes menus, icons and file
+# associations for every program it sees installed into the home folder.
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 prefixes=()
 pids=()
 cleanup() {
@@ -60,8 +75,83 @@ cleanup() {
     kill "${pids[i]}" 2>/dev/null || true
     wait "${pids[i]}" 2>/dev/null || true
   done
+  remove_prefixes
 }
 trap cleanup EXIT
+
+# --- The check's own prefixes and home, removed at the end -------------------------------------
+
+# The prefixes weigh some hundreds of megabytes each: gone at the end unless NORVANE_KEEP=1.
+remove_prefixes() {
+  if [ "${NORVANE_KEEP:-}" = 1 ]; then
+    echo "Préfixes Wine et dossier personnel gardés (NORVANE_KEEP=1) : $work"
+    return
+  fi
+  local prefix
+  for prefix in "${prefixes[@]}" "$work/home" "$work/next"; do
+    rm -rf "$prefix"
+  done
+}
+
+# Wine and what it runs write into the home folder (its menus, icons, caches, fontconfig's):
+# everything here gets a home and XDG folders of the check's own. The real home is noted to
+# check at the end that nothing of the check went there.
+real_home=$HOME
+use_private_home() {
+  export HOME=$work/home
+  export XDG_CONFIG_HOME=$HOME/.config XDG_DATA_HOME=$HOME/.local/share
+  export XDG_CACHE_HOME=$HOME/.cache XDG_STATE_HOME=$HOME/.local/state
+  export XDG_RUNTIME_DIR=$work/runtime
+  mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_STATE_HOME" \
+    "$XDG_RUNTIME_DIR"
+  chmod 700 "$XDG_RUNTIME_DIR"
+  touch "$work/started"
+}
+
+# Where Wine's menu builder writes in a home: none of the check's files may be there.
+home_untouched() {
+  local found
+  found=$(find "$real_home/.local/share/applications" "$real_home/.local/share/icons" \
+    "$real_home/.local/share/desktop-directories" "$real_home/.config/menus" "$real_home/.wine" \
+    -newer "$work/started" -type f 2>/dev/null | xargs -r grep -l -F "$work" 2>/dev/null || true)
+  check test -z "$found" -- "rien de la vérification dans le dossier personnel réel ($found)"
+  found=$(find "$HOME/.local/share/applications" "$HOME/.local/share/icons" \
+    "$HOME/.config/menus" -type f 2>/dev/null | head -n 3)
+  check test -z "$found" -- "ni menus ni icônes de Wine écrits ($found)"
+}
+
+# --- The display ---------------------------------------------------------------------------
+
+# A display for everything Wine shows, the tests' processes included: a virtual screen on a free
+# display number that Xvfb picks itself and writes (-displayfd), with a window manager, or the
+# display given, left as it is.
+start_display() {
+  if [ -n "$given_display" ]; then
+    export DISPLAY=$given_display
+    if ! xdotool getdisplaygeometry >/dev/null 2>&1; then
+      echo "check-windows.sh : l'écran $given_display ne répond pas" >&2
+      exit 1
+    fi
+    echo "Écran donné : $DISPLAY"
+    return
+  fi
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  pids+=($!)
+  local _
+  for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    sleep 0.2
+  done
+  if [ ! -s "$work/display" ]; then
+    echo "check-windows.sh : Xvfb n'a pas démarré ($work/xvfb.log)" >&2
+    exit 1
+  fi
+  export DISPLAY=:$(cat "$work/display")
+  openbox >"$work/openbox.log" 2>&1 &
+  pids+=($!)
+  sleep 1
+  echo "Écran virtuel : $DISPLAY"
+}
 
 # A fresh Wine prefix with the fonts a Windows machine has (Wine's own MS Sans Serif, Tahoma...;
 # Debian's Wine does not copy them into a new prefix by itself).
@@ -77,6 +167,8 @@ new_prefix() {
 
 rm -rf "$work"
 mkdir -p "$work"
+use_private_home
+start_display
 
 if [ "$run_tests" = 1 ]; then
   step "Tests sous Wine ($jobs à la fois)"
@@ -153,17 +245,6 @@ check grep -q 'UninstallString.*uninstall.exe' "$work/uninstall-key.txt" \
 step "Le programme installé sur un écran virtuel"
 rm -rf "$shots"
 mkdir -p "$shots"
-# A display number of its own: Xvfb picks a free one and writes it.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.2
-done
-export DISPLAY=:$(cat "$work/display")
-openbox >"$work/openbox.log" 2>&1 &
-pids+=($!)
-sleep 1
 # Started as a user starts it, from its Start-menu shortcut.
 wine start "C:\\ProgramData\\Microsoft\\Windows\\Start Menu\\Programs\\Norvane.lnk" \
   </dev/null >"$work/program.log" 2>&1
@@ -253,24 +334,254 @@ wineserver -w
 check test -z "$(xdotool search --onlyvisible --name '^Norvane' 2>/dev/null)" \
   -- "le programme se ferme par « Quitter »"
 
-step "Mise à jour et désinstallation : la liste modifiée est gardée"
-printf 'Produit ajouté par le médecin\r\n' | iconv -f UTF-8 -t WINDOWS-1252 >>"$folder/DOPAGE.TXT"
-cp "$folder/DOPAGE.TXT" "$work/DOPAGE-edited.TXT"
-wine "$setup" /S </dev/null >/dev/null 2>&1
-wineserver -w
-check cmp -s "$folder/DOPAGE.TXT" "$work/DOPAGE-edited.TXT" \
-  -- "la mise à jour garde DOPAGE.TXT modifié"
-check cmp -s "$folder/Conv.txt" "$source_dir/data/Conv.txt" -- "Conv.txt non modifié remis à jour"
-wine "$folder/uninstall.exe" /S </dev/null >/dev/null 2>&1
-# The uninstaller runs from a copy of itself in the temporary folder: wait for it.
-wineserver -w
-remaining=$(cd "$folder" 2>/dev/null && find . -mindepth 1 | sed 's|^\./||' | sort | tr '\n' ' ')
-check test "$remaining" = "DOPAGE.TXT " \
-  -- "après désinstallation ne reste que DOPAGE.TXT modifié (reste : ${remaining:-rien})"
-check test ! -e "$menu_entry" -- "raccourci du menu Démarrer retiré"
-wine reg query "$uninstall_key" </dev/null >/dev/null 2>&1 && listed=1 || listed=0
-wineserver -w
-check test "$listed" = 0 -- "entrée de « Programmes et fonctionnalités » retirée"
+# --- Installing, updating and uninstalling as a practice does ------------------------------
+
+# The newest visible window of that name (an installer's message box has its installer's).
+window_named() {
+  local found= _
+  for _ in $(seq 60); do
+    found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | tail -n 1) || true
+    [ -n "$found" ] && break
+    sleep 0.5
+  done
+  echo "$found"
+}
+# Keys struck in that window, as a person strikes them after clicking it.
+keys_in() {
+  local window=$1
+  shift
+  [ -n "$window" ] || return 0
+  xdotool windowactivate --sync "$window" windowfocus --sync "$window" 2>/dev/null || true
+  sleep 0.5
+  xdotool key --delay 150 "$@"
+  sleep 1.5
+}
+# The program started from its Start-menu shortcut; its main window, or nothing.
+start_installed_program() {
+  wine start "$1" </dev/null >>"$work/program.log" 2>&1
+  window_named '^Norvane pour'
+}
+# Closes the program as a user does: « Quitter », then OK.
+quit_program() {
+  keys_in "$1" alt+c q
+  keys Return
+  wineserver -w
+}
+mtime() { stat -c %Y "$1" 2>/dev/null || echo absent; }
+registered_version() {
+  wine reg query "$1" /v DisplayVersion </dev/null 2>/dev/null | tr -d '\r' |
+    sed -n 's/.*DisplayVersion *REG_SZ *//p'
+  wineserver -w
+}
+start_menu_shortcut="C:\\ProgramData\\Microsoft\\Windows\\Start Menu\\Programs\\Norvane.lnk"
+
+# The licences of what the folder ships, where the About box finds them.
+check_licences() {
+  local dir=$1/licences file
+  for file in LISEZMOI.txt LGPL-3.0.txt GPL-3.0.txt qt6-base.copyright.txt \
+    qt6-multimedia.copyright.txt gcc-runtime.copyright.txt mingw-w64.copyright.txt; do
+    check test -s "$dir/$file" -- "licences\\$file installé"
+  done
+  check grep -q 'snapshot.debian.org/package/qt6-base/' "$dir/LISEZMOI.txt" \
+    -- "LISEZMOI.txt dit où sont les sources de Qt"
+  local missing=
+  while IFS= read -r file; do
+    grep -qF "$(basename "$file")" "$dir/LISEZMOI.txt" || missing+=" $file"
+  done < <(cd "$1" && find . -name '*.dll' | sed 's|^\./||')
+  check test -z "$missing" -- "chaque DLL du dossier nommée dans LISEZMOI.txt (manque :$missing)"
+}
+
+# What Windows reads from the installer and the program before running them.
+check_version_resources() {
+  local version=$1 program=$2
+  python3 "$source_dir/scripts/pe-resources.py" "$setup" >"$work/setup-resources.txt"
+  python3 "$source_dir/scripts/pe-resources.py" "$program" >"$work/program-resources.txt"
+  check grep -qx "ProductVersion=$version" "$work/setup-resources.txt" \
+    -- "version de l'installateur : $version"
+  check grep -qE 'dpiAware[^>]*>true<' "$work/setup-resources.txt" \
+    -- "manifeste de l'installateur : net sur un écran à haute densité"
+  check grep -q '8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a' "$work/setup-resources.txt" \
+    -- "manifeste de l'installateur : Windows 10 et 11"
+  check grep -qx "ProductVersion=$version" "$work/program-resources.txt" \
+    -- "version de norvane.exe installé : $version"
+  check grep -q 'PerMonitorV2' "$work/program-resources.txt" \
+    -- "manifeste de norvane.exe : mis à l'échelle de chaque écran"
+}
+
+# The same installer as the build's, of the next version, whose two lists are newer: the doping
+# list dated a year later, the conversions with one more comment line.
+make_next_installer() {
+  local version=$1 next=$2
+  rm -rf "$work/next"
+  mkdir -p "$work/next"
+  cp -r "$build/Norvane" "$work/next/Norvane"
+  python3 - "$work/next/Norvane" <<'NEWER'
+import pathlib, re, sys
+folder = pathlib.Path(sys.argv[1])
+dopage = folder / 'DOPAGE.TXT'
+text = dopage.read_bytes().decode('cp1252')
+text = re.sub(r'(Mise à Jour[^\r\n]*?)(\d{4})', lambda m: m.group(1) + str(int(m.group(2)) + 1),
+              text, count=1)
+dopage.write_bytes(text.encode('cp1252'))
+conv = folder / 'Conv.txt'
+conv.write_bytes(b'# Liste de la version suivante\r\n' + conv.read_bytes())
+NEWER
+  makensis -V1 -NOCD -DPROGRAM_DIR="$work/next/Norvane" -DVERSION="$next" \
+    -DOUTPUT="$work/next/norvane-$next-win64-setup.exe" \
+    -DFILE_LIST="$build/installed-files.nsh" -DDIR_LIST="$build/installed-folders.nsh" \
+    -DSIZE_TEXT="31 Mo" "$source_dir/packaging/windows/norvane.nsi" >"$work/next/makensis.log"
+  echo "$work/next/norvane-$next-win64-setup.exe"
+}
+
+# With the program open, nothing may be replaced nor removed.
+check_program_open() {
+  local window before_exe before_dll code
+  window=$(start_installed_program "$start_menu_shortcut")
+  check test -n "$window" -- "programme lancé pour la mise à jour"
+  before_exe=$(mtime "$folder/norvane.exe")
+  before_dll=$(mtime "$folder/Qt6Core.dll")
+  code=0
+  wine "$setup" /S </dev/null >/dev/null 2>&1 || code=$?
+  wineserver -w
+  check test "$code" = 2 -- "mise à jour silencieuse, programme ouvert : code 2 (reçu $code)"
+  check test "$(mtime "$folder/norvane.exe")/$(mtime "$folder/Qt6Core.dll")" \
+    = "$before_exe/$before_dll" -- "programme ouvert : aucun fichier remplacé"
+  # In place (_?=, the folder last and unquoted) for the uninstaller's own exit code.
+  code=0
+  wine "$folder/uninstall.exe" /S "_?=C:\\Program" "Files\\Norvane" </dev/null >/dev/null \
+    2>&1 || code=$?
+  wineserver -w
+  check test "$code" = 2 -- "désinstallation silencieuse, programme ouvert : code 2 (reçu $code)"
+  check test -f "$folder/norvane.exe" -a -f "$folder/Qt6Core.dll" -a -f "$folder/uninstall.exe" \
+    -- "programme ouvert : rien de supprimé"
+  check test "$(registered_version "$uninstall_key")" = "$version" \
+    -- "programme ouvert : l'entrée de « Programmes et fonctionnalités » reste"
+  # As the physician meets it: asked to close the program, which done, the uninstaller goes on
+  # to its first page; given up there.
+  wine "$folder/uninstall.exe" </dev/null >/dev/null 2>&1 &
+  local asked
+  asked=$(window_named 'Désinstallation de Norvane')
+  shot installation-programme-ouvert
+  check test -n "$asked" -- "la désinstallation demande de fermer Norvane"
+  quit_program_only "$window"
+  keys_in "$asked" Return
+  shot desinstallation-confirmation
+  keys_in "$(window_named 'Désinstallation de Norvane')" Escape
+  wineserver -w
+  check test -f "$folder/norvane.exe" -- "désinstallation abandonnée : rien de supprimé"
+}
+# Quitting while another process waits: no wineserver -w, which would wait for it too.
+quit_program_only() {
+  keys_in "$1" alt+c q
+  keys Return
+  sleep 2
+}
+
+# An update by the next version over an edited list, page by page as the physician sees it,
+# then the program's doping window, then the uninstallation.
+check_update_over_edited_list() {
+  local next_setup=$1 next=$2 window
+  printf 'Produit ajouté par le médecin\r\nsubstance ajoutée\r\n' |
+    iconv -f UTF-8 -t WINDOWS-1252 >>"$folder/DOPAGE.TXT"
+  cp "$folder/DOPAGE.TXT" "$work/DOPAGE-edited.TXT"
+  wine "$next_setup" </dev/null >/dev/null 2>&1 &
+  local installer
+  installer=$(window_named 'Installation de Norvane')
+  check test -n "$installer" -- "installateur $next ouvert"
+  shot installation-accueil
+  keys_in "$installer" Return # welcome
+  shot installation-mode
+  keys_in "$installer" Return # for all users
+  shot installation-dossier
+  keys_in "$installer" Return # install
+  sleep 10
+  shot installation-fin
+  keys_in "$(window_named 'Installation de Norvane')" Return
+  wineserver -w
+  check cmp -s "$folder/DOPAGE.TXT" "$work/DOPAGE-edited.TXT" \
+    -- "la mise à jour garde DOPAGE.TXT modifié"
+  check cmp -s "$folder/DOPAGE (nouvelle liste).TXT" "$work/next/Norvane/DOPAGE.TXT" \
+    -- "la liste de la version $next posée à côté : DOPAGE (nouvelle liste).TXT"
+  check cmp -s "$folder/Conv.txt" "$work/next/Norvane/Conv.txt" \
+    -- "Conv.txt non modifié remplacé par celui de la version $next"
+  check test ! -e "$folder/Conv (nouvelle liste).txt" -- "rien à côté de Conv.txt non modifié"
+  check test "$(registered_version "$uninstall_key")" = "$next" \
+    -- "version $next inscrite dans « Programmes et fonctionnalités »"
+
+  window=$(start_installed_program "$start_menu_shortcut")
+  check test -n "$window" -- "programme $next lancé"
+  keys_in "$window" alt+c m
+  sleep 1.5
+  shot frmDopage-nouvelle-liste
+  quit_program "$window"
+
+  wine "$folder/uninstall.exe" </dev/null >/dev/null 2>&1 &
+  local uninstaller
+  uninstaller=$(window_named 'Désinstallation de Norvane')
+  keys_in "$uninstaller" Return # confirmation
+  shot desinstallation-options
+  keys_in "$(window_named 'Désinstallation de Norvane')" Return # uninstall
+  sleep 5
+  shot desinstallation-fin
+  keys_in "$(window_named 'Désinstallation de Norvane')" Return
+  wineserver -w
+  local remaining
+  remaining=$(cd "$folder" 2>/dev/null && find . -mindepth 1 | sed 's|^\./||' | sort | tr '\n' ' ')
+  check test "$remaining" = "DOPAGE.TXT " \
+    -- "après désinstallation ne reste que DOPAGE.TXT modifié (reste : ${remaining:-rien})"
+  check test ! -e "$menu_entry" -- "raccourci du menu Démarrer retiré"
+  check test -z "$(registered_version "$uninstall_key")" \
+    -- "entrée de « Programmes et fonctionnalités » retirée"
+  rm -rf "$folder"
+}
+
+# /D=folder, the last argument and unquoted, spaces and accents included (given to Wine in two
+# arguments, which it joins with a space, so that it adds no quotes).
+check_given_folder() {
+  local where="$c/Cabinet Médical/Norvane" code
+  wine "$setup" /S /AllUsers "/D=C:\\Cabinet" "Médical\\Norvane" </dev/null >/dev/null 2>&1
+  wineserver -w
+  check test -f "$where/norvane.exe" -a -f "$where/DOPAGE.TXT" \
+    -- "/D= pour tous les utilisateurs : installé dans C:\\Cabinet Médical\\Norvane"
+  check test ! -e "$folder" -- "/D= : rien dans C:\\Program Files\\Norvane"
+  code=0
+  wine "$setup" /S "/D=C:\\Autre" </dev/null >/dev/null 2>&1 || code=$?
+  wineserver -w
+  check test "$code/$(test -e "$c/Autre" && echo présent)" = "2/" \
+    -- "déjà installé ailleurs : /D= vers un autre dossier refusé, code 2 (reçu $code)"
+  wine "$where/uninstall.exe" /S </dev/null >/dev/null 2>&1
+  wineserver -w
+  check test ! -e "$where" -- "désinstallé de C:\\Cabinet Médical\\Norvane"
+
+  local own="$c/users/$(id -un)/Norvane perso"
+  wine "$setup" /S /CurrentUser "/D=C:\\users\\$(id -un)\\Norvane" perso </dev/null >/dev/null 2>&1
+  wineserver -w
+  check test -f "$own/norvane.exe" -- "/D= pour le seul utilisateur : installé dans ...\\Norvane perso"
+  wine reg query 'HKCU\Software\Norvane' /v InstallDir </dev/null >"$work/own-folder.txt" 2>&1 || true
+  wineserver -w
+  check grep -q 'Norvane perso' "$work/own-folder.txt" -- "/D= pour l'utilisateur : dossier inscrit"
+  wine "$own/uninstall.exe" /S </dev/null >/dev/null 2>&1
+  wineserver -w
+  check test ! -e "$own" -- "désinstallé de ...\\Norvane perso"
+}
+
+version=$(sed -n 's/^project(Norvane VERSION \([0-9.]*\).*/\1/p' "$source_dir/CMakeLists.txt")
+next_version=$(echo "$version" | awk -F. '{ printf "%d.%d", $1, $2 + 1 }')
+
+step "Licences, version et manifeste"
+check_licences "$folder"
+check_version_resources "$version" "$folder/norvane.exe"
+
+step "Programme ouvert : ni mise à jour ni désinstallation"
+check_program_open
+
+step "Mise à jour en $next_version par-dessus une liste modifiée, puis désinstallation"
+next_setup=$(make_next_installer "$version" "$next_version")
+check test -f "$next_setup" -- "installateur de la version $next_version fait"
+check_update_over_edited_list "$next_setup" "$next_version"
+
+step "Dossier choisi par /D="
+check_given_folder
 
 step "Installation pour le seul utilisateur (sans droits d'administrateur)"
 user_dir="$c/users/$(id -un)"
@@ -289,6 +600,9 @@ check grep -q 'UninstallString.*/CurrentUser' "$work/own-key.txt" \
 wine "$own_folder/uninstall.exe" /S </dev/null >/dev/null 2>&1
 wineserver -w
 check test ! -e "$own_folder" -- "désinstallé pour l'utilisateur, dossier retiré"
+
+step "Le dossier personnel"
+home_untouched
 
 step "Fini"
 echo "Images : $shots"

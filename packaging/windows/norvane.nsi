@@ -306,15 +306,21 @@ Function .onInit
   !insertmacro MULTIUSER_INIT
   InitPluginsDir
   ReadRegStr $OldVersion SHCTX "${UNINSTALL_KEY}" "DisplayVersion"
-  ${If} $OldVersion != ""
-    StrCpy $WelcomeText "Norvane $OldVersion est installé sur ce poste, dans $INSTDIR. Cet \
-assistant le met à jour en version ${VERSION}.$\r$\n$\r$\nVos listes DOPAGE.TXT et \
-Conv.txt, si vous les avez modifiées, sont gardées telles quelles ; la liste de la \
-nouvelle version est alors posée à côté de la vôtre.$\r$\n$\r$\nNorvane doit être fermé \
-pendant la mise à jour.$\r$\n$\r$\n$_CLICK"
-  ${Else}
+  ${If} $OldVersion == ""
     StrCpy $WelcomeText "Cet assistant installe Norvane ${VERSION}, des outils de calcul pour le \
-médecin, sur ce poste.$\r$\n$\r$\n$_CLICK"
+médecin, sur ce poste.$\r$\n$\r$\nCliquez sur Suivant pour continuer."
+  ${Else}
+    ${If} $OldVersion == ${VERSION}
+      StrCpy $WelcomeText "Norvane ${VERSION} est déjà installé sur ce poste, dans $INSTDIR. Cet \
+assistant le réinstalle."
+    ${Else}
+      StrCpy $WelcomeText "Norvane $OldVersion est installé sur ce poste, dans $INSTDIR. Cet \
+assistant le met à jour en version ${VERSION}."
+    ${EndIf}
+    StrCpy $WelcomeText "$WelcomeText$\r$\n$\r$\nVos listes DOPAGE.TXT et Conv.txt, si vous les \
+avez modifiées, sont gardées telles quelles ; la liste de la nouvelle version est alors posée \
+à côté de la vôtre.$\r$\n$\r$\nNorvane doit être fermé pendant la mise à jour.$\r$\n$\r$\n\
+Cliquez sur Suivant pour continuer."
   ${EndIf}
 FunctionEnd
 
