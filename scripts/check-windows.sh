@@ -336,6 +336,11 @@ check test -z "$(xdotool search --onlyvisible --name '^Norvane' 2>/dev/null)" \
 
 # --- Installing, updating and uninstalling as a practice does ------------------------------
 
+# Waits for the prefix's Wine processes to end, the program among them: never while it runs.
+# Bounded, so that a program that does not close fails the check instead of holding it.
+wait_wine() {
+  timeout 120 wineserver -w || echo "(Wine ne s'est pas arrêté en 2 minutes)"
+}
 # The newest visible window of that name (an installer's message box has its installer's).
 window_named() {
   local found= _
@@ -365,13 +370,12 @@ start_installed_program() {
 quit_program() {
   keys_in "$1" alt+c q
   keys Return
-  wineserver -w
+  wait_wine
 }
 mtime() { stat -c %Y "$1" 2>/dev/null || echo absent; }
 registered_version() {
   wine reg query "$1" /v DisplayVersion </dev/null 2>/dev/null | tr -d '\r' |
     sed -n 's/.*DisplayVersion *REG_SZ *//p'
-  wineserver -w
 }
 start_menu_shortcut="C:\\ProgramData\\Microsoft\\Windows\\Start Menu\\Programs\\Norvane.lnk"
 
@@ -441,8 +445,8 @@ check_program_open() {
   before_exe=$(mtime "$folder/norvane.exe")
   before_dll=$(mtime "$folder/Qt6Core.dll")
   code=0
+  # The installer ends by itself; waiting for the prefix would wait for the program too.
   wine "$setup" /S </dev/null >/dev/null 2>&1 || code=$?
-  wineserver -w
   check test "$code" = 2 -- "mise à jour silencieuse, programme ouvert : code 2 (reçu $code)"
   check test "$(mtime "$folder/norvane.exe")/$(mtime "$folder/Qt6Core.dll")" \
     = "$before_exe/$before_dll" -- "programme ouvert : aucun fichier remplacé"
@@ -450,7 +454,6 @@ check_program_open() {
   code=0
   wine "$folder/uninstall.exe" /S "_?=C:\\Program" "Files\\Norvane" </dev/null >/dev/null \
     2>&1 || code=$?
-  wineserver -w
   check test "$code" = 2 -- "désinstallation silencieuse, programme ouvert : code 2 (reçu $code)"
   check test -f "$folder/norvane.exe" -a -f "$folder/Qt6Core.dll" -a -f "$folder/uninstall.exe" \
     -- "programme ouvert : rien de supprimé"
@@ -461,16 +464,16 @@ check_program_open() {
   wine "$folder/uninstall.exe" </dev/null >/dev/null 2>&1 &
   local asked
   asked=$(window_named 'Désinstallation de Norvane')
-  shot installation-programme-ouvert
+  shot desinstallation-programme-ouvert
   check test -n "$asked" -- "la désinstallation demande de fermer Norvane"
   quit_program_only "$window"
   keys_in "$asked" Return
   shot desinstallation-confirmation
   keys_in "$(window_named 'Désinstallation de Norvane')" Escape
-  wineserver -w
+  wait_wine
   check test -f "$folder/norvane.exe" -- "désinstallation abandonnée : rien de supprimé"
 }
-# Quitting while another process waits: no wineserver -w, which would wait for it too.
+# Quitting while another process waits: no wait_wine, which would wait for it too.
 quit_program_only() {
   keys_in "$1" alt+c q
   keys Return
@@ -497,7 +500,7 @@ check_update_over_edited_list() {
   sleep 10
   shot installation-fin
   keys_in "$(window_named 'Installation de Norvane')" Return
-  wineserver -w
+  wait_wine
   check cmp -s "$folder/DOPAGE.TXT" "$work/DOPAGE-edited.TXT" \
     -- "la mise à jour garde DOPAGE.TXT modifié"
   check cmp -s "$folder/DOPAGE (nouvelle liste).TXT" "$work/next/Norvane/DOPAGE.TXT" \
@@ -524,7 +527,7 @@ check_update_over_edited_list() {
   sleep 5
   shot desinstallation-fin
   keys_in "$(window_named 'Désinstallation de Norvane')" Return
-  wineserver -w
+  wait_wine
   local remaining
   remaining=$(cd "$folder" 2>/dev/null && find . -mindepth 1 | sed 's|^\./||' | sort | tr '\n' ' ')
   check test "$remaining" = "DOPAGE.TXT " \
@@ -540,28 +543,28 @@ check_update_over_edited_list() {
 check_given_folder() {
   local where="$c/Cabinet Médical/Norvane" code
   wine "$setup" /S /AllUsers "/D=C:\\Cabinet" "Médical\\Norvane" </dev/null >/dev/null 2>&1
-  wineserver -w
+  wait_wine
   check test -f "$where/norvane.exe" -a -f "$where/DOPAGE.TXT" \
     -- "/D= pour tous les utilisateurs : installé dans C:\\Cabinet Médical\\Norvane"
   check test ! -e "$folder" -- "/D= : rien dans C:\\Program Files\\Norvane"
   code=0
   wine "$setup" /S "/D=C:\\Autre" </dev/null >/dev/null 2>&1 || code=$?
-  wineserver -w
+  wait_wine
   check test "$code/$(test -e "$c/Autre" && echo présent)" = "2/" \
     -- "déjà installé ailleurs : /D= vers un autre dossier refusé, code 2 (reçu $code)"
   wine "$where/uninstall.exe" /S </dev/null >/dev/null 2>&1
-  wineserver -w
+  wait_wine
   check test ! -e "$where" -- "désinstallé de C:\\Cabinet Médical\\Norvane"
 
   local own="$c/users/$(id -un)/Norvane perso"
   wine "$setup" /S /CurrentUser "/D=C:\\users\\$(id -un)\\Norvane" perso </dev/null >/dev/null 2>&1
-  wineserver -w
+  wait_wine
   check test -f "$own/norvane.exe" -- "/D= pour le seul utilisateur : installé dans ...\\Norvane perso"
   wine reg query 'HKCU\Software\Norvane' /v InstallDir </dev/null >"$work/own-folder.txt" 2>&1 || true
-  wineserver -w
+  wait_wine
   check grep -q 'Norvane perso' "$work/own-folder.txt" -- "/D= pour l'utilisateur : dossier inscrit"
   wine "$own/uninstall.exe" /S </dev/null >/dev/null 2>&1
-  wineserver -w
+  wait_wine
   check test ! -e "$own" -- "désinstallé de ...\\Norvane perso"
 }
 

@@ -213,6 +213,7 @@ FunctionEnd
         DetailPrint "Votre ${BESIDE} modifié est gardé sous le nom ${BESIDE}.modifiée."
       ${EndIf}
     ${EndIf}
+    ClearErrors
     CopyFiles /SILENT "$PLUGINSDIR\liste\${NAME}" "$INSTDIR\${BESIDE}"
     ${If} ${Errors}
       Abort "La liste ${BESIDE} n'a pas pu être écrite dans $INSTDIR."

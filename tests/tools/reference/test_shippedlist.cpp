@@ -117,7 +117,12 @@ TEST(ShippedList, TheInstallersListBesideIsFoundWhateverTheCaseOfItsName)
     const std::optional<Beside> beside = besideDopingList(dir.path(),
                                                           "Mise à Jour :  Décembre 2026");
     ASSERT_TRUE(beside.has_value());
-    EXPECT_EQ(beside->path, QDir::toNativeSeparators(dir.filePath("dopage (Nouvelle Liste).txt")));
+    // A system whose names have no case may give the file under the name asked for.
+    EXPECT_EQ(beside->path.compare(QDir::toNativeSeparators(
+                                       dir.filePath("dopage (Nouvelle Liste).txt")),
+                                   Qt::CaseInsensitive),
+              0)
+        << beside->path.toStdString();
     EXPECT_EQ(beside->update, "Mise à Jour : Mars 2027");
     EXPECT_TRUE(beside->knownNewer);
     EXPECT_EQ(besideMessage(*beside),
