@@ -116,7 +116,7 @@ home_untouched() {
     -newer "$work/started" -type f 2>/dev/null | xargs -r grep -l -F "$work" 2>/dev/null || true)
   check test -z "$found" -- "rien de la vérification dans le dossier personnel réel ($found)"
   found=$(find "$HOME/.local/share/applications" "$HOME/.local/share/icons" \
-    "$HOME/.config/menus" -type f 2>/dev/null | head -n 3)
+    "$HOME/.config/menus" -type f 2>/dev/null | head -n 3 || true)
   check test -z "$found" -- "ni menus ni icônes de Wine écrits ($found)"
 }
 

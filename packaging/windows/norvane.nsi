@@ -291,8 +291,8 @@ FunctionEnd
 
 LangString ProgramOpen ${LANG_FRENCH} "Norvane est ouvert sur ce poste (peut-être dans la session \
 d'un autre utilisateur) : il doit être fermé pour que ses fichiers soient remplacés ou \
-supprimés.$\r$\n$\r$\nFermez Norvane (menu « Choisir », « Quitter »), puis cliquez sur \
-« Réessayer ». « Annuler » arrête sans rien changer."
+supprimés.$\r$\n$\r$\nFermez Norvane (menu « Choisir », « Quitter »), puis réessayez. \
+« Annuler » arrête sans rien changer."
 
 ; --- Installation ---
 
