@@ -162,7 +162,7 @@ std::optional<Beside> besideDopingList(const QString &directory,
     if (!path)
         return std::nullopt;
     const QFileInfo file(*path);
-    const DopingList list(DataFile::read(file.absolutePath(), file.fileName()));
+    const DopingList list(DataFileReader::open(file.absolutePath(), file.fileName()));
     Beside beside{*path, list.update(), false};
     beside.knownNewer = knownLater(beside.update, inUseUpdate);
     return beside;
