@@ -4,9 +4,9 @@
 // window is typed into with the window's other fields filled in as a person would have typed
 // them, so that each key computes something. A field holds its value less the last character,
 // and that character and a backspace are struck in turn. For each field the benchmark reports
-// the time per key, the paints per key by widget, the widgets that had to change (the field and
-// the boxes whose text changed) and the ratio of its time to the floor's time times those
-// widgets.
+// the time per key, the paints per key by widget, the widgets that had to change (the field, the
+// boxes whose text changed and a picture of results whose picture changed) and the ratio of its
+// time to the floor's time times those widgets.
 //
 // The floor (bench_keystroke_floor, floor.cpp) is a program of its own: one opaque field of the
 // same shape in a child window of the same frame, place and size, with no handler. It is run as
@@ -65,6 +65,9 @@ const Entry Entries[] = {
     {"frmRuffier", "Text1(2)", "85"},                                       // a minute later
     {"frmDFG", "txtValeur(0)", "55"},                                       // age in years
     {"frmDFG", "txtValeur(1)", "85"},                                       // creatinine in µmol/l
+    {"frmDFG", "txtValeur(2)", "12"},  // urinary albumin/creatinine ratio in mg/mmol
+    {"frmDFG", "txtValeur(3)", "170"}, // height in cm
+    {"frmDFG", "txtValeur(4)", "70"},  // weight in kg
 };
 
 const Entry *entryOf(const QString &window, const QString &field)
@@ -188,10 +191,15 @@ public:
     void strike(const Field &field) { m_typist.strike(m_field, field.key()); }
 
 private:
-    // The text and visibility of every line edit and label in the MDI area.
+    // The text and visibility of every line edit and label in the MDI area, and what a picture
+    // of results shows, as its accessible description says (the filtration rate's risk grid).
     std::map<const QWidget *, QString> shown() const
     {
         std::map<const QWidget *, QString> result;
+        for (const QWidget *picture : m_main.mdiArea()->findChildren<QWidget *>()) {
+            if (!qobject_cast<const QLineEdit *>(picture) && !qobject_cast<const QLabel *>(picture))
+                result[picture] = picture->accessibleDescription();
+        }
         for (const QLineEdit *edit : m_main.mdiArea()->findChildren<QLineEdit *>())
             result[edit] = QString::number(edit->isVisible()) + edit->text();
         for (const QLabel *label : m_main.mdiArea()->findChildren<QLabel *>())

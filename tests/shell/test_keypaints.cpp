@@ -19,19 +19,26 @@
 #include <string>
 
 // Each key typed into a tool's entry field repaints only what it changed: the field, the boxes
-// whose text changed and the message line whose message came, went or changed. The child
-// window's frame and title bar, its background, its shapes, its captions (but one laid over a
-// message's place) and the explanation windows beside it are left as they are.
+// whose text changed, the message line whose message came, went or changed, and a picture of
+// results whose picture changed. The child window's frame and title bar, its background, its
+// shapes, its captions (but one laid over a message's place) and the explanation windows beside
+// it are left as they are.
 namespace {
 
 using paintrows::PaintRow;
 using testing_support::PaintedWidgets;
 
-// What a key may change, by the widget's name: the text of every box and field, and what each
-// message line says (nothing while it is hidden).
+// What a key may change, by the widget's name: the text of every box and field, what each
+// message line says (nothing while it is hidden), and what a picture of results shows, which
+// its accessible description says (the filtration rate's risk grid).
 QMap<QString, QString> shownTexts(ChildWindow *window)
 {
     QMap<QString, QString> texts;
+    for (const QWidget *picture : window->findChildren<QWidget *>()) {
+        if (!qobject_cast<const QLineEdit *>(picture) && !qobject_cast<const QLabel *>(picture)
+            && !picture->objectName().isEmpty())
+            texts.insert(picture->objectName(), picture->accessibleDescription());
+    }
     for (const QLineEdit *box : window->findChildren<QLineEdit *>())
         texts.insert(box->objectName(), box->text());
     for (const MessageLine *line : window->findChildren<MessageLine *>())

@@ -2,6 +2,11 @@
 
 #include "tools/gfr/engine/ekfc.h"
 
+#include <QStringList>
+
+#include <algorithm>
+#include <utility>
+
 namespace gfr {
 
 namespace {
@@ -20,24 +25,64 @@ std::optional<double> valueOf(const std::variant<double, FieldProblem> &read, Fi
 
 } // namespace
 
+Assessment assessFields(QStringView albuminuria, AlbuminUnit albuminUnit, QStringView height,
+                        QStringView weight)
+{
+    Assessment a;
+    a.albuminuria = valueOf(readAlbuminuria(albuminuria, albuminUnit), Field::Albuminuria, a.fault);
+    a.height = valueOf(readHeight(height), Field::Height, a.fault);
+    a.weight = valueOf(readWeight(weight), Field::Weight, a.fault);
+    if (a.albuminuria)
+        a.category = albuminuriaOf(*a.albuminuria, albuminUnit);
+    if (a.height && a.weight)
+        a.bodySurface = duBois(*a.weight, *a.height);
+    return a;
+}
+
 Assessment assess(const Estimates &estimates, CreatinineUnit unit, Sex sex, QStringView albuminuria,
                   AlbuminUnit albuminUnit, QStringView height, QStringView weight)
 {
-    Assessment a;
+    Assessment a = assessFields(albuminuria, albuminUnit, height, weight);
     a.ekfc = ekfcEstimate(estimates, unit, sex);
-    a.albuminuria = valueOf(readAlbuminuria(albuminuria, albuminUnit), Field::Albuminuria, a.fault);
-    const std::optional<double> cm = valueOf(readHeight(height), Field::Height, a.fault);
-    const std::optional<double> kg = valueOf(readWeight(weight), Field::Weight, a.fault);
-    if (a.albuminuria) {
-        a.category = albuminuriaOf(*a.albuminuria, albuminUnit);
+    if (a.category) {
         a.riskCkdEpi2009 = riskOf(estimates.ckdEpi2009.stage, *a.category);
         a.riskCkdEpi2021 = riskOf(estimates.ckdEpi2021.stage, *a.category);
         if (a.ekfc)
             a.riskEkfc = riskOf(a.ekfc->stage, *a.category);
     }
-    if (cm && kg)
-        a.dosing = dosingRates(estimates, a.ekfc, *kg, *cm);
+    if (a.bodySurface)
+        a.dosing = dosingRates(estimates, a.ekfc, *a.weight, *a.height);
     return a;
+}
+
+QString stagesText(const Estimates &estimates, const std::optional<Estimate> &ekfc)
+{
+    QList<std::pair<QString, Stage>> given{{QStringLiteral("CKD-EPI 2009"),
+                                            estimates.ckdEpi2009.stage},
+                                           {QStringLiteral("CKD-EPI 2021"),
+                                            estimates.ckdEpi2021.stage}};
+    if (ekfc)
+        given.append({QStringLiteral("EKFC"), ekfc->stage});
+    QList<std::pair<Stage, QStringList>> stages; // in the order the equations give them
+    for (const auto &[equation, stage] : given) {
+        auto found = std::find_if(stages.begin(), stages.end(),
+                                  [stage](const auto &s) { return s.first == stage; });
+        if (found == stages.end())
+            stages.append({stage, {equation}});
+        else
+            found->second.append(equation);
+    }
+    if (stages.size() == 1) {
+        return (given.size() == 3 ? QStringLiteral("Même stade selon les trois équations\u00a0: ")
+                                  : QStringLiteral("Même stade selon les deux équations\u00a0: "))
+               + stageName(stages.front().first) + QLatin1Char('.');
+    }
+    QStringList each;
+    for (const auto &[stage, equations] : stages)
+        each.append(stageName(stage) + QStringLiteral(" (") + equations.join(QStringLiteral(", "))
+                    + QLatin1Char(')'));
+    return QStringLiteral("Stades différents\u00a0: ") + each.join(QStringLiteral(", "))
+           + QLatin1Char('.');
 }
 
 QString noEkfcText()
