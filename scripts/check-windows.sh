@@ -316,9 +316,14 @@ reached() {
     frmMMSE)
       expect_report frmMMSE "Score$nbsp: 30 / 30" "Items échoués$nbsp: aucun" ;;
     frmDFG)
-      expect_report frmDFG "Femme, âge 50 ans, créatininémie 80 µmol/l" \
-        "CKD-EPI 2009$nbsp: 74 ml/min/1,73 m², stade G2" \
-        "CKD-EPI 2021$nbsp: 77 ml/min/1,73 m², stade G2" ;;
+      expect_report frmDFG "Femme, âge 50 ans, créatininémie 80 µmol/l, albuminurie 12 mg/mmol,\
+ taille 165 cm, poids 70 kg" \
+        "CKD-EPI 2009$nbsp: 74 ml/min/1,73 m², G2$nbsp: légèrement diminué (KDIGO 2024)" \
+        "EKFC$nbsp: 73 ml/min/1,73 m², G2$nbsp: légèrement diminué (KDIGO 2024)" \
+        "Risque selon CKD-EPI 2009, CKD-EPI 2021 et EKFC, G2 A2$nbsp: risque modérément augmenté\
+ (KDIGO 2024)" \
+        "DFG désindexé, pour l'adaptation des doses$nbsp: CKD-EPI 2009 76 ml/min, CKD-EPI 2021\
+ 79 ml/min, EKFC 75 ml/min" ;;
     frmAbout)
       keys Escape ;;
   esac

@@ -91,14 +91,33 @@ typed "Ruffier : pouls corrigé" "18" "8"
 step "Ruffier : l'indice lu entier" "Indice de Ruffier | 3,2" Return Tab
 step "Ruffier : l'autre indice lu entier" "5,4" Tab
 
-# Débit de filtration glomérulaire: the message when it appears, the rates read whole.
+# Débit de filtration glomérulaire: the message when it appears, every field by Enter, each
+# result read whole with its reading, the stages' agreement, the grid's cell and its risk.
 step "DFG : l'âge" "Age" alt+c f
 typed "DFG : un âge trop bas, le message dit" "10" "L'âge doit être compris entre 18 et 120 ans."
 press BackSpace BackSpace
 typed "DFG : âge corrigé" "50" "0"
-step "DFG : la créatininémie" "Créatininémie" Tab
+step "DFG : la créatininémie" "Créatininémie" Return
 typed "DFG : créatininémie tapée" "80" "0"
-step "DFG : le débit lu entier" "CKD-EPI 2009" Tab Tab Tab Tab Tab
+step "DFG : l'albuminurie" "Albuminurie" Return
+typed "DFG : albuminurie tapée" "12" "2"
+step "DFG : son unité" "Albuminurie en mg/mmol" Tab
+step "DFG : sa catégorie et ce qu'elle veut dire" "A2 | modérément augmentée (KDIGO 2024)" Tab
+step "DFG : la taille" "Taille (cm)" Tab
+typed "DFG : taille tapée" "165" "5"
+step "DFG : le poids" "Poids (kg)" Return
+typed "DFG : un poids trop bas, le message dit" "7" "Le poids doit être compris entre 20 et 300 kg"
+typed "DFG : poids corrigé" "0" "0"
+step "DFG : la surface corporelle" "Surface corporelle (Du Bois) | 1,77" Tab
+step "DFG : le débit lu entier et son stade" \
+  "CKD-EPI 2009 | 74 ml/min/1,73 m | légèrement diminué (KDIGO 2024)" Tab
+step "DFG : le débit désindexé, pour les doses" \
+  "désindexé, pour l'adaptation des doses | 76 ml/min" Tab Tab
+step "DFG : EKFC" "EKFC | 73 ml/min/1,73 m" Tab Tab Tab Tab
+step "DFG : les stades d'accord" "Même stade selon les trois équations" Tab Tab Tab
+step "DFG : les mots du stade" "Stade en mots selon CKD-EPI 2009 | légèrement diminu" Tab
+step "DFG : la case de la grille et son risque" \
+  "Risque KDIGO selon CKD-EPI 2009 | risque modérément augment | G2 A2" Tab
 
 # The help and the About box, by F10 and the menus; Escape closes them, the focus goes back.
 step "Aide : ouverte au clavier" "Aide de Norvane | Aide lecture seule texte | Norvane" \

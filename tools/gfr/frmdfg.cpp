@@ -90,10 +90,11 @@ FrmDFG::FrmDFG(ExplanationWindows &explanations, QWidget *parent)
 
     m_categoryBox = forms::resultBox(c, layout::CategoryBox,
                                      QStringLiteral("Catégorie d'albuminurie"));
-    QLabel *surfaceCaption = forms::label(c, layout::SurfaceCaption, Qt::AlignRight | Qt::AlignTop);
+    // The short captions of the surface and of the words beside the grid are no buddies: a
+    // screen reader would say them in place of the boxes' fuller names.
+    forms::label(c, layout::SurfaceCaption, Qt::AlignRight | Qt::AlignTop);
     m_surfaceBox = forms::resultBox(c, layout::SurfaceBox,
                                     QStringLiteral("Surface corporelle (Du Bois)"));
-    surfaceCaption->setBuddy(m_surfaceBox);
 
     m_message = forms::messageLine(c, layout::Message);
 
@@ -122,8 +123,7 @@ FrmDFG::FrmDFG(ExplanationWindows &explanations, QWidget *parent)
     QFont words = fonts::msSansSerif(8.25);
     words.setStyleStrategy(QFont::PreferNoShaping);
     for (int r = 0; r < Equations; ++r) {
-        QLabel *label = forms::resultCaption(c, layout::WordsCaptions[r]);
-        label->setFont(fonts::msSansSerif(8.25, true));
+        forms::resultCaption(c, layout::WordsCaptions[r])->setFont(fonts::msSansSerif(8.25, true));
         const QString &equation = dfgreport::Equations[std::size_t(r)];
         m_wordsBoxes[r] = forms::resultBox(c, layout::WordsBoxes[r],
                                            QStringLiteral("Stade en mots selon ") + equation);
@@ -131,7 +131,6 @@ FrmDFG::FrmDFG(ExplanationWindows &explanations, QWidget *parent)
                                           QStringLiteral("Risque KDIGO selon ") + equation);
         for (QLineEdit *box : {m_wordsBoxes[r], m_riskBoxes[r]})
             box->setFont(words);
-        label->setBuddy(m_wordsBoxes[r]);
     }
     forms::label(c, layout::Legend);
 

@@ -405,6 +405,69 @@ TEST_F(Assessment, NoEkfcAbove100YearsAndTheWindowCanSayWhy)
     EXPECT_EQ(gfr::noEkfcText(), QStringLiteral("EKFC\u00a0: équation établie jusqu'à 100 ans."));
 }
 
+TEST_F(Assessment, TheNewFieldsGiveWhatTheyCanWithoutAnEstimate)
+{
+    const gfr::Assessment a = gfr::assessFields(u"35", PerMillimole, u"175", u"70");
+    EXPECT_EQ(a.category, Albuminuria::A3);
+    ASSERT_TRUE(a.bodySurface);
+    EXPECT_NEAR(*a.bodySurface, 1.848143, 0.0000005);
+    EXPECT_FALSE(a.ekfc);
+    EXPECT_FALSE(a.riskCkdEpi2021);
+    EXPECT_FALSE(a.dosing) << "no rate to de-index";
+    EXPECT_FALSE(a.fault);
+    const gfr::Assessment b = gfr::assessFields(u"", PerMillimole, u"1,75", u"x");
+    EXPECT_EQ(b.fault, (gfr::FieldFault{gfr::Field::Height, FieldProblem::OutOfRange}));
+    EXPECT_FALSE(b.bodySurface);
+    // The same fields beside an estimate give the same, and what needs the estimate.
+    const gfr::Estimates e = estimatesOf(u"50", u"80", Sex::Woman);
+    const gfr::Assessment c = gfr::assess(e, Micromoles, Sex::Woman, u"35", PerMillimole, u"175",
+                                          u"70");
+    EXPECT_EQ(c.category, a.category);
+    EXPECT_EQ(c.bodySurface, a.bodySurface);
+    ASSERT_TRUE(c.dosing);
+    EXPECT_EQ(c.dosing->bodySurface, *a.bodySurface);
+}
+
+struct StagesRow
+{
+    const char *name;
+    const char16_t *age;
+    const char16_t *creatinine;
+    CreatinineUnit unit;
+    Sex sex;
+    const char *says;
+};
+
+class StagesAgreement : public ::testing::TestWithParam<StagesRow>
+{};
+
+TEST_P(StagesAgreement, SaysWhetherTheEquationsGiveOneStage)
+{
+    const StagesRow &row = GetParam();
+    const auto &e = std::get<gfr::Estimates>(
+        gfr::estimate(row.age, row.creatinine, row.unit, row.sex));
+    const QString said = gfr::stagesText(e, gfr::ekfcEstimate(e, row.unit, row.sex));
+    EXPECT_EQ(said, QString::fromUtf8(row.says));
+    EXPECT_EQ(testing_support::frenchTypographyFaults(said), QStringList());
+}
+
+// The estimates of each row as computed apart (CKD-EPI 2009, 2021, EKFC): 74.08, 77.39, 72.72;
+// 89.54 (90), 93.13, 88.05; 13.60, 14.53, 14.92; 60.90, 65.06, 57.31; above 100 years, no EKFC.
+INSTANTIATE_TEST_SUITE_P(
+    Table, StagesAgreement,
+    ::testing::Values(
+        StagesRow{"AllThreeInG2", u"50", u"80", Micromoles, Sex::Woman,
+                  "Même stade selon les trois équations\u00a0: G2."},
+        StagesRow{"EkfcAloneInG2", u"46", u"70", Micromoles, Sex::Woman,
+                  "Stades différents\u00a0: G1 (CKD-EPI 2009, CKD-EPI 2021), G2 (EKFC)."},
+        StagesRow{"The2009AloneInG5", u"55", u"400", Micromoles, Sex::Man,
+                  "Stades différents\u00a0: G5 (CKD-EPI 2009), G4 (CKD-EPI 2021, EKFC)."},
+        StagesRow{"EkfcAloneInG3a", u"70", u"12", Milligrams, Sex::Man,
+                  "Stades différents\u00a0: G2 (CKD-EPI 2009, CKD-EPI 2021), G3a (EKFC)."},
+        StagesRow{"TwoEquationsAbove100Years", u"101", u"80", Micromoles, Sex::Woman,
+                  "Même stade selon les deux équations\u00a0: G3a."}),
+    [](const auto &info) { return std::string(info.param.name); });
+
 // --- Sources ---------------------------------------------------------------------------------
 
 TEST(FiltrationSources, EachNamesItsPaperAndTheEquationsLimits)
