@@ -151,9 +151,9 @@ FrmDFG::FrmDFG(ExplanationWindows &explanations, QWidget *parent)
     };
     static_assert(std::size(explained) == std::size(layout::HelpButtons));
     for (int h = 0; h < int(std::size(explained)); ++h) {
-        const auto &[explains, explanation] = explained[h];
+        const Explanation *explanation = explained[h].second;
         QPushButton *help = forms::helpButton(c, layout::HelpButtons[h],
-                                              QString::fromUtf8(explains));
+                                              QString::fromUtf8(explained[h].first));
         connect(help, &QPushButton::clicked, this, [this, explanation] {
             m_explanations.write(ExplanationWindows::Window::Info, *explanation);
         });
