@@ -64,13 +64,14 @@ QString stagesText(const Estimates &estimates, const std::optional<Estimate> &ek
     if (ekfc)
         given.append({QStringLiteral("EKFC"), ekfc->stage});
     QList<std::pair<Stage, QStringList>> stages; // in the order the equations give them
-    for (const auto &[equation, stage] : given) {
+    for (const auto &equation : given) {
+        const Stage stage = equation.second;
         auto found = std::find_if(stages.begin(), stages.end(),
                                   [stage](const auto &s) { return s.first == stage; });
         if (found == stages.end())
-            stages.append({stage, {equation}});
+            stages.append({stage, {equation.first}});
         else
-            found->second.append(equation);
+            found->second.append(equation.first);
     }
     if (stages.size() == 1) {
         return (given.size() == 3 ? QStringLiteral("Même stade selon les trois équations\u00a0: ")
