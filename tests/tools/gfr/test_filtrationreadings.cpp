@@ -444,7 +444,7 @@ class StagesAgreement : public ::testing::TestWithParam<StagesRow>
 TEST_P(StagesAgreement, SaysWhetherTheEquationsGiveOneStage)
 {
     const StagesRow &row = GetParam();
-    const auto &e = std::get<gfr::Estimates>(
+    const gfr::Estimates e = std::get<gfr::Estimates>(
         gfr::estimate(row.age, row.creatinine, row.unit, row.sex));
     const QString said = gfr::stagesText(e, gfr::ekfcEstimate(e, row.unit, row.sex));
     EXPECT_EQ(said, QString::fromUtf8(row.says));
