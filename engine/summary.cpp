@@ -3,6 +3,10 @@
 #include "engine/oneline.h"
 #include "engine/resulttext.h"
 
+#include <QPair>
+
+#include <algorithm>
+
 namespace {
 
 QString firstLine(const Summary &summary, const QDate &date)
@@ -99,7 +103,8 @@ QString withReading(const QString &resultLine, const std::optional<Reading> &rea
 QStringList sourceLines(const QList<Source> &sources)
 {
     QStringList cited;
-    QStringList limits;
+    // Formulas that share their limits name them once: « CKD-EPI 2009, EKFC : adultes… ».
+    QList<QPair<QStringList, QString>> limits;
     for (const Source &source : sources) {
         QString text = source.formula + Space + QStringLiteral(": ") + source.citation;
         // A citation that ends its sentence leaves the variant a sentence of its own.
@@ -108,16 +113,25 @@ QStringList sourceLines(const QList<Source> &sources)
                                                                 : QStringLiteral(", "))
                     + source.variant;
         cited.append(text);
-        if (!source.limits.isEmpty())
-            limits.append(source.formula + Space + QStringLiteral(": ") + source.limits);
+        if (source.limits.isEmpty())
+            continue;
+        const auto same = std::find_if(limits.begin(), limits.end(),
+                                       [&](const auto &l) { return l.second == source.limits; });
+        if (same != limits.end())
+            same->first.append(source.formula);
+        else
+            limits.append({{source.formula}, source.limits});
     }
     QStringList lines;
     if (!cited.isEmpty())
         lines.append(QStringLiteral("Sources") + Space + QStringLiteral(": ")
                      + cited.join(Space + QStringLiteral("; ")));
-    if (!limits.isEmpty())
+    QStringList limited;
+    for (const auto &[formulas, text] : std::as_const(limits))
+        limited.append(formulas.join(QStringLiteral(", ")) + Space + QStringLiteral(": ") + text);
+    if (!limited.isEmpty())
         lines.append(QStringLiteral("Limites") + Space + QStringLiteral(": ")
-                     + limits.join(Space + QStringLiteral("; ")));
+                     + limited.join(Space + QStringLiteral("; ")));
     return lines;
 }
 

@@ -189,6 +189,13 @@ TEST(SummarySources, NameEachFormulaThenTheLimitsOfThoseThatHaveSome)
                                           "stable")}));
     EXPECT_TRUE(summary::sourceLines({}).isEmpty());
 
+    const QString adults = QStringLiteral("adultes, créatinine stable");
+    EXPECT_EQ(summary::sourceLines(
+                  {{QStringLiteral("CKD-EPI 2009"), QStringLiteral("Levey"), {}, adults},
+                   {QStringLiteral("EKFC"), QStringLiteral("Pottel"), {}, adults}})
+                  .last(),
+              QStringLiteral("Limites\u00a0: CKD-EPI 2009, EKFC\u00a0: ") + adults);
+
     const QString first = summaryText(Clearance, QDate(2026, 12, 31)).section('\n', 0, 0);
     EXPECT_EQ(QString::fromLatin1(first.toLatin1()), first);
 }
