@@ -66,11 +66,12 @@ QList<Source> clearanceSources()
                               "Elle estime la clearance en ml/min pour adapter les doses, sans "
                               "la rapporter à 1,73 m².")},
         Source{QStringLiteral("Groupes de fonction rénale pour l'adaptation des doses"),
-               QStringLiteral("FDA. Pharmacokinetics in patients with impaired renal "
-                              "function - study design, data analysis, and impact on dosing. "
-                              "Guidance for industry, mars 2024. Groupes\u00a0: normale 90 et plus, "
-                              "légère 60-89, modérée 30-59, sévère 15-29, insuffisance rénale "
-                              "< 15 ml/min."),
+               QStringLiteral(
+                   "FDA. Pharmacokinetics in patients with impaired renal "
+                   "function - study design, data analysis, and impact on dosing. "
+                   "Guidance for industry, mars 2024. Groupes\u00a0: normale 90 et plus, "
+                   "légère 60-89, modérée 30-59, sévère 15-29, insuffisance rénale "
+                   "< 15 ml/min."),
                {},
                QStringLiteral("L'explication de l'outil garde son ancien tableau (valeur "
                               "normale 75-125, dialyse sous 10 ml/min).")},

@@ -109,11 +109,12 @@ QList<Source> weightSources()
                               "«\u00a0A / 110\u00a0»\u00a0; le calcul divise l'âge par 10."),
                QStringLiteral("Poids indicatif de l'adulte.")},
         Source{QStringLiteral("Indice de masse corporelle"),
-               QStringLiteral("OMS. Obésité\u00a0: prévention et prise en charge de "
-                              "l'épidémie mondiale. Série de rapports techniques 894, Genève, "
-                              "2000. Classes\u00a0: maigreur < 18,50\u00a0; poids normal "
-                              "18,50-24,99\u00a0; surpoids 25,00-29,99\u00a0; obésité classe I "
-                              "30,00-34,99, classe II 35,00-39,99, classe III 40,00 et plus kg/m²."),
+               QStringLiteral(
+                   "OMS. Obésité\u00a0: prévention et prise en charge de "
+                   "l'épidémie mondiale. Série de rapports techniques 894, Genève, "
+                   "2000. Classes\u00a0: maigreur < 18,50\u00a0; poids normal "
+                   "18,50-24,99\u00a0; surpoids 25,00-29,99\u00a0; obésité classe I "
+                   "30,00-34,99, classe II 35,00-39,99, classe III 40,00 et plus kg/m²."),
                {},
                QStringLiteral("Classes de l'adulte, les mêmes pour les deux sexes\u00a0; l'IMC ne "
                               "distingue pas la graisse du muscle. Avant 18 ans, il se lit sur "
