@@ -10,10 +10,14 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLineF>
 #include <QMdiArea>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
+#include <QtMath>
 
 #include <gtest/gtest.h>
 
@@ -47,11 +51,59 @@ TEST(Forms, ResultBoxIsReadOnlyDarkBlueAndNamed)
     EXPECT_EQ(box->text(), "");
 }
 
+// A screen of 100, 125, 150 or 200 %, and where a control stands on it: at a fractional scale, a
+// control at an odd place begins in the middle of a device pixel, and the window paints it from
+// the nearest whole pixel on.
+struct ScreenScale
+{
+    const char *name;
+    qreal scale;
+    int offset; // in logical pixels
+};
+
+using testing_support::PrintTo;
+
+const ScreenScale Scales[] = {
+    {"At100", 1.0, 0},         {"At125", 1.25, 0},        {"At125Offset1", 1.25, 1},
+    {"At125Offset2", 1.25, 2}, {"At125Offset3", 1.25, 3}, {"At150", 1.5, 0},
+    {"At150Offset1", 1.5, 1},  {"At200", 2.0, 0},         {"At200Offset1", 2.0, 1},
+};
+
+// The device pixels a control covers on a screen of that scale, as the window's painting clips
+// them: from the nearest whole pixel at each of its edges.
+QRect devicePlace(const QSize &size, const ScreenScale &at)
+{
+    const auto edge = [&](int logical) { return qRound(logical * at.scale); };
+    return QRect(QPoint(edge(at.offset), edge(at.offset)),
+                 QPoint(edge(at.offset + size.width()), edge(at.offset + size.height())))
+        .adjusted(0, 0, -1, -1);
+}
+
+// The control drawn as the window draws it on that screen, over nothing: a pixel it does not
+// paint stays transparent.
+QImage drawnAt(QWidget *control, const ScreenScale &at)
+{
+    const QSize logical = control->size() + QSize(2 * at.offset + 4, 2 * at.offset + 4);
+    QImage image(qCeil(logical.width() * at.scale), qCeil(logical.height() * at.scale),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(at.scale);
+    image.fill(Qt::transparent);
+    control->render(&image, QPoint(at.offset, at.offset), {}, QWidget::DrawChildren);
+    image.setDevicePixelRatio(1);
+    return image;
+}
+
+class FieldsOnScreens : public ::testing::TestWithParam<ScreenScale>
+{};
+
 // Fields and result boxes tell Qt that they paint every pixel of their place, so that nothing
 // beneath them is painted again at each keystroke. Any pixel they left out would keep whatever
-// was drawn there before: with the program's style, every one of them must be painted.
-TEST(Forms, FieldsAndResultBoxesPaintEveryPixelOfTheirPlace)
+// was drawn there before (a window that stood there, a digit since erased): with the program's
+// style, every one of them must be painted, at every scale, wherever the field stands; and the
+// sunken frame lies on the field's edges, or the window's clip cuts part of it off.
+TEST_P(FieldsOnScreens, PaintEveryPixelOfTheirPlaceFramedToItsEdges)
 {
+    const ScreenScale &at = GetParam();
     QWidget parent;
     QLineEdit *field = forms::entryField(&parent, "txtValeur(0)", 2040, 240, 495, 285, "Taille");
     QLineEdit *box = forms::resultBox(&parent, "txtBMI", 4200, 1680, 975, 360, "BMI");
@@ -59,19 +111,87 @@ TEST(Forms, FieldsAndResultBoxesPaintEveryPixelOfTheirPlace)
     box->setText(" 22.85");
     box->selectAll();
     for (QLineEdit *edit : {field, box}) {
-        EXPECT_TRUE(edit->testAttribute(Qt::WA_OpaquePaintEvent))
-            << edit->objectName().toStdString();
-        QImage image(edit->size(), QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        edit->render(&image, {}, {}, QWidget::DrawChildren);
+        const std::string name = edit->objectName().toStdString();
+        EXPECT_TRUE(edit->testAttribute(Qt::WA_OpaquePaintEvent)) << name;
+        const QImage image = drawnAt(edit, at);
+        const QRect place = devicePlace(edit->size(), at);
         int unpainted = 0;
-        for (int y = 0; y < image.height(); ++y) {
-            for (int x = 0; x < image.width(); ++x)
+        for (int y = place.top(); y <= place.bottom(); ++y) {
+            for (int x = place.left(); x <= place.right(); ++x)
                 unpainted += qAlpha(image.pixel(x, y)) != 255;
         }
-        EXPECT_EQ(unpainted, 0) << edit->objectName().toStdString();
+        EXPECT_EQ(unpainted, 0) << name;
+        const QColor dark(edit->palette().color(QPalette::Dark).rgb());
+        const QColor light(edit->palette().color(QPalette::Light).rgb());
+        const QPoint middle = place.center();
+        EXPECT_EQ(QColor(image.pixel(middle.x(), place.top())), dark) << name << " top";
+        EXPECT_EQ(QColor(image.pixel(place.left(), middle.y())), dark) << name << " left";
+        EXPECT_EQ(QColor(image.pixel(middle.x(), place.bottom())), light) << name << " bottom";
+        EXPECT_EQ(QColor(image.pixel(place.right(), middle.y())), light) << name << " right";
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Scales, FieldsOnScreens, ::testing::ValuesIn(Scales),
+                         testing_support::rowName<ScreenScale>);
+
+class OptionsOnScreens : public ::testing::TestWithParam<ScreenScale>
+{};
+
+// The round button of an option is a whole disc at every scale, filling its square: no pixel
+// inside it is left out where its two halves meet, and on a whole scale its outer ring (dark
+// above and to the left, light below and to the right) and its inner ring (black above, light
+// below) are each a logical pixel wide, on whole device pixels.
+TEST_P(OptionsOnScreens, DrawTheirRoundButtonWhole)
+{
+    const ScreenScale &at = GetParam();
+    QWidget parent;
+    QRadioButton *man = forms::option(&parent, "Option1(0)", "&Homme", 240, 360, 855, 255);
+    QRadioButton *woman = forms::option(&parent, "Option1(1)", "&Femme", 1320, 360, 855, 255);
+    man->setChecked(true);
+    for (QRadioButton *option : {man, woman}) {
+        const std::string name = option->objectName().toStdString();
+        QStyleOptionButton styleOption;
+        styleOption.initFrom(option);
+        const QRectF square = option->style()
+                                  ->subElementRect(QStyle::SE_RadioButtonIndicator, &styleOption,
+                                                   option)
+                                  .translated(at.offset, at.offset);
+        const QImage image = drawnAt(option, at);
+        const QPointF centre = square.center() * at.scale;
+        const qreal radius = square.width() / 2 * at.scale;
+        int missing = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (QLineF(centre, QPointF(x + 0.5, y + 0.5)).length() < radius - 1)
+                    missing += qAlpha(image.pixel(x, y)) != 255;
+            }
+        }
+        EXPECT_EQ(missing, 0) << name;
+        const int s = int(at.scale);
+        if (s != at.scale)
+            continue;
+        // The ring's pixels on the line through the centre, as near its colour as the edge of a
+        // circle allows.
+        const auto near = [&](int x, int y, QPalette::ColorRole role) {
+            const QColor shown(image.pixel(x, y));
+            const QColor wanted = option->palette().color(role);
+            return qAbs(shown.red() - wanted.red()) <= 12
+                   && qAbs(shown.green() - wanted.green()) <= 12
+                   && qAbs(shown.blue() - wanted.blue()) <= 12;
+        };
+        const int left = int(square.left()) * s;
+        const int bottom = int(square.top() + square.height()) * s - 1;
+        const int row = int(centre.y());
+        const int column = int(centre.x());
+        EXPECT_TRUE(near(left, row, QPalette::Dark)) << name;
+        EXPECT_TRUE(near(left + s, row, QPalette::Shadow)) << name;
+        EXPECT_TRUE(near(column, bottom, QPalette::Light)) << name;
+        EXPECT_TRUE(near(column, bottom - s, QPalette::Midlight)) << name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, OptionsOnScreens, ::testing::ValuesIn(Scales),
+                         testing_support::rowName<ScreenScale>);
 
 TEST(Forms, HelpButtonSizeFontAndMeaning)
 {
