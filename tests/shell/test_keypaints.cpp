@@ -5,6 +5,7 @@
 #include "tests/common/paintedwidgets.h"
 #include "tests/common/sharedrows.h"
 
+#include <QBackingStore>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -89,6 +90,16 @@ QRect differingPixels(const QImage &a, const QImage &b)
     return differing;
 }
 
+// The pixels the window system was given to show for a window, in device pixels. (The offscreen
+// platform's grab of a window takes its logical size alone when the screen scales.)
+QImage shownPixels(QWidget *window)
+{
+    QPaintDevice *device = window->backingStore()->paintDevice();
+    if (device->devType() != QInternal::Image)
+        return window->screen()->grabWindow(window->winId()).toImage();
+    return static_cast<QImage *>(device)->copy();
+}
+
 // A key struck on the keyboard, as the window system hands it to the window.
 void strike(QWindow *window, char key)
 {
@@ -151,8 +162,9 @@ TEST_P(KeyPaints, AKeyRepaintsTheFieldAndWhatItChangedOnly)
         EXPECT_EQ(painted.names(), expected) << "after key " << at;
     }
     // What the screen shows after the keys is what the window shows painted afresh: nothing
-    // that should have been painted again was left as it was.
-    const QImage shown = top->screen()->grabWindow(top->winId()).toImage();
+    // that should have been painted again was left as it was, at every scale, to the device
+    // pixel.
+    const QImage shown = shownPixels(main.get());
     const QImage afresh = main->grab().toImage();
     ASSERT_EQ(shown.size(), afresh.size());
     EXPECT_EQ(differingPixels(shown, afresh), QRect()) << "pixels left from before the keys";
