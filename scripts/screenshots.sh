@@ -5,7 +5,9 @@
 #   scripts/screenshots.sh [build folder] [picture folder] [Qt options for the program...]
 #
 # Defaults: build, docs/images. Anything after the two folders goes to the program as it is
-# (Qt's own options, such as -platformtheme).
+# (Qt's own options, such as -platformtheme). With QT_SCALE_FACTOR set (1.25, 1.5, 2: a screen
+# of 125, 150 or 200 %), the virtual screen grows by as much, so that the windows have the room
+# they have on a screen of 1024 by 768 at 100 %.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -15,7 +17,9 @@ shift $(($# > 2 ? 2 : $#))
 
 if [ -z "${NORVANE_SCREENSHOTS_INSIDE:-}" ]; then
   mkdir -p "$out"
-  NORVANE_SCREENSHOTS_INSIDE=1 exec xvfb-run -a -s "-screen 0 1024x768x24" \
+  scale=${QT_SCALE_FACTOR:-1}
+  screen=$(awk -v s="$scale" 'BEGIN { printf "%dx%d", 1024 * s + 0.5, 768 * s + 0.5 }')
+  NORVANE_SCREENSHOTS_INSIDE=1 exec xvfb-run -a -s "-screen 0 ${screen}x24" \
     "$0" "$build" "$out" "$@"
 fi
 
