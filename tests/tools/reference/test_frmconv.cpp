@@ -3,6 +3,7 @@
 #include "forms/messageline.h"
 #include "forms/twips.h"
 #include "tests/common/listedtexts.h"
+#include "tests/common/windowinput.h"
 #include "tests/tools/reference/datawindowfixture.h"
 #include "tools/reference/convlayout.h"
 #include "tools/reference/engine/conversion.h"
@@ -11,9 +12,12 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QPalette>
 #include <QTest>
 #include <QTimer>
 
@@ -254,6 +258,63 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<ConversionCase> &info) {
         return std::string(info.param.name);
     });
+
+// The application's palette for as long as it lives, then the one before.
+class PaletteForTheTest
+{
+public:
+    explicit PaletteForTheTest(const QPalette &palette)
+        : m_saved(QApplication::palette())
+    {
+        QApplication::setPalette(palette);
+    }
+    ~PaletteForTheTest() { QApplication::setPalette(m_saved); }
+    PaletteForTheTest(const PaletteForTheTest &) = delete;
+    PaletteForTheTest &operator=(const PaletteForTheTest &) = delete;
+
+private:
+    QPalette m_saved;
+};
+
+// Windows' palette, as Qt makes it: a selection without the focus is drawn in the window's own
+// colour, with the text's. The chosen dosage stays drawn as the focused list draws it once the
+// user has gone on to the box where its value is typed.
+TEST_F(FrmConvTest, ChosenMeasurementStaysMarkedOnceTheFocusLeavesTheList)
+{
+    const QColor highlight(0, 0, 128);
+    const QColor highlightedText(Qt::white);
+    QPalette windows = QApplication::palette();
+    windows.setColor(QPalette::Window, QColor(0xf5, 0xf5, 0xf5));
+    windows.setColor(QPalette::Base, Qt::white);
+    windows.setColor(QPalette::Active, QPalette::Highlight, highlight);
+    windows.setColor(QPalette::Active, QPalette::HighlightedText, highlightedText);
+    windows.setColor(QPalette::Inactive, QPalette::Highlight, QColor(0xf5, 0xf5, 0xf5));
+    windows.setColor(QPalette::Inactive, QPalette::HighlightedText, Qt::black);
+    const PaletteForTheTest palette(windows);
+    open();
+    choose(Creatinine);
+    testing_support::clickThroughWindow(mass);
+    ASSERT_TRUE(waitForFocus(mass));
+    ASSERT_FALSE(list->hasFocus());
+
+    const QImage shown = list->viewport()->grab().toImage();
+    const QRect row = list->visualRect(list->model()->index(Creatinine, 0))
+                      & QRect(QPoint(0, 0), shown.size() / shown.devicePixelRatio());
+    int marked = 0;
+    int text = 0;
+    for (int y = row.top(); y <= row.bottom(); ++y) {
+        for (int x = row.left(); x <= row.right(); ++x) {
+            const QColor pixel = shown.pixelColor(x, y);
+            marked += pixel.rgb() == highlight.rgb();
+            // Smoothed letters: as light as the selection's text, nearly.
+            text += pixel.red() > 200 && pixel.green() > 200 && pixel.blue() > 200;
+        }
+    }
+    const int pixels = row.width() * row.height();
+    EXPECT_GT(marked, pixels / 2) << "the chosen dosage's row in the selection's colour";
+    EXPECT_GT(text, 10) << "its name in the selection's text colour";
+    EXPECT_LT(text, pixels / 2);
+}
 
 TEST_F(FrmConvTest, TabGoesThroughBothBoxesThenTheList)
 {
