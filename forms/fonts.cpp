@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFontDatabase>
 #include <QStringList>
+#include <QtGlobal>
 
 namespace fonts {
 
@@ -27,6 +28,20 @@ QString shippedFamily(const QString &designed)
 
 } // namespace
 #endif
+
+void chooseRasteriser()
+{
+#ifdef Q_OS_WIN
+    // Windows' own text engines do not draw the shipped faces as Debian does. Qt hands a face
+    // hinted vertically only to DirectWrite, which under Wine sets some letters a pixel apart
+    // ("Taille e n cm"), and blends the text of both Windows engines with a fixed gamma that
+    // thickens light letters on a dark ground: the captions of the title bars came out bold.
+    // FreeType, which Qt carries on Windows too, draws them as on Debian, with the same hinting
+    // and the same grey smoothing. A platform that the user names is left as named.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "windows:fontengine=freetype");
+#endif
+}
 
 void installSubstitutes()
 {

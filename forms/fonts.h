@@ -6,6 +6,9 @@
 // metric-compatible families stand in for them.
 namespace fonts {
 
+// To be called before the application is made: the rasteriser the windows are drawn with.
+void chooseRasteriser();
+
 void installSubstitutes();
 
 QFont msSansSerif(qreal points, bool bold = false);
