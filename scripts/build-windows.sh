@@ -122,7 +122,9 @@ if [ ! -f "$qt/.qtbase" ]; then
   touch "$qt/.qtbase"
 fi
 
-# A module of Qt built against the cross qtbase: configure, build, install, once.
+# A module of Qt built against the cross qtbase: configure, build, install, once. It goes into
+# this cache's own Qt with this checkout's cross toolchain, wherever the qtbase it builds against
+# was first installed and from whichever checkout.
 qt_module() {
   local name=$1 package=$2
   shift 2
@@ -131,17 +133,29 @@ qt_module() {
   rm -rf "${qt_build:?}/$name"
   mkdir -p "$qt_build/$name"
   (cd "$qt_build/$name" &&
-    "$qt/bin/qt-configure-module" "$(source_of "$package")" -- -G Ninja "$@" &&
+    "$qt/bin/qt-configure-module" "$(source_of "$package")" -- -G Ninja \
+      -DCMAKE_INSTALL_PREFIX="$qt" -DQT_CHAINLOAD_TOOLCHAIN_FILE="$toolchain" "$@" &&
     cmake --build . --parallel "$jobs" && cmake --install .) >"$cache/$name.log"
   touch "$qt/.$name"
 }
 qt_module qtshadertools qt6-shadertools
+# Qt Multimedia 6.4.2 opens Media Foundation under the name "Mfplat.dll", to which Qt's loader of
+# system libraries adds ".dll" once more: the converter to the sound device's own format is never
+# made, no stream opens, and the metronome plays nothing on any Windows (nor under Wine). Built
+# with the name the loader expects; a cache whose module was built without it builds it again.
+multimedia_source=$(source_of qt6-multimedia)
+sed -i 's/QStringLiteral("Mfplat\.dll")/QStringLiteral("Mfplat")/' \
+  "$multimedia_source/src/multimedia/windows/qwindowsmediafoundation_p.h"
+if [ -f "$qt/.qtmultimedia" ] && [ ! -f "$qt/.qtmultimedia-mfplat" ]; then
+  rm "$qt/.qtmultimedia"
+fi
 # Media Foundation's import libraries by their full names (Qt looks for them by the Windows
 # SDK's names).
 qt_module qtmultimedia qt6-multimedia -DCMAKE_CXX_FLAGS="-isystem $shims" \
   -DWMF_MF_LIBRARY=$mingw_lib/libmf.a -DWMF_MFUUID_LIBRARY=$mingw_lib/libmfuuid.a \
   -DWMF_MFPLAT_LIBRARY=$mingw_lib/libmfplat.a -DWMF_MFCORE_LIBRARY=$mingw_lib/libmfcore.a \
   -DWMF_PROPSYS_LIBRARY=$mingw_lib/libpropsys.a
+touch "$qt/.qtmultimedia-mfplat"
 
 # googletest for the tests, into the Qt prefix (the toolchain finds packages only in its roots).
 if [ ! -f "$qt/.googletest" ]; then
