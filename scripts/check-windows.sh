@@ -9,15 +9,19 @@
 #      window manager: every tool of the "Choisir" menu opened by keys, one case typed in each,
 #      its report copied with "Copier le compte rendu" and read from the clipboard, a picture of
 #      each into build-windows/screenshots;
-#   4. the installed folder's licences, and the version resource and manifest of the installer
+#   4. the same program on screens of 125, 150 and 200 %, a picture of each window in
+#      build-windows/screenshots/<dpi>; its sheet printed through a print queue of the check's
+#      own; its metronome recorded through a sound server of the check's own
+#      (scripts/windows-checks.sh);
+#   5. the installed folder's licences, and the version resource and manifest of the installer
 #      and of the program;
-#   5. with the program open, an update and an uninstallation that change nothing: silently
+#   6. with the program open, an update and an uninstallation that change nothing: silently
 #      they end with code 2, and the uninstaller asks for the program to be closed;
-#   6. an update by a next version whose lists are newer, over a list the user edited: the
+#   7. an update by a next version whose lists are newer, over a list the user edited: the
 #      edited list stays, the new one lands beside it, the finish page and the doping window say
 #      so; the uninstaller keeps the edited list alone, and says so;
-#   7. /D= honoured silently for all users and for one user, a second folder refused;
-#   8. nothing written into the real home folder.
+#   8. /D= honoured silently for all users and for one user, a second folder refused;
+#   9. nothing written into the real home folder.
 # Every process it starts (the Wine servers of its prefixes, the virtual screen, the window
 # manager) it ends, and it removes its Wine prefixes and its home folder (NORVANE_KEEP=1 keeps
 # them); its logs and pictures stay in build-windows/check and build-windows/screenshots.
@@ -338,6 +342,13 @@ keys Return
 wineserver -w
 check test -z "$(xdotool search --onlyvisible --name '^Norvane' 2>/dev/null)" \
   -- "le programme se ferme par « Quitter »"
+
+# The installed program on screens of 125, 150 and 200 %, its printing and its sound.
+# shellcheck source=scripts/windows-checks.sh
+source "$source_dir/scripts/windows-checks.sh"
+check_screens
+check_printing
+check_sound
 
 # --- Installing, updating and uninstalling as a practice does ------------------------------
 
