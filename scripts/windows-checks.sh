@@ -11,7 +11,9 @@
 #                   (PulseAudio with a null sink, recorded), on the sound card and on the PC
 #                   speaker.
 # Sourced; uses the caller's check, step, work, shots, source_dir, keys, type_in, menu, pids,
-# and the Wine prefix where the program is installed (WINEPREFIX, folder).
+# and the Wine prefix where the program is installed (WINEPREFIX). Its reached is called
+# by scripts/tool-cases.sh.
+# shellcheck disable=SC2154,SC2317
 
 # Starts Xvfb of that size and a window manager, and sets DISPLAY to it. The caller's clean-up
 # ends both if the check stops on the way.
