@@ -15,10 +15,11 @@
 # by scripts/tool-cases.sh.
 # shellcheck disable=SC2154,SC2317
 
-# Starts Xvfb of that size and a window manager, and sets DISPLAY to it. The caller's clean-up
-# ends both if the check stops on the way.
+# Starts Xvfb of that size and a window manager, and sets DISPLAY to it until close_screen
+# gives the caller's display back. The caller's clean-up ends both if the check stops on the way.
 open_screen() {
   local size=$1 name=$2
+  caller_display=$DISPLAY
   rm -f "$work/display-$name"
   Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$work/display-$name" \
     >"$work/xvfb-$name.log" 2>&1 &
@@ -42,6 +43,7 @@ close_screen() {
     wait "$pid" 2>/dev/null || true
   done
   screen_pids=()
+  export DISPLAY=$caller_display
 }
 
 # Starts the installed program with the environment given before it (VAR=value...) and waits
