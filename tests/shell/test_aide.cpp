@@ -5,6 +5,7 @@
 #include "tests/common/mainwindowfixture.h"
 #include "tests/common/sharedrows.h"
 #include "tests/common/typography.h"
+#include "tools/ruffier/engine/ruffierreadings.h"
 
 #include <QAction>
 #include <QApplication>
@@ -275,6 +276,20 @@ TEST_F(HelpWindow, TheConversionsAndTheNicotineTestNameTheirReferences)
                                    "facteur dans le fichier Conv.txt")));
     for (const char *tool : {"Dépendance à la nicotine", "Conversions"})
         EXPECT_TRUE(all.at(tool).contains(said("Limites\u00a0:"))) << tool;
+// The Ruffier section says how each index is read, which counts it refuses, and ends with where
+// both formulas come from and where they stop holding, in the words of the summary.
+TEST_F(HelpWindow, GivesTheRuffierSourcesLimitsAndPlausibleCounts)
+{
+    const QString section = sections()["Epreuve de Ruffier"];
+    const QStringList sources = summary::sourceLines(ruffier::ruffierSources());
+    ASSERT_EQ(sources.size(), 2);
+    for (const QString &line : sources)
+        EXPECT_TRUE(section.contains(line.simplified())) << line.toStdString();
+    for (const char *says :
+         {"plus de 40 au repos (160 par minute), plus de 60 après l'effort",
+          "un pouls par minute tapé à la place du compte de 15 secondes (72 au repos)",
+          "chaque limite comptant dans la classe du dessus"})
+        EXPECT_TRUE(section.contains(said(says))) << says;
 }
 
 // --- The window keys the help names ----------------------------------------------------------

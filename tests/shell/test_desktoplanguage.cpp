@@ -10,6 +10,7 @@
 #include "tools/questionnaires/frmmmse.h"
 #include "tools/questionnaires/reportprinter.h"
 #include "tools/weight/engine/weightreadings.h"
+#include "tools/ruffier/engine/ruffierreadings.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -164,6 +165,12 @@ TEST_P(FrenchValuesOnThisDesktop, AreReadAndShownAsUnderAFrenchOne)
 }
 
 const QString Ignored = QStringLiteral("saisi, décimale ignorée");
+// The Ruffier indices read by the grid they name, and the summary's closing lines.
+QString SportsGrid(const char16_t *reading)
+{
+    return QString::fromUtf16(reading) + QStringLiteral(" (barème usuel de médecine du sport)");
+}
+const QStringList RuffierSources = summary::sourceLines(ruffier::ruffierSources());
 
 const FrenchValueRow Rows[] = {
     {"WeightWholeNumbersTypedWithCommas",
@@ -199,20 +206,27 @@ const FrenchValueRow Rows[] = {
      {{"Text1(0)", "18,5"}, {"Text1(1)", "30,2"}, {"Text1(2)", "24,7"}},
      "Text1(2)",
      {{"Text2(0)", "8,8"}, {"Text2(1)", "9,8"}, {"lblMessage", ""}},
-     {"Epreuve de Ruffier - 23/12/2026",
-      "Pouls sur 15 secondes\u00a0: 18 (18,5 " + Ignored + ") au repos, 30 (30,2 " + Ignored
-          + ") après l'effort, 24 (24,7 " + Ignored + ") après une minute de récupération",
-      "Indice de Ruffier\u00a0: 8,8", "Indice de Ruffier-Dickson\u00a0: 9,8"}},
+     QStringList{"Epreuve de Ruffier - 23/12/2026",
+                 "Pouls sur 15 secondes\u00a0: 18 (18,5 " + Ignored + ") au repos, 30 (30,2 "
+                     + Ignored + ") après l'effort, 24 (24,7 " + Ignored
+                     + ") après une minute de récupération",
+                 "Indice de Ruffier\u00a0: 8,8, " + SportsGrid(u"adaptation à l'effort moyenne"),
+                 "Indice de Ruffier-Dickson\u00a0: 9,8, "
+                     + SportsGrid(u"adaptation à l'effort très faible")}
+         + RuffierSources},
     {"RuffierIndicesShownWithTheDecimalComma",
      "mnuRuffier",
      "frmRuffier",
      {{"Text1(0)", "18"}, {"Text1(1)", "30"}, {"Text1(2)", "22"}},
      "Text1(2)",
      {{"Text2(0)", "8"}, {"Text2(1)", "8,2"}, {"lblMessage", ""}},
-     {"Epreuve de Ruffier - 23/12/2026",
-      "Pouls sur 15 secondes\u00a0: 18 au repos, 30 après l'effort, 22 après une minute de "
-      "récupération",
-      "Indice de Ruffier\u00a0: 8", "Indice de Ruffier-Dickson\u00a0: 8,2"}},
+     QStringList{
+         "Epreuve de Ruffier - 23/12/2026",
+         "Pouls sur 15 secondes\u00a0: 18 au repos, 30 après l'effort, 22 après une minute de "
+         "récupération",
+         "Indice de Ruffier\u00a0: 8, " + SportsGrid(u"adaptation à l'effort moyenne"),
+         "Indice de Ruffier-Dickson\u00a0: 8,2, " + SportsGrid(u"adaptation à l'effort très faible")}
+         + RuffierSources},
     {"RuffierCountTypedWithAPoint",
      "mnuRuffier",
      "frmRuffier",

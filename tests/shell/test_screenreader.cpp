@@ -296,7 +296,7 @@ TEST_F(RuffierMessage, IsANotificationShownWhenTheIndicesCannotBeComputed)
     erase(last);
     typeText(last, QStringLiteral("9000"));
     QTest::keyClick(last, Qt::Key_Return);
-    expectNotification(line, ruffier::problemText({ruffier::CountProblem::Kind::TooLarge, 2}));
+    expectNotification(line, ruffier::problemText({ruffier::CountProblem::Kind::TooHigh, 2}));
     EXPECT_EQ(counter.shown, 2);
 }
 

@@ -8,6 +8,7 @@
 #include "forms/messageline.h"
 #include "forms/shapes.h"
 #include "tools/ruffier/engine/ruffierindices.h"
+#include "tools/ruffier/engine/ruffierreadings.h"
 #include "tools/ruffier/lazysoundoutput.h"
 #include "tools/ruffier/ruffierlayout.h"
 #include "tools/ruffier/ruffiertexts.h"
@@ -190,8 +191,10 @@ void FrmRuffier::CalculerIndices()
     const auto result = ruffier::computeIndices({counts[0], counts[1], counts[2]});
     if (const auto *problem = std::get_if<ruffier::CountProblem>(&result)) {
         // Indices left beside the message would read as those of the counts now typed.
-        for (QLineEdit *box : m_indexBoxes)
+        for (QLineEdit *box : m_indexBoxes) {
             forms::writeIfChanged(box, QString());
+            forms::showReading(box, std::nullopt);
+        }
         m_computed.reset();
         m_message->setText(ruffier::problemText(*problem));
         emit summaryChanged();
@@ -200,6 +203,8 @@ void FrmRuffier::CalculerIndices()
     const auto &indices = std::get<ruffier::Indices>(result);
     forms::writeIfChanged(m_indexBoxes[0], commaText(indices.ruffier));
     forms::writeIfChanged(m_indexBoxes[1], commaText(indices.ruffierDickson));
+    forms::showReading(m_indexBoxes[0], ruffier::ruffierReading(indices.ruffier));
+    forms::showReading(m_indexBoxes[1], ruffier::dicksonReading(indices.ruffierDickson));
     m_message->clear();
     m_computed = Computed{{counts[0], counts[1], counts[2]}, indices};
     emit summaryChanged();
@@ -230,12 +235,16 @@ std::optional<Summary> FrmRuffier::summary() const
                            + QStringLiteral(": %1 au repos, %2 après l'effort, %3 après une "
                                             "minute de récupération")
                                  .arg(whole[0], whole[1], whole[2]);
-    return Summary{QStringLiteral("Epreuve de Ruffier"),
-                   {pulses,
-                    summary::line(QStringLiteral("Indice de Ruffier"),
-                                  summary::number(indices.ruffier)),
-                    summary::line(QStringLiteral("Indice de Ruffier-Dickson"),
-                                  summary::number(indices.ruffierDickson))}};
+    QStringList lines{pulses,
+                      summary::withReading(summary::line(QStringLiteral("Indice de Ruffier"),
+                                                         summary::number(indices.ruffier)),
+                                           ruffier::ruffierReading(indices.ruffier)),
+                      summary::withReading(summary::line(QStringLiteral(
+                                                             "Indice de Ruffier-Dickson"),
+                                                         summary::number(indices.ruffierDickson)),
+                                           ruffier::dicksonReading(indices.ruffierDickson))};
+    lines += summary::sourceLines(ruffier::ruffierSources());
+    return Summary{QStringLiteral("Epreuve de Ruffier"), lines};
 }
 
 Metronome::Output FrmRuffier::selectedOutput() const

@@ -1,7 +1,12 @@
 #pragma once
 
+#include "engine/summary.h"
+#include "tools/ruffier/engine/ruffierreadings.h"
+
+#include <QString>
+
 // This tool's section of the program's help, in the help's own markup: what it computes, how
-// it reads what is typed and where its keys lead.
+// it reads what is typed and where its keys lead; ruffierHelp() adds the formulas' sources.
 inline constexpr char RuffierHelp[] = R"(<h4>Epreuve de Ruffier</h4>
 <p>Comptez le pouls sur 15 secondes et tapez le nombre de pulsations, sans le convertir par minute.
 Au repos&nbsp;: Entrée ou flèche bas dans ce champ lance le métronome et met le curseur sur le
@@ -16,8 +21,27 @@ restent affichés jusqu'au calcul suivant.</p>
 <p>Les pouls sont des nombres entiers, lus à la française quelle que soit la langue du
 poste&nbsp;: une décimale après la virgule est ignorée (17,5 compte pour 17). Un pouls nul,
 illisible (17.5, avec un point) ou négatif est signalé en rouge dans la fenêtre, qui nomme ce pouls,
-et les indices précédents sont effacés, puisqu'ils ne viennent pas des pouls tapés. Les indices
+et les indices précédents sont effacés, puisqu'ils ne viennent pas des pouls tapés. Il en va de même
+d'un pouls improbable en 15 secondes&nbsp;: moins de 6 pulsations, plus de 40 au repos (160 par
+minute), plus de 60 après l'effort ou après la récupération (240 par minute)&nbsp;; c'est le plus
+souvent un pouls par minute tapé à la place du compte de 15 secondes (72 au repos). Les indices
 s'écrivent avec la virgule décimale.</p>
 <p>Les bips de la carte son sont les fichiers Ding.wav et bell.wav, à côté du programme. S'ils
 manquent, ou si ce ne sont pas des fichiers ordinaires, la carte son reste muette et l'épreuve se
-déroule de même.</p>)";
+déroule de même.</p>
+<p>Chaque indice est lu selon le barème qu'emploie aujourd'hui la médecine du sport (Ruffier&nbsp;:
+moins de 0, 0 à 5, 5 à 10, 10 à 15, 15 et plus&nbsp;; Ruffier-Dickson&nbsp;: moins de 0, puis de 2
+en 2 jusqu'à 10, 10 et plus), chaque limite comptant dans la classe du dessus&nbsp;: 5 est une
+adaptation à l'effort moyenne. Les explications des boutons «&nbsp;?&nbsp;» gardent leur ancienne
+échelle. La lecture est la description de la case, lue par un lecteur d'écran après l'indice et
+montrée en bulle quand la souris s'y arrête, et suit l'indice dans le compte rendu, qui finit par les
+sources des formules et leurs limites&nbsp;:</p>)";
+
+// The section with the sources and limits of both formulas, in the words the summary ends with.
+inline QString ruffierHelp()
+{
+    QString help = QString::fromUtf8(RuffierHelp);
+    for (const QString &line : summary::sourceLines(ruffier::ruffierSources()))
+        help += QStringLiteral("\n<p>") + line.toHtmlEscaped() + QStringLiteral("</p>");
+    return help;
+}

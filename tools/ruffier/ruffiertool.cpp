@@ -11,5 +11,5 @@ ToolDescriptor ruffierTool()
             .menuPlace = 7,
             .closingRank = 7,
             .factory = [](ExplanationWindows &explanations) { return new FrmRuffier(explanations); },
-            .help = QString::fromUtf8(RuffierHelp)};
+            .help = ruffierHelp()};
 }

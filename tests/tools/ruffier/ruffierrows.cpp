@@ -3,6 +3,7 @@
 #include "tests/common/keytable.h"
 #include "tests/common/sharedrows.h"
 #include "tests/common/windowinput.h"
+#include "tools/ruffier/engine/ruffierreadings.h"
 
 // The rows of the Ruffier test in the suites shared by every tool.
 namespace {
@@ -90,14 +91,18 @@ void fillRuffier(ChildWindow *w)
 const Rows<SummaryRow> Summaries(
     "frmRuffier",
     {
-        {"ruffier",
-         "mnuRuffier",
-         "frmRuffier",
-         fillRuffier,
-         {"Epreuve de Ruffier - 23/12/2026",
-          "Pouls sur 15 secondes\u00a0: 18 au repos, 30 après l'effort, 22 après une minute de "
-          "récupération",
-          "Indice de Ruffier\u00a0: 8", "Indice de Ruffier-Dickson\u00a0: 8,2"}},
+        {"ruffier", "mnuRuffier", "frmRuffier", fillRuffier,
+         QStringList{
+             "Epreuve de Ruffier - 23/12/2026",
+             "Pouls sur 15 secondes\u00a0: 18 au repos, 30 après l'effort, 22 après une minute de "
+             "récupération",
+             "Indice de Ruffier\u00a0: 8, adaptation à l'effort moyenne (barème usuel de médecine "
+             "du sport)",
+             "Indice de Ruffier-Dickson\u00a0: 8,2, adaptation à l'effort très faible (barème "
+             "usuel "
+             "de médecine du sport)"}
+             // Where both formulas come from and where they stop holding, as the engine gives.
+             + summary::sourceLines(ruffier::ruffierSources())},
     });
 
 const Rows<StaleRow> Stale("frmRuffier",

@@ -5,6 +5,7 @@
 #include "tests/tools/ruffier/ruffier_fixture.h"
 #include "tools/ruffier/ruffiertexts.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -216,9 +217,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ComputeCase{"AllEqualEnglish", false, {"15", "15", "15"}, "-2", "-1"},
                       // 17,5 is read as 17 (68 per minute), on a French desktop or not.
                       ComputeCase{"FractionFrench", true, {"17,5", "30", "22"}, "7,6", "9"},
-                      ComputeCase{"FractionEnglish", false, {"17,5", "30", "22"}, "7,6", "9"},
-                      // Not zero for the test before computing, then cut down to 0 per minute.
-                      ComputeCase{"CommaAtRestFrench", true, {"0,5", "30", "22"}, "0,8", "22,6"}),
+                      ComputeCase{"FractionEnglish", false, {"17,5", "30", "22"}, "7,6", "9"}),
     testing_support::rowName<ComputeCase>);
 
 struct UnusableCase
@@ -295,11 +294,85 @@ INSTANTIATE_TEST_SUITE_P(
         UnusableCase{"Negative",
                      {"-18", "30", "22"},
                      "Pouls au repos négatif\u00a0: tapez un nombre entier de pulsations."},
+        // A rate per minute in a 15-second field: 72 at rest would give an index of 28.
+        UnusableCase{"PerMinuteAtRest",
+                     {"72", "30", "22"},
+                     "Pouls au repos improbable\u00a0: de 6 à 40 pulsations en 15 secondes, pas "
+                     "par minute."},
+        UnusableCase{"PerMinuteAfterRecovery",
+                     {"18", "30", "88"},
+                     "Pouls après récupération improbable\u00a0: de 6 à 60 pulsations en 15 "
+                     "secondes, pas par minute."},
         UnusableCase{"TooLarge",
                      {"18", "30", "90000"},
-                     "Pouls après récupération trop grand\u00a0: tapez les pulsations en 15 "
-                     "secondes."}),
+                     "Pouls après récupération improbable\u00a0: de 6 à 60 pulsations en 15 "
+                     "secondes, pas par minute."},
+        // Not zero for the test before computing, but no whole beat in 15 seconds.
+        UnusableCase{"HalfABeatAtRest",
+                     {"0,5", "30", "22"},
+                     "Pouls au repos improbable\u00a0: de 6 à 40 pulsations en 15 secondes."}),
     testing_support::rowName<UnusableCase>);
+
+struct ReadingCase
+{
+    const char *name;
+    const char *counts[3];
+    const char *ruffier; // each box's reading, as a screen reader and the tooltip give it
+    const char *dickson;
+};
+
+class RuffierReadings : public RuffierWindow, public ::testing::WithParamInterface<ReadingCase>
+{
+protected:
+    static QString description(QWidget *box)
+    {
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(box);
+        return accessible ? accessible->text(QAccessible::Description) : QString();
+    }
+};
+
+// Each index says what it means by the grid it names, after its value on Tab and as the box's
+// tooltip; counts that give no indices leave no reading of the ones before.
+TEST_P(RuffierReadings, EachIndexBoxSaysWhatItsValueMeans)
+{
+    const ReadingCase &c = GetParam();
+    LocaleGuard locale(frenchLocale());
+    ASSERT_NO_FATAL_FAILURE(computeWith(c.counts[0], c.counts[1], c.counts[2]));
+    const char *readings[2] = {c.ruffier, c.dickson};
+    for (int i = 0; i < 2; ++i) {
+        const QString expected = QString::fromUtf8(readings[i])
+                                 + QStringLiteral(" (barème usuel de médecine du sport)");
+        EXPECT_EQ(description(text2(i)), expected) << i;
+        EXPECT_EQ(text2(i)->toolTip(), expected) << i;
+    }
+
+    ASSERT_NO_FATAL_FAILURE(computeWith("18", "30", "72"));
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(text2(i)->text(), "") << i;
+        EXPECT_EQ(description(text2(i)), "") << i;
+        EXPECT_EQ(text2(i)->toolTip(), "") << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, RuffierReadings,
+                         ::testing::Values(ReadingCase{"GoodForm",
+                                                       {"18", "30", "22"},
+                                                       "adaptation à l'effort moyenne",
+                                                       "adaptation à l'effort très faible"},
+                                           ReadingCase{"Negative",
+                                                       {"12", "20", "14"},
+                                                       "très bonne adaptation à l'effort",
+                                                       "bonne adaptation à l'effort"},
+                                           ReadingCase{"AllEqual",
+                                                       {"15", "15", "15"},
+                                                       "très bonne adaptation à l'effort",
+                                                       "excellente adaptation à l'effort"},
+                                           // From 10 the grid asks for a further examination.
+                                           ReadingCase{"Poor",
+                                                       {"25", "45", "40"},
+                                                       "mauvaise adaptation à l'effort",
+                                                       "mauvaise adaptation à l'effort"}),
+                         testing_support::rowName<ReadingCase>);
 
 TEST_F(RuffierWindow, HelpButtonsWriteTheirExplanation)
 {

@@ -64,8 +64,11 @@ INSTANTIATE_TEST_SUITE_P(
         // A small index keeps its 0 before the separator.
         IndicesCase{"SmallNegative", {"12", "20", "16"}, "-0,8", "4,2"},
         IndicesCase{"BlanksAround", {" 18", "30 ", " 22 "}, "8", "8,2"},
-        // A quick pulse still fits the 16-bit recovery rate (4 × 8191 = 32764).
-        IndicesCase{"LargestRecovery", {"10", "10", "8191"}, "3264,4", "6541,8"}),
+        // The limits of the plausible counts are taken: 24 a minute at the slowest, 160 at
+        // rest and 240 after the squats at the quickest.
+        IndicesCase{"SlowestCounts", {"6", "6", "6"}, "-12,8", "-4,6"},
+        IndicesCase{"QuickestCounts", {"40", "60", "60"}, "44", "33"},
+        IndicesCase{"QuickestCountsKeepTheirFraction", {"40,9", "60,9", "60,5"}, "44", "33"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(IndicesReading, FractionalCountsAreRoundedDown)
@@ -167,8 +170,51 @@ INSTANTIATE_TEST_SUITE_P(
         // Nor is the comma a separator of thousands.
         ProblemCase{"CommaGrouping", {"1,000.5", "30", "22"}, Kind::Unreadable, 0},
         ProblemCase{"NegativeCount", {"18", "-30", "22"}, Kind::Negative, 1},
-        ProblemCase{"RecoveryRateBeyond16Bits", {"18", "30", "8192"}, Kind::TooLarge, 2},
-        ProblemCase{"IndexBeyondFixedPoint", {"1e300", "30", "22"}, Kind::TooLarge, 0}),
+        // Rates per minute typed in the 15-second fields: 72 at rest would give an index of 28.
+        ProblemCase{"PerMinuteAtRest", {"72", "30", "22"}, Kind::TooHigh, 0},
+        ProblemCase{"PerMinuteAfterEffort", {"18", "120", "22"}, Kind::TooHigh, 1},
+        ProblemCase{"PerMinuteAfterRecovery", {"18", "30", "88"}, Kind::TooHigh, 2},
+        ProblemCase{"AboveTheRestLimit", {"41", "45", "30"}, Kind::TooHigh, 0},
+        ProblemCase{"AboveTheEffortLimit", {"18", "61", "22"}, Kind::TooHigh, 1},
+        ProblemCase{"BelowTheLowestCount", {"18", "30", "5,9"}, Kind::TooLow, 2},
+        // Not zero as typed, but no whole beat in 15 seconds.
+        ProblemCase{"HalfABeatAtRest", {"0,5", "30", "22"}, Kind::TooLow, 0},
+        ProblemCase{"RecoveryRateBeyond16Bits", {"18", "30", "8192"}, Kind::TooHigh, 2},
+        ProblemCase{"IndexBeyondFixedPoint", {"1e300", "30", "22"}, Kind::TooHigh, 0}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+struct ProblemTextCase
+{
+    const char *name;
+    ruffier::CountProblem problem;
+    const char *text;
+};
+
+class ProblemTexts : public ::testing::TestWithParam<ProblemTextCase>
+{};
+
+// The message names the count and the counts it can hold in 15 seconds; a count above them is
+// most likely a rate per minute, and says so.
+TEST_P(ProblemTexts, NameTheCountAndItsPlausibleRange)
+{
+    EXPECT_EQ(ruffier::problemText(GetParam().problem), QString::fromUtf8(GetParam().text));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Counts, ProblemTexts,
+    ::testing::Values(
+        ProblemTextCase{"AtRestTooHigh",
+                        {Kind::TooHigh, 0},
+                        "Pouls au repos improbable\u00a0: de 6 à 40 pulsations en 15 secondes, "
+                        "pas par minute."},
+        ProblemTextCase{"AfterEffortTooHigh",
+                        {Kind::TooHigh, 1},
+                        "Pouls après l'effort improbable\u00a0: de 6 à 60 pulsations en 15 "
+                        "secondes, pas par minute."},
+        ProblemTextCase{"AfterRecoveryTooLow",
+                        {Kind::TooLow, 2},
+                        "Pouls après récupération improbable\u00a0: de 6 à 60 pulsations en 15 "
+                        "secondes."}),
     [](const auto &info) { return std::string(info.param.name); });
 
 // The window's summary reports the counts the indices took, beside the counts as read.

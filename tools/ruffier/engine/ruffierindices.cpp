@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 #include <optional>
 
 namespace ruffier {
@@ -39,6 +38,11 @@ bool countsPresent(const Counts &counts)
                         [](QStringView count) { return count.trimmed().isEmpty(); });
 }
 
+CountRange plausibleCount(int field)
+{
+    return CountRange{6, field == 0 ? 40 : 60};
+}
+
 std::variant<Indices, CountProblem> computeIndices(const Counts &counts)
 {
     std::array<double, 3> whole{};
@@ -47,28 +51,26 @@ std::variant<Indices, CountProblem> computeIndices(const Counts &counts)
         const auto count = wholeCount(counts[std::size_t(i)]);
         if (const auto *kind = std::get_if<CountProblem::Kind>(&count))
             return CountProblem{*kind, i};
-        whole[std::size_t(i)] = std::get<Count>(count).whole;
+        const CountRange range = plausibleCount(i);
+        const double value = std::get<Count>(count).whole;
+        if (value < range.lowest)
+            return CountProblem{CountProblem::Kind::TooLow, i};
+        if (value > range.highest)
+            return CountProblem{CountProblem::Kind::TooHigh, i};
+        whole[std::size_t(i)] = value;
         read[std::size_t(i)] = std::get<Count>(count).read;
     }
 
     const double p0 = 4 * whole[0];
     const double p1 = 4 * whole[1];
-    // The recovery pulse is kept as a 16-bit whole number, as it always was; a count whose rate
-    // does not fit is refused rather than wrapped.
-    const double p2Rate = 4 * whole[2];
-    if (p2Rate > std::numeric_limits<std::int16_t>::max())
-        return CountProblem{CountProblem::Kind::TooLarge, 2};
-    const auto p2 = static_cast<std::int16_t>(p2Rate);
+    // The recovery pulse is kept as a 16-bit whole number, as it always was; within the
+    // plausible counts it always fits.
+    const auto p2 = static_cast<std::int16_t>(4 * whole[2]);
 
     const double ir = ((p0 + p1 + p2) - 200) / 10;
     const double ird = ((p1 - 70) + 2 * (p2 - p0)) / 10;
-    const std::optional<Decimal> ruffier = Decimal::fromDouble(ir);
-    const std::optional<Decimal> dickson = Decimal::fromDouble(ird);
-    if (!ruffier || !dickson) {
-        const int field = whole[0] >= whole[1] ? 0 : 1;
-        return CountProblem{CountProblem::Kind::TooLarge, field};
-    }
-    return Indices{*ruffier, *dickson, whole, read};
+    // A few hundred at most: the fixed point holds them.
+    return Indices{*Decimal::fromDouble(ir), *Decimal::fromDouble(ird), whole, read};
 }
 
 QString problemText(const CountProblem &problem)
@@ -78,6 +80,11 @@ QString problemText(const CountProblem &problem)
                                       QStringLiteral("Pouls après récupération")};
     const QString count = problem.field >= 0 && problem.field < 3 ? counts[problem.field]
                                                                   : QStringLiteral("Pouls");
+    const CountRange range = plausibleCount(problem.field);
+    const QString plausible = QStringLiteral(" improbable\u00a0: de %1 à %2 pulsations en 15 "
+                                             "secondes")
+                                  .arg(range.lowest)
+                                  .arg(range.highest);
     // The space before the colon is one no line breaks at.
     switch (problem.kind) {
     case CountProblem::Kind::Unreadable:
@@ -86,10 +93,12 @@ QString problemText(const CountProblem &problem)
         return count + QStringLiteral(" nul\u00a0: tapez les pulsations comptées en 15 secondes.");
     case CountProblem::Kind::Negative:
         return count + QStringLiteral(" négatif\u00a0: tapez un nombre entier de pulsations.");
-    case CountProblem::Kind::TooLarge:
+    case CountProblem::Kind::TooLow:
+        return count + plausible + QLatin1Char('.');
+    case CountProblem::Kind::TooHigh:
         break;
     }
-    return count + QStringLiteral(" trop grand\u00a0: tapez les pulsations en 15 secondes.");
+    return count + plausible + QStringLiteral(", pas par minute.");
 }
 
 } // namespace ruffier

@@ -35,14 +35,27 @@ struct CountProblem
         Unreadable, // not a number in the French regional format
         Zero,       // 0 typed ("0", "00", "0,0"): no pulse was counted
         Negative,   // a pulse count below zero
-        TooLarge,   // beyond what the computation can hold
+        TooLow,     // fewer beats than any pulse gives in 15 seconds
+        TooHigh,    // more than any pulse gives in 15 seconds: most likely a rate per minute
     };
     Kind kind;
     int field;
 };
 
+// The whole counts a pulse can give in 15 seconds, limits included: from 6 (24 a minute, the
+// slowest resting heart of an athlete) to 40 at rest (160 a minute, a heart no one starts the
+// test with) and to 60 after the squats (240 a minute, beyond any heart's maximum). A rate per
+// minute typed in their place (72 at rest, 120 after the effort) lies above them.
+struct CountRange
+{
+    int lowest;
+    int highest;
+};
+CountRange plausibleCount(int field);
+
 // Both indices from the counts read in the French regional format, each rounded down to a
-// whole count and taken four times to give beats per minute.
+// whole count and taken four times to give beats per minute; none from a count out of its
+// plausible range.
 std::variant<Indices, CountProblem> computeIndices(const Counts &counts);
 
 // What the window tells the user when the counts cannot be used, naming the count.

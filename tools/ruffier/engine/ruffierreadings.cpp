@@ -63,18 +63,23 @@ QList<Source> ruffierSources()
 {
     return {
         Source{QStringLiteral("Indice de Ruffier"),
-               QStringLiteral("Indice cardiaque de James-Edward Ruffier, présenté dans\u00a0: "
+               QStringLiteral("Indice de résistance du cœur de Jean-Édouard Ruffier, présenté "
+                              "dans\u00a0: "
                               "Dickson J. Utilisation de l'indice cardiaque de Ruffier dans le "
                               "contrôle médico-sportif. Médecine, éducation physique et sport "
                               "1950;2:65. IR = (P0 + P1 + P2 - 200) / 10, chaque "
                               "pouls en battements par minute (le compte de 15 secondes "
                               "× 4)."),
-               {},
+               QStringLiteral("L'outil prend chaque compte de 15 secondes entier (17,5 compte "
+                              "pour 17), et la récupération d'une minute en position assise "
+                              "(d'autres protocoles la font allongé)."),
                QStringLiteral("30 flexions en 45 secondes\u00a0; pouls au repos, à la fin de "
                               "l'effort et après une minute de récupération. Le barème lu est "
                               "celui qu'emploie aujourd'hui la médecine du sport "
                               "(< 0, 0-5, 5-10, 10-15, 15 et plus)\u00a0; l'explication de l'outil "
-                              "garde son ancienne échelle.")},
+                              "garde son ancienne échelle. L'épreuve dit l'adaptation du coeur "
+                              "à un effort bref\u00a0: elle ne mesure pas la capacité aérobie et "
+                              "ne dépiste pas une maladie cardiovasculaire.")},
         Source{QStringLiteral("Indice de Ruffier-Dickson"),
                QStringLiteral("Dickson J. Utilisation de l'indice cardiaque de Ruffier dans le "
                               "contrôle médico-sportif. Médecine, éducation physique et sport "
