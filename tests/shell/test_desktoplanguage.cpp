@@ -171,6 +171,9 @@ QString SportsGrid(const char16_t *reading)
     return QString::fromUtf16(reading) + QStringLiteral(" (barème usuel de médecine du sport)");
 }
 const QStringList RuffierSources = summary::sourceLines(ruffier::ruffierSources());
+const QString RuffierUnguided = QStringLiteral(
+    "Protocole\u00a0: trois pouls comptés sur 15 secondes, 30 flexions en 45 secondes, une minute "
+    "de récupération assise\u00a0; épreuve non guidée par le programme");
 
 const FrenchValueRow Rows[] = {
     {"WeightWholeNumbersTypedWithCommas",
@@ -206,7 +209,7 @@ const FrenchValueRow Rows[] = {
      {{"Text1(0)", "18,5"}, {"Text1(1)", "30,2"}, {"Text1(2)", "24,7"}},
      "Text1(2)",
      {{"Text2(0)", "8,8"}, {"Text2(1)", "9,8"}, {"lblMessage", ""}},
-     QStringList{"Epreuve de Ruffier - 23/12/2026",
+     QStringList{"Epreuve de Ruffier - 23/12/2026", RuffierUnguided,
                  "Pouls sur 15 secondes\u00a0: 18 (18,5 " + Ignored + ") au repos, 30 (30,2 "
                      + Ignored + ") après l'effort, 24 (24,7 " + Ignored
                      + ") après une minute de récupération",
@@ -221,7 +224,7 @@ const FrenchValueRow Rows[] = {
      "Text1(2)",
      {{"Text2(0)", "8"}, {"Text2(1)", "8,2"}, {"lblMessage", ""}},
      QStringList{
-         "Epreuve de Ruffier - 23/12/2026",
+         "Epreuve de Ruffier - 23/12/2026", RuffierUnguided,
          "Pouls sur 15 secondes\u00a0: 18 au repos, 30 après l'effort, 22 après une minute de "
          "récupération",
          "Indice de Ruffier\u00a0: 8, " + SportsGrid(u"adaptation à l'effort moyenne"),

@@ -24,6 +24,7 @@ namespace {
 
 const QString Demarrer = QStringLiteral("Démarrer");
 const QString Stop = QStringLiteral("Stop");
+const QString GuideName = QStringLiteral("Guider toute l'épreuve");
 
 QString beatCountText(int compteur)
 {
@@ -39,6 +40,36 @@ QString soundProblemText(SoundProblem problem)
                               "abîmé. Réinstallez Norvane.");
     return QStringLiteral("Son du métronome indisponible\u00a0: cet ordinateur n'offre aucune "
                           "sortie sonore.");
+}
+
+// What each step of the guided test asks, said to a screen reader when it starts; the eye
+// has the countdown.
+const QString CountNow = QStringLiteral("Comptez le pouls\u00a0: 15 secondes");
+const QString CountOver = QStringLiteral("Fin du comptage\u00a0: tapez le nombre de pulsations");
+
+QString countdownText(RuffierGuide::Step step, int seconds)
+{
+    using Step = RuffierGuide::Step;
+    const QString left = QString::number(seconds);
+    switch (step) {
+    case Step::RestLeadIn:
+        return QStringLiteral("Pouls au repos dans %1 s").arg(left);
+    case Step::RestCount:
+        return QStringLiteral("Pouls au repos\u00a0: %1 s").arg(left);
+    case Step::Prepare:
+        return QStringLiteral("Flexions dans %1 s").arg(left);
+    case Step::Squats:
+        break;
+    case Step::EffortLeadIn:
+        return QStringLiteral("Pouls après l'effort dans %1 s").arg(left);
+    case Step::EffortCount:
+        return QStringLiteral("Pouls après l'effort\u00a0: %1 s").arg(left);
+    case Step::Recovery:
+        return QStringLiteral("Récupération assise\u00a0: %1 s").arg(left);
+    case Step::LastCount:
+        return QStringLiteral("Pouls après récupération\u00a0: %1 s").arg(left);
+    }
+    return QString();
 }
 
 const QColor EtchGrey(128, 128, 128);
@@ -65,6 +96,20 @@ FrmRuffier::FrmRuffier(ExplanationWindows &explanations, MetronomeSetup setup)
     connect(m_metronome, &Metronome::completed, this, &FrmRuffier::metronomeCompleted);
     connect(m_metronome, &Metronome::beatSounded, this, [this] { heedSound(false); });
 
+    m_guide = new RuffierGuide(*m_metronome, setup.guide, this);
+    connect(m_guide, &RuffierGuide::countComing, this, [this] { announce(CountNow); });
+    connect(m_guide, &RuffierGuide::stepStarted, this, &FrmRuffier::guideStep);
+    connect(m_guide, &RuffierGuide::secondsLeft, this, [this](RuffierGuide::Step step, int seconds) {
+        m_countdown->setText(countdownText(step, seconds));
+    });
+    connect(m_guide, &RuffierGuide::squatsStarted, this, [this] {
+        showStartStop(Stop);
+        heedSound(true);
+    });
+    connect(m_guide, &RuffierGuide::countEnded, this,
+            [this](int field) { m_pulseFields[field]->setFocus(Qt::OtherFocusReason); });
+    connect(m_guide, &RuffierGuide::finished, this, [this] { guideEnded(true); });
+
     m_explanations.write(ExplanationWindows::Window::Info, ruffier::StartupText);
     moveTwips(ruffierlayout::Place);
     m_pulseFields[0]->setFocus(Qt::OtherFocusReason);
@@ -74,8 +119,9 @@ FrmRuffier::~FrmRuffier() = default;
 
 void FrmRuffier::closing()
 {
-    // The metronome stops with its window.
-    m_metronome->stop();
+    // The sounds stop with their window, at once, whatever is still queued.
+    m_guide->stop();
+    m_metronome->silence();
 }
 
 void FrmRuffier::buildControls()
@@ -116,10 +162,23 @@ void FrmRuffier::buildControls()
     m_beatCount->hide();
     showStartStop(Demarrer);
     connect(m_startStopButton, &QPushButton::clicked, this, &FrmRuffier::startStop);
-    // The button is the window's cancel button: Escape anywhere in the window presses it.
+    // The button is the window's cancel button: Escape anywhere in the window presses it; while
+    // the guided test runs, Escape stops that.
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(escape, &QShortcut::activated, m_startStopButton, &QPushButton::click);
+    connect(escape, &QShortcut::activated, this, [this] {
+        if (m_guide->isRunning())
+            startStopGuide();
+        else
+            m_startStopButton->click();
+    });
+
+    m_guideButton = forms::button(c, layout::GuideButton);
+    m_guideButton->setAccessibleName(GuideName);
+    connect(m_guideButton, &QPushButton::clicked, this, &FrmRuffier::startStopGuide);
+    // Where the beats counted show: the guide shows its countdown there but for the squats.
+    m_countdown = forms::label(c, layout::Countdown);
+    m_countdown->hide();
 
     const QColor standardText = QApplication::palette().color(QPalette::Text);
     static_assert(std::size(layout::IndexBoxes) == std::tuple_size_v<decltype(m_indexBoxes)>);
@@ -150,7 +209,7 @@ void FrmRuffier::buildControls()
 
     forms::setTabOrder({m_pulseFields[0], m_startStopButton, m_pulseFields[1], m_pulseFields[2],
                         m_indexBoxes[0], m_indexBoxes[1], helpR, helpRD, m_soundCardOption,
-                        m_speakerOption});
+                        m_speakerOption, m_guideButton});
 
     new FieldNavigation(
         {m_pulseFields[0], m_pulseFields[1], m_pulseFields[2]},
@@ -169,7 +228,9 @@ void FrmRuffier::fieldKey(int index, bool forward)
     }
     switch (index) {
     case 0:
-        startStop();
+        // The guided test starts the squats on its own time.
+        if (!m_guide->isRunning())
+            startStop();
         break;
     case 1:
         m_pulseFields[2]->setFocus(Qt::OtherFocusReason);
@@ -206,7 +267,7 @@ void FrmRuffier::CalculerIndices()
     forms::showReading(m_indexBoxes[0], ruffier::ruffierReading(indices.ruffier));
     forms::showReading(m_indexBoxes[1], ruffier::dicksonReading(indices.ruffierDickson));
     m_message->clear();
-    m_computed = Computed{{counts[0], counts[1], counts[2]}, indices};
+    m_computed = Computed{{counts[0], counts[1], counts[2]}, indices, m_lastRun};
     emit summaryChanged();
 }
 
@@ -231,11 +292,34 @@ std::optional<Summary> FrmRuffier::summary() const
         if (used && read)
             whole[i] += summary::readAs(*used, *read, QStringLiteral("décimale ignorée"));
     }
+    // A run still going when the indices were computed is told as it went on.
+    const Protocol protocol = m_computed->protocol == Protocol::Guiding ? m_lastRun
+                                                                        : m_computed->protocol;
+    QString how;
+    switch (protocol) {
+    case Protocol::Unguided:
+        how = QStringLiteral("épreuve non guidée par le programme");
+        break;
+    case Protocol::Guiding:
+        how = QStringLiteral("épreuve guidée par le programme, indices calculés avant sa fin");
+        break;
+    case Protocol::Guided:
+        how = QStringLiteral("épreuve guidée par le programme (décomptes et signaux sonores)");
+        break;
+    case Protocol::GuideStopped:
+        how = QStringLiteral("épreuve guidée par le programme, arrêtée avant la fin");
+        break;
+    }
+    const QString protocolLine = QStringLiteral("Protocole") + summary::Space
+                                 + QStringLiteral(": trois pouls comptés sur 15 secondes, 30 "
+                                                  "flexions en 45 secondes, une minute de "
+                                                  "récupération assise")
+                                 + summary::Space + QStringLiteral("; ") + how;
     const QString pulses = QStringLiteral("Pouls sur 15 secondes") + summary::Space
                            + QStringLiteral(": %1 au repos, %2 après l'effort, %3 après une "
                                             "minute de récupération")
                                  .arg(whole[0], whole[1], whole[2]);
-    QStringList lines{pulses,
+    QStringList lines{protocolLine, pulses,
                       summary::withReading(summary::line(QStringLiteral("Indice de Ruffier"),
                                                          summary::number(indices.ruffier)),
                                            ruffier::ruffierReading(indices.ruffier)),
@@ -255,7 +339,11 @@ Metronome::Output FrmRuffier::selectedOutput() const
 
 void FrmRuffier::startStop()
 {
+    if (m_guide->isRunning())
+        return;
     if (m_startStopButton->text() == Demarrer) {
+        settleLastRun();
+        m_lastRun = Protocol::Unguided;
         showStartStop(Stop);
         m_startStopButton->setFocus(Qt::OtherFocusReason);
         m_metronome->start();
@@ -278,6 +366,83 @@ void FrmRuffier::showStartStop(const QString &caption)
         m_spoken->setText(name);
 }
 
+void FrmRuffier::startStopGuide()
+{
+    if (m_guide->isRunning()) {
+        m_guide->stop();
+        guideEnded(false);
+        return;
+    }
+    settleLastRun();
+    m_lastRun = Protocol::Guiding;
+    m_guideButton->setText(QStringLiteral("Arrêter"));
+    m_guideButton->setAccessibleName(QStringLiteral("Arrêter l'épreuve guidée"));
+    // The guide starts the metronome on its own time.
+    m_startStopButton->setEnabled(false);
+    showStartStop(Demarrer);
+    m_beatCount->hide();
+    m_guide->start();
+    tellSoundProblem();
+}
+
+// A new run starts: the indices computed under the last one keep how it ended.
+void FrmRuffier::settleLastRun()
+{
+    if (m_computed && m_computed->protocol == Protocol::Guiding)
+        m_computed->protocol = m_lastRun;
+}
+
+void FrmRuffier::guideStep(RuffierGuide::Step step)
+{
+    using Step = RuffierGuide::Step;
+    // During the squats the beats are heard, or counted where the countdown shows otherwise.
+    m_countdown->setVisible(step != Step::Squats);
+    if (step != Step::Squats)
+        m_beatCount->hide();
+    switch (step) {
+    case Step::Prepare:
+        announce(CountOver + QStringLiteral(". Flexions dans 10 secondes"));
+        break;
+    case Step::Squats:
+        announce(QStringLiteral("30 flexions en 45 secondes"));
+        break;
+    case Step::Recovery:
+        announce(CountOver + QStringLiteral(". Récupération assise\u00a0: une minute"));
+        break;
+    default:
+        break;
+    }
+}
+
+void FrmRuffier::guideEnded(bool completed)
+{
+    m_lastRun = completed ? Protocol::Guided : Protocol::GuideStopped;
+    m_guideButton->setText(QString::fromUtf8(ruffierlayout::GuideButton.caption));
+    m_guideButton->setAccessibleName(GuideName);
+    m_startStopButton->setEnabled(true);
+    showStartStop(Demarrer);
+    m_countdown->hide();
+    m_beatCount->hide();
+    announce(completed ? CountOver + QStringLiteral(", puis Entrée pour les indices")
+                       : QStringLiteral("Epreuve guidée arrêtée"));
+}
+
+void FrmRuffier::announce(const QString &text)
+{
+    // Said afresh even when the same words come again.
+    m_spoken->clear();
+    m_spoken->setText(text);
+}
+
+void FrmRuffier::tellSoundProblem()
+{
+    const SoundProblem problem = m_metronome->problem();
+    if (problem == SoundProblem::None || m_soundProblemsTold.contains(problem))
+        return;
+    m_soundProblemsTold.append(problem);
+    m_message->setText(soundProblemText(problem));
+}
+
 void FrmRuffier::heedSound(bool runStarts)
 {
     const SoundProblem problem = m_metronome->problem();
@@ -288,10 +453,7 @@ void FrmRuffier::heedSound(bool runStarts)
         m_beatCount->show();
     if (!m_beatCount->isHidden())
         m_beatCount->setText(beatCountText(m_metronome->Compteur()));
-    if (problem == SoundProblem::None || m_soundProblemsTold.contains(problem))
-        return;
-    m_soundProblemsTold.append(problem);
-    m_message->setText(soundProblemText(problem));
+    tellSoundProblem();
 }
 
 void FrmRuffier::metronomeCompleted()

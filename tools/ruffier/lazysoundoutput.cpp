@@ -46,11 +46,23 @@ void LazySoundOutput::endSignal()
         real->endSignal();
 }
 
+void LazySoundOutput::cueDue(Cue cue, Clock::time_point due)
+{
+    if (SoundOutput *real = output())
+        real->cueDue(cue, due);
+}
+
 // Nothing to let go of before the first sound.
 void LazySoundOutput::release()
 {
     if (m_output)
         m_output->release();
+}
+
+void LazySoundOutput::silence()
+{
+    if (m_output)
+        m_output->silence();
 }
 
 SoundProblem LazySoundOutput::problem() const

@@ -28,14 +28,23 @@ SoundOutput &Metronome::output(Output which) const
 
 void Metronome::start()
 {
+    // Both are made ready: the output can be switched during the run. The first beat is one
+    // period after they are, however long the first opening of the sound module takes.
+    prepareOutputs();
+    begin(Clock::now());
+}
+
+void Metronome::startAt(Clock::time_point started)
+{
+    prepareOutputs();
+    begin(started);
+}
+
+void Metronome::begin(Clock::time_point started)
+{
     m_compteur = 0;
     m_running = true;
-    // Both are made ready: the output can be switched during the run.
-    m_soundCard->prepare();
-    m_speaker->prepare();
-    m_clock.start();
-    m_started = SoundOutput::Clock::now();
-    m_scheduleStart = 0;
+    m_scheduleStart = started;
     m_beatsInSchedule = 0;
     scheduleNext();
 }
@@ -44,28 +53,55 @@ void Metronome::stop()
 {
     m_running = false;
     m_timer.stop();
+    releaseOutputs();
+}
+
+void Metronome::silence()
+{
+    m_running = false;
+    m_timer.stop();
+    m_soundCard->silence();
+    m_speaker->silence();
+}
+
+void Metronome::prepareOutputs()
+{
+    m_soundCard->prepare();
+    m_speaker->prepare();
+}
+
+void Metronome::cueDue(SoundOutput::Cue cue, Clock::time_point due)
+{
+    output(m_selected()).cueDue(cue, due);
+}
+
+void Metronome::releaseOutputs()
+{
     m_soundCard->release();
     m_speaker->release();
 }
 
 void Metronome::scheduleNext()
 {
-    const qint64 due = m_scheduleStart + (m_beatsInSchedule + 1) * qint64(m_period.count());
-    m_timer.start(int(std::max<qint64>(0, due - m_clock.elapsed())));
+    const Clock::time_point due = m_scheduleStart + (m_beatsInSchedule + 1) * m_period;
+    // Woken on the millisecond it falls due, or the one after: never before.
+    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(due - Clock::now());
+    m_timer.start(int(std::max<qint64>(0, wait.count())));
 }
 
 void Metronome::tick()
 {
-    const qint64 now = m_clock.elapsed();
+    const Clock::time_point now = Clock::now();
     ++m_beatsInSchedule;
-    qint64 due = m_scheduleStart + m_beatsInSchedule * qint64(m_period.count());
-    if (now - due > m_period.count() / 2) {
+    Clock::time_point due = m_scheduleStart + m_beatsInSchedule * m_period;
+    if (now - due > m_period / 2) {
         m_scheduleStart = now;
         m_beatsInSchedule = 0;
         due = now;
     }
 
-    output(m_selected()).beatDue(m_started + std::chrono::milliseconds(due));
+    m_lastDue = due;
+    output(m_selected()).beatDue(due);
     ++m_compteur;
     emit beatSounded(m_compteur);
     // Whoever heard the beat may have stopped the run.
@@ -78,8 +114,7 @@ void Metronome::tick()
     m_running = false;
     emit completed();
     SignalFin();
-    m_soundCard->release();
-    m_speaker->release();
+    releaseOutputs();
 }
 
 void Metronome::SignalFin()

@@ -2,7 +2,6 @@
 
 #include "tools/ruffier/soundoutput.h"
 
-#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
 
@@ -18,7 +17,8 @@
 // that schedule (a precise single-shot timer), so lateness never adds up. A beat that comes
 // more than half a period late (the machine stalled) starts the schedule afresh from itself,
 // instead of firing the missed beats in a burst. Each beat reaches its output with the moment
-// it fell due, so an output with a sample clock does not even hear the timer's lateness.
+// it fell due, so an output with a sample clock does not even hear the timer's lateness. The
+// schedule is kept on the outputs' own steady clock, to the microsecond.
 class Metronome : public QObject
 {
     Q_OBJECT
@@ -33,10 +33,25 @@ public:
               QObject *parent = nullptr);
     ~Metronome() override;
 
+    using Clock = SoundOutput::Clock;
+
     // Counting starts again from zero; the first beat sounds one period later.
     void start();
+    // The same from a moment planned a little earlier (a timer woken late): the beats fall due
+    // a whole number of periods after it, as if the start had come on time.
+    void startAt(Clock::time_point started);
     // No end signal; the count stays until the next start.
     void stop();
+    // Stops, and whatever either output still has queued or sounding stops at once.
+    void silence();
+    // The moment the last beat sounded fell due.
+    Clock::time_point lastBeatDue() const { return m_lastDue; }
+
+    // For what goes on around the squats (the guided test): both outputs made ready, a tone on
+    // the selected one at the moment it fell due, and both let go once their sounds are heard.
+    void prepareOutputs();
+    void cueDue(SoundOutput::Cue cue, Clock::time_point due);
+    void releaseOutputs();
     bool isRunning() const { return m_running; }
     // Beats sounded since the last start.
     int Compteur() const { return m_compteur; }
@@ -54,6 +69,7 @@ signals:
     void completed();
 
 private:
+    void begin(Clock::time_point started);
     void tick();
     void scheduleNext();
     SoundOutput &output(Output which) const;
@@ -63,9 +79,8 @@ private:
     std::function<Output()> m_selected;
     std::chrono::milliseconds m_period;
     QTimer m_timer;
-    QElapsedTimer m_clock;
-    SoundOutput::Clock::time_point m_started; // the start, on the clock the outputs keep
-    qint64 m_scheduleStart = 0;               // ms on m_clock at which the schedule's beat 0 fell
+    Clock::time_point m_scheduleStart; // where the schedule's beat 0 fell, on the outputs' clock
+    Clock::time_point m_lastDue;
     bool m_running = false;
     int m_compteur = 0;
     int m_beatsInSchedule = 0;

@@ -60,6 +60,11 @@ inline constexpr DesignedControl Message{"lblMessage", "", {120, 3165, 1700, 121
 // test is then paced by the eye.
 inline constexpr DesignedControl BeatCount{"lblCompteur", "", {2160, 1560, 2535, 255}};
 
+// The guided test's command, left of the metronome's button in the window's free space, of
+// its height; and the countdown of its steps, where the beats counted show during the squats.
+inline constexpr DesignedControl GuideButton{"cmdGuide", "&Guider", {120, 1440, 855, 495}};
+inline constexpr DesignedControl Countdown{"lblDecompte", "", {2160, 1560, 2535, 255}};
+
 // The window's place in the main window and its client area.
 inline constexpr QPoint Place{1470, 1590};
 inline constexpr QSize ClientSize{4935, 4605};

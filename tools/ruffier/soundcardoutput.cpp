@@ -54,6 +54,10 @@ void keepReady(QPointer<QSoundEffect> &effect, const QUrl &source, QObject *pare
 SoundCardOutput::SoundCardOutput(QString directory, QObject *parent)
     : QObject(parent)
     , m_directory(directory.isEmpty() ? programDirectory() : std::move(directory))
+    , m_countStart(
+          ToneStream::sine(AudioChannel::SampleRate, CueFrequency, CountStartLength, CueAmplitude))
+    , m_countEndPip(
+          ToneStream::sine(AudioChannel::SampleRate, CueFrequency, CountEndPip, CueAmplitude))
 {
     m_bellTimer.setSingleShot(true);
     m_bellTimer.setInterval(BellAfterBeat);
@@ -62,12 +66,12 @@ SoundCardOutput::SoundCardOutput(QString directory, QObject *parent)
             m_bells.append(bell);
     });
     // Every effect goes while the event loop still runs (see AudioChannel).
-    connect(qApp, &QCoreApplication::aboutToQuit, this, &SoundCardOutput::silence);
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &SoundCardOutput::dropEffects);
 }
 
 SoundCardOutput::~SoundCardOutput() = default;
 
-void SoundCardOutput::silence()
+void SoundCardOutput::dropEffects()
 {
     m_bellTimer.stop();
     m_bells.clear();
@@ -87,7 +91,7 @@ void SoundCardOutput::prepare()
     m_endSound = recording(m_end);
     if (ToneStream *stream = m_channel.open()) {
         stream->clear();
-        silence();
+        dropEffects();
         return;
     }
     keepReady(m_beatReady, m_beat, this);
@@ -139,9 +143,32 @@ void SoundCardOutput::endSignal()
         m_bellTimer.start();
 }
 
+void SoundCardOutput::cueDue(Cue cue, Clock::time_point due)
+{
+    ToneStream *stream = m_channel.open();
+    if (!stream) {
+        // Without a stream only the wave files can be played: the beat stands in for a cue.
+        play(m_beat);
+        return;
+    }
+    const std::chrono::microseconds at = AudioChannel::streamTime(due);
+    if (cue == Cue::CountStart) {
+        stream->recordingAt(at, m_countStart);
+        return;
+    }
+    stream->recordingAt(at, m_countEndPip);
+    stream->recordingAt(at + CountEndSecondPip, m_countEndPip);
+}
+
 void SoundCardOutput::release()
 {
     m_channel.closeWhenHeard();
+}
+
+void SoundCardOutput::silence()
+{
+    m_channel.close();
+    dropEffects();
 }
 
 // Without a stream a sound effect stands in, which may still be heard on a device there is.

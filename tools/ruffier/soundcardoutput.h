@@ -32,6 +32,9 @@ public:
     static constexpr const char *EndFile = "bell.wav";
     // The bell comes after the beat sound, as it did when playing a sound waited for its end.
     static constexpr std::chrono::milliseconds BellAfterBeat{300};
+    // The guided test's tones: a plain sine, below the beat's pitch and apart from the bell's.
+    static constexpr int CueFrequency = 990;
+    static constexpr qint16 CueAmplitude = 9000;
 
     // The sounds are looked for in the given folder, the program's own by default.
     explicit SoundCardOutput(QString directory = {}, QObject *parent = nullptr);
@@ -41,7 +44,9 @@ public:
     void beat() override;
     void beatDue(Clock::time_point due) override;
     void endSignal() override;
+    void cueDue(Cue cue, Clock::time_point due) override;
     void release() override;
+    void silence() override;
     SoundProblem problem() const override;
 
 private:
@@ -51,13 +56,16 @@ private:
     // sound ready, so a new effect starts at once.
     QSoundEffect *play(const QUrl &source);
     // Stops and drops every effect, the ones kept ready included.
-    void silence();
+    void dropEffects();
     void stopBells();
 
     QString m_directory;
     AudioChannel m_channel;
     ToneStream::Recording m_beatSound;
     ToneStream::Recording m_endSound;
+    // The guided test's tones, made here: no file of the program is needed for them.
+    ToneStream::Recording m_countStart;
+    ToneStream::Recording m_countEndPip;
     QUrl m_beat;
     QUrl m_end;
     QPointer<QSoundEffect> m_beatReady;

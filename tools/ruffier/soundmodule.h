@@ -22,7 +22,7 @@ class SoundModule
 public:
     // The name of the module's entry point, and its type. The number goes up whenever
     // SoundOutput changes: a module built against another SoundOutput must be refused.
-    static constexpr const char *FactoryName = "norvaneSoundOutputV2";
+    static constexpr const char *FactoryName = "norvaneSoundOutputV3";
     using Factory = SoundOutput *(*) (SoundDevice device, const QString &soundDirectory);
 
     // The module of the given file, opened on first use.

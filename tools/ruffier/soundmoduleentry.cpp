@@ -4,7 +4,7 @@
 #include "tools/ruffier/soundmodule.h"
 #include "tools/ruffier/speakeroutput.h"
 
-extern "C" Q_DECL_EXPORT SoundOutput *norvaneSoundOutputV2(SoundDevice device,
+extern "C" Q_DECL_EXPORT SoundOutput *norvaneSoundOutputV3(SoundDevice device,
                                                            const QString &soundDirectory)
 {
     switch (device) {
@@ -17,4 +17,4 @@ extern "C" Q_DECL_EXPORT SoundOutput *norvaneSoundOutputV2(SoundDevice device,
 }
 
 // Checked here, where both sides meet: the function above is what the program calls.
-static_assert(std::is_same_v<decltype(&norvaneSoundOutputV2), SoundModule::Factory>);
+static_assert(std::is_same_v<decltype(&norvaneSoundOutputV3), SoundModule::Factory>);

@@ -34,8 +34,23 @@ public:
     }
     // The end signal, heard once the beat that was just sounded has ended.
     virtual void endSignal() = 0;
+    // The tones of the guided test: where a pulse count starts (one long tone) and where it
+    // ends (two short ones). Each is laid on the same sample clock as the beats, at the moment
+    // it fell due, so that the whole test keeps to its plan; an output without one sounds it now.
+    enum class Cue { CountStart, CountEnd };
+    static constexpr std::chrono::milliseconds CountStartLength{400};
+    static constexpr std::chrono::milliseconds CountEndPip{120};
+    // From the start of the first short tone to the start of the second.
+    static constexpr std::chrono::milliseconds CountEndSecondPip{240};
+    virtual void cueDue(Cue cue, Clock::time_point due)
+    {
+        static_cast<void>(cue);
+        beatDue(due);
+    }
     // The run is over: what is queued is still heard, then the output may let the device go.
     virtual void release() = 0;
+    // Everything queued or sounding stops now: the window goes, or the guided test is stopped.
+    virtual void silence() { release(); }
     // Why the sounds are not heard, as known once the run is prepared and after each beat: the
     // device may go during a run. None where the output may well be heard.
     virtual SoundProblem problem() const { return SoundProblem::None; }

@@ -57,9 +57,32 @@ void SpeakerOutput::endSignal()
     m_systemBeeps.start();
 }
 
+void SpeakerOutput::cueDue(Cue cue, Clock::time_point due)
+{
+    ToneStream *stream = m_channel.open();
+    if (!stream) {
+        systemBeep();
+        return;
+    }
+    const std::chrono::microseconds at = AudioChannel::streamTime(due);
+    if (cue == Cue::CountStart) {
+        stream->toneAt(at, CountStartLength);
+        return;
+    }
+    stream->toneAt(at, CountEndPip);
+    stream->toneAt(at + CountEndSecondPip, CountEndPip);
+}
+
 void SpeakerOutput::release()
 {
     m_channel.closeWhenHeard();
+}
+
+void SpeakerOutput::silence()
+{
+    m_systemBeeps.stop();
+    m_systemBeepsLeft = 0;
+    m_channel.close();
 }
 
 // Without a stream the system beep stands in, heard or not depending on the desktop: only a

@@ -32,7 +32,9 @@ public:
     void beat() override;
     void beatDue(Clock::time_point due) override;
     void endSignal() override;
+    void cueDue(Cue cue, Clock::time_point due) override;
     void release() override;
+    void silence() override;
     SoundProblem problem() const override;
 
 private:

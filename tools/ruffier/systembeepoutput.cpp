@@ -35,3 +35,8 @@ void SystemBeepOutput::endSignal()
 
 // The end signal, once started, is heard out.
 void SystemBeepOutput::release() {}
+
+void SystemBeepOutput::silence()
+{
+    prepare();
+}

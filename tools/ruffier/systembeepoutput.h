@@ -23,6 +23,7 @@ public:
     void beat() override;
     void endSignal() override;
     void release() override;
+    void silence() override;
 
 private:
     Beep m_beep;

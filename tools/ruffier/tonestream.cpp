@@ -3,7 +3,9 @@
 #include <QMutexLocker>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <numbers>
 
 namespace {
 
@@ -29,6 +31,24 @@ ToneStream::ToneStream(int sampleRate, Clock clock, QObject *parent)
     // Unbuffered: QIODevice's own read-ahead would take 16 KiB at a time and place every tone
     // up to 186 ms late.
     open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+}
+
+ToneStream::Recording ToneStream::sine(int sampleRate, int frequency, milliseconds length,
+                                       qint16 amplitude)
+{
+    const qint64 count = length.count() * sampleRate / 1000;
+    const qint64 fade = std::min<qint64>(count / 2, sampleRate / 200); // 5 ms
+    auto tone = std::make_shared<std::vector<qint16>>(std::size_t(count));
+    for (qint64 i = 0; i < count; ++i) {
+        double level = amplitude
+                       * std::sin(2 * std::numbers::pi * frequency * double(i) / sampleRate);
+        if (i < fade)
+            level *= double(i) / double(fade);
+        else if (count - 1 - i < fade)
+            level *= double(count - 1 - i) / double(fade);
+        (*tone)[std::size_t(i)] = qint16(std::lround(level));
+    }
+    return tone;
 }
 
 qint64 ToneStream::samples(microseconds duration) const

@@ -32,6 +32,11 @@ public:
 
     ToneStream(int sampleRate, Clock clock, QObject *parent = nullptr);
 
+    // A sine tone as a recording, faded in and out over a few milliseconds so that it starts
+    // and stops without a click.
+    static Recording sine(int sampleRate, int frequency, std::chrono::milliseconds length,
+                          qint16 amplitude);
+
     int sampleRate() const { return m_rate; }
     // Samples given to the sink so far.
     qint64 position() const;

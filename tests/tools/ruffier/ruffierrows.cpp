@@ -94,6 +94,8 @@ const Rows<SummaryRow> Summaries(
         {"ruffier", "mnuRuffier", "frmRuffier", fillRuffier,
          QStringList{
              "Epreuve de Ruffier - 23/12/2026",
+             "Protocole\u00a0: trois pouls comptés sur 15 secondes, 30 flexions en 45 secondes, "
+             "une minute de récupération assise\u00a0; épreuve non guidée par le programme",
              "Pouls sur 15 secondes\u00a0: 18 au repos, 30 après l'effort, 22 après une minute de "
              "récupération",
              "Indice de Ruffier\u00a0: 8, adaptation à l'effort moyenne (barème usuel de médecine "

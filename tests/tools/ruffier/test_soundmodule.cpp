@@ -152,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(Stands, SoundModuleStandIn,
                                                     "ce n'est pas une bibliothèque"},
                                            StandRow{"AnotherContract", Stand::AnotherContract,
                                                     "il n'offre pas le point d'entrée "
-                                                    "norvaneSoundOutputV2"}),
+                                                    "norvaneSoundOutputV3"}),
                          [](const auto &info) { return std::string(info.param.name); });
 
 // The PC speaker without the module.
