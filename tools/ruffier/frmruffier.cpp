@@ -120,8 +120,10 @@ FrmRuffier::~FrmRuffier() = default;
 void FrmRuffier::closing()
 {
     // The sounds stop with their window, at once, whatever is still queued.
-    m_guide->stop();
-    m_metronome->silence();
+    if (m_guide->isRunning())
+        m_guide->stop();
+    else
+        m_metronome->silence();
 }
 
 void FrmRuffier::buildControls()

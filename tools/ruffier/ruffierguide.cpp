@@ -41,7 +41,8 @@ void RuffierGuide::start()
         m_metronome.startAt(due);
         emit squatsStarted();
     });
-    wake();
+    // The lead-in shows at once.
+    runDue();
 }
 
 void RuffierGuide::stop()

@@ -13,13 +13,14 @@ RuffierFixture::RuffierFixture()
     : ToolWindowFixture("mnuRuffier", "frmRuffier", Opening::ByTheTest)
 {}
 
-void RuffierFixture::openWindow(std::chrono::milliseconds period)
+void RuffierFixture::openWindow(std::chrono::milliseconds period, RuffierGuide::Times guide)
 {
-    main->registerTool(QStringLiteral("frmRuffier"), [this, period](ExplanationWindows &e) {
+    main->registerTool(QStringLiteral("frmRuffier"), [this, period, guide](ExplanationWindows &e) {
         MetronomeSetup setup;
         setup.soundCard = std::make_unique<FakeOutput>(log, QStringLiteral("card"));
         setup.speaker = std::make_unique<FakeOutput>(log, QStringLiteral("speaker"));
         setup.period = period;
+        setup.guide = guide;
         return new FrmRuffier(e, std::move(setup));
     });
     ASSERT_NO_FATAL_FAILURE(open());
@@ -50,6 +51,16 @@ QRadioButton *RuffierFixture::option(int i) const
 const Metronome &RuffierFixture::metronome() const
 {
     return qobject_cast<FrmRuffier *>(window)->metronome();
+}
+
+const RuffierGuide &RuffierFixture::guide() const
+{
+    return qobject_cast<FrmRuffier *>(window)->guide();
+}
+
+QPushButton *RuffierFixture::guideButton() const
+{
+    return window->findChild<QPushButton *>(QStringLiteral("cmdGuide"));
 }
 
 QString RuffierFixture::caption() const

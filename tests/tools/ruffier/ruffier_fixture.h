@@ -24,6 +24,8 @@ struct SoundLog
     QStringList events;
     // The moment each beat fell due, as the metronome passed it.
     std::vector<SoundOutput::Clock::time_point> dues;
+    // The same for each tone of the guided test.
+    std::vector<SoundOutput::Clock::time_point> cueDues;
     // Runs inside the output's call, so a test can look at the window at that very moment.
     std::function<void(const QString &event)> onEvent;
 
@@ -46,7 +48,13 @@ public:
         beat();
     }
     void endSignal() override { record(QStringLiteral("end")); }
+    void cueDue(Cue cue, Clock::time_point due) override
+    {
+        m_log->cueDues.push_back(due);
+        record(cue == Cue::CountStart ? QStringLiteral("count start") : QStringLiteral("count end"));
+    }
     void release() override { record(QStringLiteral("release")); }
+    void silence() override { record(QStringLiteral("silence")); }
 
 private:
     void record(const QString &what)
@@ -71,7 +79,7 @@ protected:
     // No beat comes during a test that only looks at the keys.
     static constexpr std::chrono::milliseconds Never{std::chrono::hours(1)};
 
-    void openWindow(std::chrono::milliseconds period);
+    void openWindow(std::chrono::milliseconds period, RuffierGuide::Times guide = {});
 
     QLineEdit *text1(int i) const;
     QLineEdit *text2(int i) const;
@@ -79,6 +87,8 @@ protected:
     QRadioButton *option(int i) const;
     QString caption() const;
     const Metronome &metronome() const;
+    const RuffierGuide &guide() const;
+    QPushButton *guideButton() const;
     // Types the three counts and presses Enter in the last field.
     void computeWith(const QString &p0, const QString &p1, const QString &p2);
     // Waits until a run that was started has come to its end.
