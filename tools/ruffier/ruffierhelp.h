@@ -18,6 +18,19 @@ bas y passe au pouls après une minute de récupération&nbsp;; flèche haut rev
 Entrée ou flèche bas dans ce dernier champ calcule les indices de Ruffier et de Ruffier-Dickson, si
 aucun des trois pouls n'est vide. Ils ne sont calculés qu'à cette touche, pas à chaque frappe, et
 restent affichés jusqu'au calcul suivant.</p>
+<p>«&nbsp;Guider&nbsp;» (Alt+G, ou Maj+Tab depuis le pouls au repos) conduit toute l'épreuve par la
+sortie sonore choisie, sans montre&nbsp;: le pouls au repos se compte sur 15 secondes, ouvertes par
+un son long et closes par deux sons brefs, avec un décompte à droite du bouton «&nbsp;Démarrer&nbsp;».
+Le curseur va alors dans le pouls au repos et les flexions commencent 10 secondes plus tard, au
+métronome&nbsp;; aussitôt après son signal de fin vient le compte du pouls après l'effort, puis une
+minute de récupération assise et le dernier compte. À la fin de chaque compte, le curseur va dans
+son champ&nbsp;; un pouls tapé plus tôt est gardé. Entrée dans le dernier champ calcule les indices,
+comme sans guide. Chaque étape est annoncée au lecteur d'écran, et le décompte se lit sans être
+annoncé à chaque seconde. Le même bouton, devenu «&nbsp;Arrêter&nbsp;», ou Échap arrête l'épreuve
+guidée à toute étape&nbsp;: les sons cessent aussitôt, les pouls tapés restent, et «&nbsp;Guider&nbsp;»
+la reprend du début. Pendant l'épreuve guidée, «&nbsp;Démarrer&nbsp;» est grisé&nbsp;: le guide lance
+lui-même le métronome. Fermer la fenêtre arrête tout son à l'instant. Le compte rendu dit si
+l'épreuve a été guidée.</p>
 <p>Les pouls sont des nombres entiers, lus à la française quelle que soit la langue du
 poste&nbsp;: une décimale après la virgule est ignorée (17,5 compte pour 17). Un pouls nul,
 illisible (17.5, avec un point) ou négatif est signalé en rouge dans la fenêtre, qui nomme ce pouls,

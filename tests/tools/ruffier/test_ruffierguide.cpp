@@ -414,6 +414,28 @@ TEST_F(RuffierGuideWindow, TheCommandAndItsCountdownTakeFreeSpace)
     EXPECT_EQ(guideButton()->accessibleName(), QStringLiteral("Guider toute l'épreuve"));
 }
 
+// The keys the help gives: Shift+Tab from the count at rest reaches the command, Alt+G starts
+// the guided test from anywhere in the window, Escape stops it and then works on the metronome's
+// button again.
+TEST_F(RuffierGuideWindow, ReachedByTheKeysTheHelpGives)
+{
+    ASSERT_TRUE(waitForFocus(text1(0)));
+    testing_support::strikeKey(window, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(waitForFocus(guideButton()));
+    text1(1)->setFocus();
+    ASSERT_TRUE(waitForFocus(text1(1)));
+    testing_support::strikeKey(window, Qt::Key_G, Qt::AltModifier);
+    // A mnemonic presses its button as the eye sees it pressed, a moment later.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return guide().isRunning(); }, 2000));
+    EXPECT_EQ(guideButton()->text(), QStringLiteral("Arrêter"));
+    testing_support::strikeKey(window, Qt::Key_Escape);
+    EXPECT_FALSE(guide().isRunning());
+    EXPECT_FALSE(metronome().isRunning());
+    testing_support::strikeKey(window, Qt::Key_Escape);
+    EXPECT_TRUE(metronome().isRunning()) << "Escape presses the metronome's button again";
+    EXPECT_FALSE(guide().isRunning());
+}
+
 // Where the metronome cannot be heard, the guide still paces the whole test by the eye: the
 // reason said once as it starts, the countdowns shown, and the beats counted during the squats.
 enum class Unheard { ModuleMissing, NoAudioOutput };
