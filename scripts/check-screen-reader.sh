@@ -161,13 +161,14 @@ unheard() {
 }
 # Presses the keys, waits until Orca has said what is expected and stopped talking (a window
 # that opens with a long explanation may keep it busy for seconds on a loaded machine; at most
-# 10 s), and checks that what it said since the previous step holds the text expected.
+# 10 s, or STEP_WAIT seconds), and checks that what it said since the previous step holds the
+# text expected.
 step() {
   local what=$1 expected=$2
   shift 2
   press "$@"
   local all heard missing previous="" waited
-  for waited in $(seq 34); do
+  for waited in $(seq $((${STEP_WAIT:-10} * 10 / 3 + 1))); do
     sleep 0.3
     all=$(spoken)
     heard=$(printf '%s\n' "$all" | tail -n +$((mark + 1)))
@@ -195,6 +196,12 @@ typed() {
   local what=$1 text=$2 expected=$3
   type_text "$text"
   step "$what" "$expected"
+}
+# Presses no key: what the program says by itself within that many seconds (a guided test's
+# next step).
+await() {
+  local what=$1 expected=$2
+  STEP_WAIT=$3 step "$what" "$expected"
 }
 
 # shellcheck source=screen-reader-round.sh

@@ -88,8 +88,19 @@ typed "Ruffier : pouls négatif" "-3" "3"
 step "Ruffier : le message dit" "Pouls après récupération négatif" Return
 press BackSpace BackSpace
 typed "Ruffier : pouls corrigé" "18" "8"
-step "Ruffier : l'indice lu entier" "Indice de Ruffier | 3,2" Return Tab
-step "Ruffier : l'autre indice lu entier" "5,4" Tab
+step "Ruffier : l'indice lu entier, avec sa lecture" \
+  "Indice de Ruffier | 3,2 | bonne adaptation à l'effort (barème usuel de médecine du sport)" \
+  Return Tab
+step "Ruffier : l'autre indice lu entier, avec sa lecture" \
+  "5,4 | adaptation à l'effort moyenne (barème usuel de médecine du sport)" Tab
+# The guided test: its command, each step said as it starts, the field of the count that ends,
+# and its stop by Escape.
+step "Ruffier : le guide" "Guider toute l'épreuve" Tab Tab Tab Tab
+step "Ruffier : le guide lancé" "Comptez le pouls | 15 secondes" space
+await "Ruffier : fin du pouls au repos, le curseur dans son champ" \
+  "Fin du comptage | tapez le nombre de pulsations. Flexions dans 10 secondes | au repos" 22
+await "Ruffier : les flexions" "30 flexions en 45 secondes" 14
+step "Ruffier : le guide arrêté par Echap" "Epreuve guidée arrêtée" Escape
 
 # Débit de filtration glomérulaire: the message when it appears, every field by Enter, each
 # result read whole with its reading, the stages' agreement, the grid's cell and its risk.
