@@ -100,7 +100,7 @@ step "Ruffier : le guide lancé" "Comptez le pouls | 15 secondes" space
 await "Ruffier : fin du pouls au repos, le curseur dans son champ" \
   "Fin du comptage | tapez le nombre de pulsations. Flexions dans 10 secondes | au repos" 22
 await "Ruffier : les flexions" "30 flexions en 45 secondes" 14
-step "Ruffier : le guide arrêté par Echap" "Epreuve guidée arrêtée" Escape
+step "Ruffier : le guide arrêté par Echap" "Épreuve guidée arrêtée" Escape
 
 # Débit de filtration glomérulaire: the message when it appears, every field by Enter, each
 # result read whole with its reading, the stages' agreement, the grid's cell and its risk.

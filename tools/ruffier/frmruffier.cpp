@@ -294,6 +294,24 @@ std::optional<Summary> FrmRuffier::summary() const
         if (used && read)
             whole[i] += summary::readAs(*used, *read, QStringLiteral("décimale ignorée"));
     }
+    const QString pulses = QStringLiteral("Pouls sur 15 secondes") + summary::Space
+                           + QStringLiteral(": %1 au repos, %2 après l'effort, %3 après une "
+                                            "minute de récupération")
+                                 .arg(whole[0], whole[1], whole[2]);
+    QStringList lines{protocolLine(), pulses,
+                      summary::withReading(summary::line(QStringLiteral("Indice de Ruffier"),
+                                                         summary::number(indices.ruffier)),
+                                           ruffier::ruffierReading(indices.ruffier)),
+                      summary::withReading(summary::line(QStringLiteral(
+                                                             "Indice de Ruffier-Dickson"),
+                                                         summary::number(indices.ruffierDickson)),
+                                           ruffier::dicksonReading(indices.ruffierDickson))};
+    lines += summary::sourceLines(ruffier::ruffierSources());
+    return Summary{QStringLiteral("Epreuve de Ruffier"), lines};
+}
+
+QString FrmRuffier::protocolLine() const
+{
     // A run still going when the indices were computed is told as it went on.
     const Protocol protocol = m_computed->protocol == Protocol::Guiding ? m_lastRun
                                                                         : m_computed->protocol;
@@ -312,25 +330,10 @@ std::optional<Summary> FrmRuffier::summary() const
         how = QStringLiteral("épreuve guidée par le programme, arrêtée avant la fin");
         break;
     }
-    const QString protocolLine = QStringLiteral("Protocole") + summary::Space
-                                 + QStringLiteral(": trois pouls comptés sur 15 secondes, 30 "
-                                                  "flexions en 45 secondes, une minute de "
-                                                  "récupération assise")
-                                 + summary::Space + QStringLiteral("; ") + how;
-    const QString pulses = QStringLiteral("Pouls sur 15 secondes") + summary::Space
-                           + QStringLiteral(": %1 au repos, %2 après l'effort, %3 après une "
-                                            "minute de récupération")
-                                 .arg(whole[0], whole[1], whole[2]);
-    QStringList lines{protocolLine, pulses,
-                      summary::withReading(summary::line(QStringLiteral("Indice de Ruffier"),
-                                                         summary::number(indices.ruffier)),
-                                           ruffier::ruffierReading(indices.ruffier)),
-                      summary::withReading(summary::line(QStringLiteral(
-                                                             "Indice de Ruffier-Dickson"),
-                                                         summary::number(indices.ruffierDickson)),
-                                           ruffier::dicksonReading(indices.ruffierDickson))};
-    lines += summary::sourceLines(ruffier::ruffierSources());
-    return Summary{QStringLiteral("Epreuve de Ruffier"), lines};
+    return QStringLiteral("Protocole") + summary::Space
+           + QStringLiteral(": trois pouls comptés sur 15 secondes, 30 "
+                            "flexions en 45 secondes, une minute de récupération assise")
+           + summary::Space + QStringLiteral("; ") + how;
 }
 
 Metronome::Output FrmRuffier::selectedOutput() const
@@ -426,7 +429,7 @@ void FrmRuffier::guideEnded(bool completed)
     m_countdown->hide();
     m_beatCount->hide();
     announce(completed ? CountOver + QStringLiteral(", puis Entrée pour les indices")
-                       : QStringLiteral("Epreuve guidée arrêtée"));
+                       : QStringLiteral("Épreuve guidée arrêtée"));
 }
 
 void FrmRuffier::announce(const QString &text)

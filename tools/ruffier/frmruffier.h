@@ -66,6 +66,8 @@ private:
     void guideStep(RuffierGuide::Step step);
     void guideEnded(bool completed);
     void announce(const QString &text);
+    // How the counts of the indices shown were taken, for the summary.
+    QString protocolLine() const;
     Metronome::Output selectedOutput() const;
 
     ExplanationWindows &m_explanations;

@@ -79,11 +79,11 @@ QStringList repeated(const QString &event, int times)
     return list;
 }
 
-// The test's seconds last 5 ms, the end signal's gap 3 of them. A squat lasts 50 ms: the
+// The test's seconds last 5 ms, the end signal's gap 3 of them. A squat lasts 100 ms: the
 // metronome starts its schedule afresh from a beat later than half a period, by design, and a
-// loaded machine must not make it do so here.
+// loaded machine (or a coarse timer) must not make it do so here.
 constexpr RuffierGuide::Times Fast{5ms, 15ms};
-constexpr std::chrono::milliseconds FastPeriod{50};
+constexpr std::chrono::milliseconds FastPeriod{100};
 
 class RuffierGuided : public RuffierFixture, public ::testing::WithParamInterface<const char *>
 {
@@ -302,7 +302,7 @@ TEST_P(RuffierGuideStopped, NothingMoreSoundsAndTheCountsStay)
     QTest::qWait(int(10 * Slower.second.count()));
     EXPECT_EQ(log->events.mid(stoppedAt),
               QStringList({QStringLiteral("card silence"), QStringLiteral("speaker silence")}));
-    EXPECT_EQ(observer->timeline.last(), QStringLiteral("said Epreuve guidée arrêtée"));
+    EXPECT_EQ(observer->timeline.last(), QStringLiteral("said Épreuve guidée arrêtée"));
     EXPECT_EQ(text1(0)->text(), "18");
     EXPECT_EQ(guideButton()->text(), QStringLiteral("&Guider"));
     EXPECT_TRUE(command1()->isEnabled());
