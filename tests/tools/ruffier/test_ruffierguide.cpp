@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QTimer>
 #ifdef Q_OS_WIN
+#include <QAudioDevice>
 #include <QMediaDevices>
 #endif
 
