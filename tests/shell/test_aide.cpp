@@ -276,6 +276,8 @@ TEST_F(HelpWindow, TheConversionsAndTheNicotineTestNameTheirReferences)
                                    "facteur dans le fichier Conv.txt")));
     for (const char *tool : {"Dépendance à la nicotine", "Conversions"})
         EXPECT_TRUE(all.at(tool).contains(said("Limites\u00a0:"))) << tool;
+}
+
 // The Ruffier section says how each index is read, which counts it refuses, and ends with where
 // both formulas come from and where they stop holding, in the words of the summary.
 TEST_F(HelpWindow, GivesTheRuffierSourcesLimitsAndPlausibleCounts)

@@ -9,8 +9,8 @@
 #include "tests/tools/questionnaires/mmse_test_support.h"
 #include "tools/questionnaires/frmmmse.h"
 #include "tools/questionnaires/reportprinter.h"
-#include "tools/weight/engine/weightreadings.h"
 #include "tools/ruffier/engine/ruffierreadings.h"
+#include "tools/weight/engine/weightreadings.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -63,7 +63,7 @@ QList<Source> ruffierSources()
 {
     return {
         Source{QStringLiteral("Indice de Ruffier"),
-               QStringLiteral("Indice de résistance du cœur de Jean-Édouard Ruffier, présenté "
+               QStringLiteral("Indice de résistance du coeur de Jean-Édouard Ruffier, présenté "
                               "dans\u00a0: "
                               "Dickson J. Utilisation de l'indice cardiaque de Ruffier dans le "
                               "contrôle médico-sportif. Médecine, éducation physique et sport "
