@@ -318,7 +318,9 @@ reached() {
         "Clearance$nbsp: 78,14 ml/min, estimation pour l'adaptation des doses$nbsp: diminution\
  légère (60 à 89 ml/min) (FDA 2024)" ;;
     frmMMSE)
-      expect_report frmMMSE "Score$nbsp: 30 / 30" "Items échoués$nbsp: aucun" ;;
+      expect_report frmMMSE \
+        "Score$nbsp: 30 / 30, à interpréter selon l'âge et le niveau d'études (GRECO)" \
+        "Items échoués$nbsp: aucun" ;;
     frmDFG)
       expect_report frmDFG "Femme, âge 50 ans, créatininémie 80 µmol/l, albuminurie 12 mg/mmol,\
  taille 165 cm, poids 70 kg" \

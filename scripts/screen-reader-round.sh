@@ -66,14 +66,16 @@ step "Dopage : un médicament" "Bisoprolol + HCTZ" Down Down Down Down
 step "Dopage : les substances" "substance(s) en cause | bisoprolol" Tab
 step "Dopage : la substance suivante" "hydrochlorothiazide" Down Down
 
-# Mini Mental Status Evaluation: every option read with its question, the score when it appears.
+# Mini Mental Status Evaluation: every option read with its question, the score when it appears
+# and, on Tab, with how it is read.
 step "MMSE : la première question" "1. En quelle année sommes-nous ? Vrai" alt+c s
 step "MMSE : son autre option" "1. En quelle année sommes-nous ? Faux" Down
 step "MMSE : la deuxième question" "2. Quelle saison ? Vrai" Up space Tab
 for _ in $(seq 27); do press space Tab; done
 step "MMSE : la trentième question" "30. Voulez-vous recopier ce dessin ? Vrai" space Tab
-step "MMSE : le score dit quand il paraît, puis lu entier" \
-  "Résultat du test : 30 | 30 sélectionné" space Tab
+step "MMSE : le score dit quand il paraît, puis lu entier avec sa lecture" \
+  "Résultat du test : 30 | 30 sélectionné | à interpréter selon l'âge et le niveau d'études" \
+  space Tab
 
 # Epreuve de Ruffier: the counts with their captions, the button said as it acts, the message.
 step "Ruffier : le pouls au repos" "Pouls radial sur 15 secondes au repos" alt+c r

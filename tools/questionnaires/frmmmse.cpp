@@ -7,6 +7,7 @@
 #include "forms/forms.h"
 #include "forms/shapes.h"
 #include "forms/twips.h"
+#include "tools/questionnaires/engine/questionnairereadings.h"
 #include "tools/questionnaires/frmimprime.h"
 #include "tools/questionnaires/mmselayout.h"
 #include "tools/questionnaires/mmsetexts.h"
@@ -193,6 +194,7 @@ void FrmMMSE::CalculerScore()
     m_computedScore = mmse::CalculerScore(reponses());
     if (m_computedScore) {
         outline::writeScore(m_score, texteSigne(std::int64_t(*m_computedScore)));
+        forms::showReading(m_scoreBox, mmseReading(*m_computedScore));
         m_identityButton->setEnabled(true);
     }
 }
@@ -215,8 +217,10 @@ std::optional<Summary> FrmMMSE::summary() const
         }
         lines.append(summary::line(QStringLiteral("Patient"), title + name));
     }
-    lines.append(summary::line(QStringLiteral("Score"), texteSigne(std::int64_t(*score)),
-                               QStringLiteral("/ 30")));
+    lines.append(summary::withReading(summary::line(QStringLiteral("Score"),
+                                                    texteSigne(std::int64_t(*score)),
+                                                    QStringLiteral("/ 30")),
+                                      mmseReading(*score)));
     const mmse::Reponses marked = reponses();
     QStringList failed;
     for (int i = 0; i < mmse::ItemCount; ++i) {
@@ -228,6 +232,8 @@ std::optional<Summary> FrmMMSE::summary() const
             ? summary::line(QStringLiteral("Items échoués"), QStringLiteral("aucun"))
             : summary::line(QStringLiteral("Items échoués"), QString::number(failed.size())));
     lines += failed;
+    static const QStringList sources = summary::sourceLines(mmseSources());
+    lines += sources;
     return Summary{QStringLiteral("Mini Mental Status Evaluation (test de Folstein)"), lines};
 }
 

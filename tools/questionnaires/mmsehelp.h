@@ -1,7 +1,8 @@
 #pragma once
 
 // This tool's section of the program's help, in the help's own markup: what it computes, how
-// it reads what is typed and where its keys lead.
+// it reads what is typed and where its keys lead. The test's references and limits follow it,
+// in the words the summary ends with.
 inline constexpr char MmseHelp[] = R"(<h4>Mini Mental Status Evaluation</h4>
 <p>Cochez Vrai ou Faux pour chacun des trente items&nbsp;; le score s'affiche quand tous sont
 cochés. Le bouton à la main qui écrit, en bas à droite, ouvre l'état civil du patient (nom, prénom,
@@ -14,4 +15,9 @@ travail, ne l'imprime pas ou ne répond pas à temps, il le dit et propose aussi
 qu'il attend la réponse de l'imprimante, une fenêtre le dit, où «&nbsp;Abandonner
 l'impression&nbsp;» rend la main sans rien imprimer. Il dit ensuite dans quel fichier il l'a
 enregistré, et propose ce même dossier la fois suivante, tant que le programme reste ouvert. Tant
-que rien n'est imprimé ni enregistré, l'état civil reste affiché tel qu'il a été tapé.</p>)";
+que rien n'est imprimé ni enregistré, l'état civil reste affiché tel qu'il a été tapé.</p>
+<p>Le score, de 0 à 30, se lit selon l'âge et le niveau d'études du patient, que la fenêtre ne
+demande pas (étalonnage français du GRECO)&nbsp;: le compte rendu écrit après lui «&nbsp;à
+interpréter selon l'âge et le niveau d'études (GRECO)&nbsp;»&nbsp;; le lecteur d'écran dit cette
+lecture après le score, et elle s'affiche quand le pointeur s'arrête sur sa case. Les seuils de
+l'explication du test (bouton&nbsp;?), 25 et 20, ne tiennent pas compte du niveau d'études.</p>)";

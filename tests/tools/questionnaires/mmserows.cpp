@@ -130,42 +130,52 @@ void fillMemoryTestWithIdentity(ChildWindow *w)
     choose(w, "Option4");
 }
 
+// What the score alone supports, after the score.
+const QString Reading = ", à interpréter selon l'âge et le niveau d'études (GRECO)";
+
+// The test's papers, the French form the window asks, and its limits, which end every summary.
+const QStringList Sources{
+    "Sources\u00a0: Mini Mental State Examination\u00a0: Folstein MF, Folstein SE, McHugh PR. "
+    "«\u00a0Mini-mental state\u00a0»\u00a0: a practical method for grading the cognitive state "
+    "of patients for the clinician. J Psychiatr Res 1975;12:189-198. "
+    "doi:10.1016/0022-3956(75)90026-6. Version française consensuelle du GRECO\u00a0: Derouesné "
+    "C et al. Presse Méd 1999;28(21):1141-1148\u00a0; étalonnage\u00a0: Kalafat M, "
+    "Hugonot-Diener L, Poitrenaud J. Rev Neuropsychol 2003;13:209-236.",
+    "Limites\u00a0: Mini Mental State Examination\u00a0: Le score dépend de l'âge et surtout du "
+    "niveau d'études\u00a0; il ne pose à lui seul aucun diagnostic. Les seuils de l'explication "
+    "de l'outil (25 et 20) ne tiennent pas compte du niveau d'études."};
+
 // The lines as a French record writes them, whatever the regional settings.
 const Rows<SummaryRow> Summaries(
     "frmMMSE",
     {
-        {"memory",
-         "mnuMMS",
-         "frmMMSE",
-         answerMemoryTest,
-         {"Mini Mental Status Evaluation (test de Folstein) - 23/12/2026", "Score\u00a0: 27 / 30",
-          "Items échoués\u00a0: 3", "28. Faites ce qui est écrit.",
-          "29. Ecrivez une phrase, ce que vous voulez, mais une phrase entière.",
-          "30. Voulez-vous recopier ce dessin\u00a0?"}},
-        {"memory_identity",
-         "mnuMMS",
-         "frmMMSE",
-         fillMemoryTestWithIdentity,
-         {"Mini Mental Status Evaluation (test de Folstein) - 23/12/2026",
-          "Patient\u00a0: Madame Anne-Marie <Dupont> & fils", "Score\u00a0: 27 / 30",
-          "Items échoués\u00a0: 3", "28. Faites ce qui est écrit.",
-          "29. Ecrivez une phrase, ce que vous voulez, mais une phrase entière.",
-          "30. Voulez-vous recopier ce dessin\u00a0?"}},
+        {"memory", "mnuMMS", "frmMMSE", answerMemoryTest,
+         QStringList{"Mini Mental Status Evaluation (test de Folstein) - 23/12/2026",
+                     "Score\u00a0: 27 / 30" + Reading, "Items échoués\u00a0: 3",
+                     "28. Faites ce qui est écrit.",
+                     "29. Ecrivez une phrase, ce que vous voulez, mais une phrase entière.",
+                     "30. Voulez-vous recopier ce dessin\u00a0?"}
+             + Sources},
+        {"memory_identity", "mnuMMS", "frmMMSE", fillMemoryTestWithIdentity,
+         QStringList{"Mini Mental Status Evaluation (test de Folstein) - 23/12/2026",
+                     "Patient\u00a0: Madame Anne-Marie <Dupont> & fils",
+                     "Score\u00a0: 27 / 30" + Reading, "Items échoués\u00a0: 3",
+                     "28. Faites ce qui est écrit.",
+                     "29. Ecrivez une phrase, ce que vous voulez, mais une phrase entière.",
+                     "30. Voulez-vous recopier ce dessin\u00a0?"}
+             + Sources},
         // Items whose caption alone does not say what was asked.
-        {"memory_recall_and_calculation",
-         "mnuMMS",
-         "frmMMSE",
-         answerMemoryTestFailingRecall,
-         {"Mini Mental Status Evaluation (test de Folstein) - 23/12/2026", "Score\u00a0: 27 / 30",
-          "Items échoués\u00a0: 3", "14. = 93 (compter à partir de 100 en retirant 7)",
-          "20. FLEUR ou clé (rappel des 3 mots)",
-          "22. Quel est le nom de cet objet\u00a0? (un crayon)"}},
-        {"memory_all_right",
-         "mnuMMS",
-         "frmMMSE",
-         answerMemoryTestAllRight,
-         {"Mini Mental Status Evaluation (test de Folstein) - 23/12/2026", "Score\u00a0: 30 / 30",
-          "Items échoués\u00a0: aucun"}},
+        {"memory_recall_and_calculation", "mnuMMS", "frmMMSE", answerMemoryTestFailingRecall,
+         QStringList{"Mini Mental Status Evaluation (test de Folstein) - 23/12/2026",
+                     "Score\u00a0: 27 / 30" + Reading, "Items échoués\u00a0: 3",
+                     "14. = 93 (compter à partir de 100 en retirant 7)",
+                     "20. FLEUR ou clé (rappel des 3 mots)",
+                     "22. Quel est le nom de cet objet\u00a0? (un crayon)"}
+             + Sources},
+        {"memory_all_right", "mnuMMS", "frmMMSE", answerMemoryTestAllRight,
+         QStringList{"Mini Mental Status Evaluation (test de Folstein) - 23/12/2026",
+                     "Score\u00a0: 30 / 30" + Reading, "Items échoués\u00a0: aucun"}
+             + Sources},
     });
 
 const Rows<StaleRow> Stale("frmMMSE", {});

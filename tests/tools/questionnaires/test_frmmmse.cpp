@@ -8,9 +8,12 @@
 #include "tests/common/toolwindowfixture.h"
 #include "tests/tools/questionnaires/mmse_test_support.h"
 #include "tools/questionnaires/dependtexts.h"
+#include "tools/questionnaires/engine/questionnairereadings.h"
 #include "tools/questionnaires/mmselayout.h"
 #include "tools/questionnaires/mmsetexts.h"
+#include "tools/questionnaires/mmsetool.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QDate>
@@ -24,6 +27,7 @@
 #include <QRadioButton>
 #include <QSet>
 #include <QTest>
+#include <QTextDocumentFragment>
 
 #include <gtest/gtest.h>
 
@@ -341,6 +345,42 @@ TEST_F(FrmMMSETest, EveryClickAfterScoringRewritesTheScore)
     EXPECT_EQ(score(), " 2");
     click(faux(window, 12));
     EXPECT_EQ(score(), " 1");
+}
+
+// What the score alone supports, for whoever cannot read the interpretation's window: spoken
+// after the score when Tab reaches the box, and shown as its tooltip, once the score is there.
+TEST_F(FrmMMSETest, TheScoreBoxSaysHowTheScoreIsRead)
+{
+    QLineEdit *box = field(window, "txtResultat");
+    const auto description = [box] {
+        return QAccessible::queryAccessibleInterface(box)->text(QAccessible::Description);
+    };
+    mark(window, QString(24, 'V') + QString(5, 'F'));
+    EXPECT_EQ(description(), "") << "no score yet";
+    EXPECT_EQ(box->toolTip(), "");
+    mark(window, QString(29, '.') + 'F');
+    ASSERT_EQ(score(), " 24");
+    const QString reading = "à interpréter selon l'âge et le niveau d'études (GRECO)";
+    EXPECT_EQ(description(), reading);
+    EXPECT_EQ(box->toolTip(), reading);
+    click(vrai(window, 29));
+    ASSERT_EQ(score(), " 25");
+    EXPECT_EQ(description(), reading) << "the same reading on both sides of the old threshold";
+}
+
+// The test's papers, the form it asks and its limits, as the summary ends with them, and the
+// reading the help says the score is given.
+TEST(MMSEHelpSection, GivesTheReadingTheSourcesAndTheLimits)
+{
+    const QString help = QTextDocumentFragment::fromHtml(mmseTool().help).toPlainText().simplified();
+    for (const Source &source : mmseSources()) {
+        for (const QString &text : {source.formula, source.citation, source.variant, source.limits})
+            EXPECT_TRUE(help.contains(text.simplified())) << text.toStdString();
+    }
+    const std::optional<Reading> reading = mmseReading(24);
+    ASSERT_TRUE(reading);
+    // The help read as plain text, its blanks made single spaces.
+    EXPECT_TRUE(help.contains("« " + reading->withReference() + " »")) << help.toStdString();
 }
 
 TEST_F(FrmMMSETest, HelpWritesTheInterpretationIntoTheSecondWindow)

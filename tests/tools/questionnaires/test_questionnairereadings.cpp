@@ -47,15 +47,17 @@ TEST(MmseReading, SaysOnlyWhatTheScoreAloneSupports)
 {
     const std::optional<Reading> reading = mmseReading(24);
     ASSERT_TRUE(reading);
-    EXPECT_EQ(reading->text,
-              QStringLiteral("24 sur 30, à interpréter selon l'âge et le niveau d'études"));
-    // No band is drawn from the score: the note says why.
+    // The score stands before the reading wherever it is shown: the reading does not repeat it.
+    EXPECT_EQ(reading->text, QStringLiteral("à interpréter selon l'âge et le niveau d'études"));
+    EXPECT_EQ(reading->withReference(),
+              QStringLiteral("à interpréter selon l'âge et le niveau d'études (GRECO)"));
+    // No band is drawn from the score, at either end: the note says why.
+    for (int score : {0, 19, 20, 25, 26, 30})
+        EXPECT_EQ(mmseReading(score), reading) << score;
     EXPECT_FALSE(reading->text.contains(QStringLiteral("démence")));
     EXPECT_TRUE(reading->note.contains(QStringLiteral("à lui seul")));
     EXPECT_TRUE(reading->note.contains(QStringLiteral("niveau socio-culturel")));
     EXPECT_EQ(testing_support::frenchTypographyFaults(reading->note), QStringList());
-    EXPECT_TRUE(mmseReading(0));
-    EXPECT_TRUE(mmseReading(30));
     EXPECT_FALSE(mmseReading(-1));
     EXPECT_FALSE(mmseReading(31));
 }

@@ -19,9 +19,9 @@ std::optional<Reading> mmseReading(int score)
 {
     if (score < 0 || score > mmse::ItemCount)
         return std::nullopt;
-    return Reading{QString::number(score)
-                       + QStringLiteral(" sur 30, à interpréter selon l'âge "
-                                        "et le niveau d'études"),
+    // The same words whatever the score: the score itself stands before them, in the box and
+    // on the summary's line.
+    return Reading{QStringLiteral("à interpréter selon l'âge et le niveau d'études"),
                    QStringLiteral("GRECO"),
                    QStringLiteral("Le MMSE ne permet pas, à lui seul, de poser un diagnostic de "
                                   "démence\u00a0; le seuil qui doit alerter dépend de l'âge et "
@@ -55,7 +55,7 @@ QList<Source> mmseSources()
                               "state of patients for the clinician. J Psychiatr Res "
                               "1975;12:189-198. doi:10.1016/0022-3956(75)90026-6."),
                QStringLiteral("Version française consensuelle du GRECO\u00a0: Derouesné C et "
-                              "al. Presse Méd 1999;28(21)\u00a0; étalonnage\u00a0: "
+                              "al. Presse Méd 1999;28(21):1141-1148\u00a0; étalonnage\u00a0: "
                               "Kalafat M, Hugonot-Diener L, Poitrenaud J. Rev Neuropsychol "
                               "2003;13:209-236."),
                QStringLiteral("Le score dépend de l'âge et surtout du niveau d'études\u00a0; il "

@@ -12,10 +12,11 @@
 // 9 and above), the bands of the eight-question form this window asks. nullopt outside 0-11.
 std::optional<Reading> fagerstromReading(int total);
 
-// The MMSE score read for what the score alone supports: its value out of 30. The threshold
-// that should alert depends on the age and above all on the schooling of the patient (the
-// French norms are given by level of education), and the score alone diagnoses nothing: the
-// note says so. nullopt outside 0-30.
+// The MMSE score read for what the score alone supports: that it is to be read against the
+// patient's age and schooling, which the window does not ask. The threshold that should alert
+// depends on the age and above all on the schooling of the patient (the French norms are given
+// by level of education), and the score alone diagnoses nothing: the note says so. nullopt
+// outside 0-30.
 std::optional<Reading> mmseReading(int score);
 
 QList<Source> fagerstromSources();
