@@ -20,9 +20,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextEdit>
+#include <QTextLayout>
 
 #include <gtest/gtest.h>
+
+#include <array>
 
 namespace {
 
@@ -370,6 +374,48 @@ TEST_F(MmseOptions, EachIsNamedWithItsQuestion)
     }
     EXPECT_EQ(accessible(window->findChild<QRadioButton *>("Option1(0)"))->text(QAccessible::Name),
               QStringLiteral("1. En quelle année sommes-nous ? Vrai"));
+}
+
+// Said after the question: what the examiner shows or says for the item, as the window shows it
+// over the item. Items 22 and 23 ask the same question of two objects, 14 to 18 show only the
+// count's results.
+TEST_F(MmseOptions, EachIsToldTheExaminersInstructionThatStandsOverIt)
+{
+    const QString words = QStringLiteral("Je vais vous dire 3 mots, essayez de les retenir car je "
+                                         "vais vous demander de me les répéter juste après, et une "
+                                         "autre fois plus tard.");
+    const QString count = QStringLiteral("Voulez-vous compter à partir de 100 en retirant 7 à "
+                                         "chaque fois ? Voulez-vous épeler le mot monde à "
+                                         "l'envers ? (EDNOM)");
+    const QString recall = QStringLiteral("Quels étaient les 3 mots que je vous ai demander de "
+                                          "retenir tout à l'heure ?");
+    const QString sheet = QStringLiteral("Poser une feuille de papier sur le bureau et la montrer "
+                                         "en disant : \"Ecoutez bien et faites ce que je vais "
+                                         "vous dire.\"");
+    std::array<QString, 30> expected;
+    for (int item = 11; item <= 13; ++item)
+        expected[item - 1] = words;
+    for (int item = 14; item <= 18; ++item)
+        expected[item - 1] = count;
+    for (int item = 19; item <= 21; ++item)
+        expected[item - 1] = recall;
+    expected[21] = QStringLiteral("Montrer un crayon.");
+    expected[22] = QStringLiteral("Montrer votre montre.");
+    expected[23] = QStringLiteral("Ecoutez et répétez après moi :");
+    for (int item = 25; item <= 27; ++item)
+        expected[item - 1] = sheet;
+    expected[27] = QStringLiteral("Tendre une feuille sur laquelle est écrit en gros "
+                                  "caractères : \"FERMEZ LES YEUX\"");
+    expected[28] = QStringLiteral("Lui tendre une autre feuille et un stylo.");
+    expected[29] = QStringLiteral("Lui tendre une autre feuille et demander :");
+    for (int i = 0; i < 30; ++i) {
+        for (const char *name : {"Option1(%1)", "Option2(%1)"}) {
+            QWidget *option = window->findChild<QRadioButton *>(QString::fromUtf8(name).arg(i));
+            ASSERT_NE(option, nullptr) << name << i;
+            EXPECT_EQ(accessible(option)->text(QAccessible::Description), expected[i])
+                << "item " << i + 1;
+        }
+    }
 }
 
 TEST_F(MmseOptions, TheScoreIsSaidWhenTheLastAnswerIsGiven)

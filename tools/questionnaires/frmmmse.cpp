@@ -72,7 +72,11 @@ void FrmMMSE::buildTest(QWidget *form)
         forms::setColour(item.box, QPalette::Window, LightGrey);
         forms::setColour(item.vrai, QPalette::WindowText, i == 0 ? FirstVrai : forms::DarkRed);
         forms::setColour(item.faux, QPalette::WindowText, forms::DarkRed);
+        // Said after the option's question: what the examiner shows or says for the item.
+        const QString instruction = mmsetexts::ItemInstruction(i);
         for (QRadioButton *option : {item.vrai, item.faux}) {
+            if (!instruction.isEmpty())
+                option->setAccessibleDescription(instruction);
             // Counted when an option becomes the chosen one, however chosen: a screen reader's
             // "Toggle" selects it without a click. The option left behind, unchecked first,
             // changes no count.

@@ -5,7 +5,10 @@
 // in the words the summary ends with.
 inline constexpr char MmseHelp[] = R"(<h4>Mini Mental Status Evaluation</h4>
 <p>Cochez Vrai ou Faux pour chacun des trente items&nbsp;; le score s'affiche quand tous sont
-cochés. Le bouton à la main qui écrit, en bas à droite, ouvre l'état civil du patient (nom, prénom,
+cochés. Au clavier, Tab va d'un item à l'autre, les flèches de Vrai à Faux, et Espace coche la
+réponse&nbsp;; le lecteur d'écran dit chaque réponse avec sa question, puis la consigne de
+l'examinateur qui la précède dans la fenêtre (par exemple «&nbsp;Montrer un crayon.&nbsp;» pour
+l'item 22). Le bouton à la main qui écrit, en bas à droite, ouvre l'état civil du patient (nom, prénom,
 date du jour)&nbsp;: Entrée ou flèche bas passe au champ suivant, flèche haut revient au champ
 précédent&nbsp;; depuis la date, Entrée et flèche bas reviennent au nom, et depuis le nom, flèche
 haut va à la date. Échap, comme «&nbsp;Cancel&nbsp;», revient au test tel qu'il a été laissé.</p>

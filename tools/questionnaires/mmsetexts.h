@@ -82,6 +82,37 @@ inline const std::array<QString, 13> Instructions{
     QStringLiteral("Lui tendre une autre feuille et demander :"),
 };
 
+// The examiner's instructions that stand over an item in the window, for whoever cannot see
+// them beside its options: items 22 and 23 ask the same question of two objects, and 14 to 18
+// show only the count's results. The points of 14 to 18 come from the count or from the word
+// spelt backwards, which the line under them offers. Empty for the questions 1 to 10, which
+// need none.
+inline QString ItemInstruction(int index)
+{
+    const int item = index + 1;
+    if (item >= 11 && item <= 13)
+        return Instructions[0];
+    if (item >= 14 && item <= 18)
+        return Instructions[1] + QLatin1Char(' ') + Instructions[2];
+    if (item >= 19 && item <= 21)
+        return Instructions[3];
+    if (item == 22)
+        return Instructions[4];
+    if (item == 23)
+        return Instructions[5];
+    if (item == 24)
+        return Instructions[6];
+    if (item >= 25 && item <= 27)
+        return Instructions[7];
+    if (item == 28)
+        return Instructions[9] + QLatin1Char(' ') + Instructions[10];
+    if (item == 29)
+        return Instructions[11];
+    if (item == 30)
+        return Instructions[12];
+    return QString();
+}
+
 inline const Explanation Startup{QStringLiteral("     TEST DE FOLSTEIN"),
                                  {
                                      QString(),
@@ -103,6 +134,10 @@ inline const Explanation Startup{QStringLiteral("     TEST DE FOLSTEIN"),
                                      QStringLiteral("de la souris. Le score final ne"),
                                      QStringLiteral("s'inscrit que si toutes les réponses"),
                                      QStringLiteral("sont notées."),
+                                     // The same, by the keys.
+                                     QStringLiteral("Au clavier\u00a0: Tab va d'un item"),
+                                     QStringLiteral("à l'autre, les flèches de Vrai à"),
+                                     QStringLiteral("Faux, et Espace coche la réponse."),
                                      QString(),
                                      QStringLiteral("On peut alors, si on le désire,"),
                                      QStringLiteral("imprimer le test."),

@@ -490,10 +490,15 @@ PrintChannel PrintChannel::system()
     return {
         [] { return PrintQueueModule::besideProgram().hasDefaultPrinter(); },
         [](QWidget *parent, const QString &proposedPath) {
-            const QString caption = noPrinterFound()
-                                        ? QStringLiteral("Aucune imprimante\u00a0: enregistrer le "
-                                                         "test en PDF")
-                                        : QStringLiteral("Enregistrer le test en PDF");
+            // The title is what a screen reader says as the dialog opens, before the name box
+            // that has the focus: it names the folder proposed, which the dialog itself shows
+            // only in a list a listener meets later, if at all.
+            const QString caption = (noPrinterFound()
+                                         ? QStringLiteral(
+                                             "Aucune imprimante\u00a0: enregistrer le test en PDF")
+                                         : QStringLiteral("Enregistrer le test en PDF"))
+                                    + QStringLiteral(", dossier proposé\u00a0: ")
+                                    + nativePath(QFileInfo(proposedPath).absolutePath());
             return askSavePath(parent, caption, proposedPath,
                                QStringLiteral("Document PDF (*.pdf)"));
         },

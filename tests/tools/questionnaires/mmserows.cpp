@@ -35,6 +35,10 @@ const Rows<KeyRow> Keys(
          Plain, "Option2(4)", ChoosesNothing, nullptr, said::Keyboard, said::UnchosenArrows},
         {"SpaceMarksTheItemWithTheFocus", "frmMMSE", Nothing, "Option2(4)", Qt::Key_Space, Plain,
          "Option2(4)", Chooses, nullptr, said::Keyboard, said::UnchosenSpace},
+        {"TabGoesToTheNextItem", "frmMMSE", Nothing, "Option1(4)", Qt::Key_Tab, Plain, "Option1(5)",
+         ChoosesNothing, nullptr, "Mini Mental Status Evaluation",
+         "Au clavier, Tab va d'un item à l'autre, les flèches de Vrai à Faux, et Espace coche la "
+         "réponse"},
         {"EnterNomPrenom", "frmMMSE", Identity, "txtNom", Qt::Key_Return, Plain, "txtPrénom",
          WritesNothing, nullptr, "Mini Mental Status Evaluation", said::Forward},
         {"EnterPrenomDate", "frmMMSE", Identity, "txtPrénom", Qt::Key_Return, Plain, "txtDate",

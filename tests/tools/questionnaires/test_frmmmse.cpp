@@ -64,6 +64,10 @@ const QStringList StartupLines = {
     "de la souris. Le score final ne",
     "s'inscrit que si toutes les réponses",
     "sont notées.",
+    // What the lines before say of the mouse, by the keys.
+    "Au clavier\u00a0: Tab va d'un item",
+    "à l'autre, les flèches de Vrai à",
+    "Faux, et Espace coche la réponse.",
     "",
     "On peut alors, si on le désire,",
     "imprimer le test.",

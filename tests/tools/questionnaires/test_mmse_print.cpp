@@ -303,6 +303,40 @@ TEST_F(MmsePrintTest, TheSaveDialogProposesTheNameAndSavesWhereThePersonChose)
     EXPECT_FALSE(identityShown());
 }
 
+// A screen reader says the dialog's title as it opens, then the name box that has the focus: the
+// title names the folder proposed, which the dialog itself shows in a list met only later.
+TEST_F(MmsePrintTest, TheSaveDialogsTitleNamesTheFolderItProposes)
+{
+    PrintChannel channel = PrintChannel::system();
+    channel.hasDefaultPrinter = [] { return false; };
+    window->setPrintChannel(channel);
+    mark(window, marksWithScore(20));
+    enterIdentity(window, {"Durand", "Marie", "Option4", "01/02/2025"});
+
+    QString caption;
+    QString folder;
+    QTimer timer;
+    timer.setInterval(20);
+    QObject::connect(&timer, &QTimer::timeout, &timer, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        timer.stop();
+        caption = dialog->windowTitle();
+        folder = QDir::toNativeSeparators(dialog->directory().absolutePath());
+        dialog->reject(); // as its Cancel button does
+    });
+    timer.start();
+    QTest::mouseClick(button(window, "cmdPrint"), Qt::LeftButton);
+
+    ASSERT_FALSE(folder.isEmpty());
+    EXPECT_EQ(caption,
+              "Aucune imprimante\u00a0: enregistrer le test en PDF, dossier proposé\u00a0: "
+                  + folder);
+    EXPECT_EQ(testing_support::frenchTypographyFaults(caption), QStringList());
+    EXPECT_TRUE(identityShown()) << "nothing saved, the identity stays as typed";
+}
+
 // The program keeps nothing between runs: the save dialog leaves no last folder in the settings
 // that the user's Qt programs share.
 TEST_F(MmsePrintTest, TheSaveDialogLeavesNothingInTheSharedSettings)
