@@ -29,12 +29,14 @@ step "Poids : la fenêtre d'explication au clavier" "INDICE DE MASSE CORPORELLE"
 step "Poids : l'explication ligne à ligne" "BMI = Poids(kg)" Down Down
 step "Poids : retour à l'outil" "Poids et Obésité" ctrl+Tab
 
-# Conversions: the list of dosages, then the value typed and the converted value read whole.
+# Conversions: the list of dosages, then the value typed and the converted value read whole; the
+# list said with its chosen dosage when the focus comes back to it.
 step "Conversions : la liste des dosages" "Dosages" alt+c c
 step "Conversions : un dosage choisi" "Acide urique" Down
 step "Conversions : la valeur en masse" "Valeur en mg/l" Tab
 typed "Conversions : la valeur tapée" "100" "0"
 step "Conversions : la valeur convertie, entière" "Valeur en µmol/l | 594.8" Return
+step "Conversions : retour à la liste, le dosage choisi dit" "Dosages | Acide urique" Tab
 
 # Clearance de créatinine: the fields with their captions, the unit and the sex on Tab, the
 # result read whole with its reading; a value usual in the other unit is asked about.
@@ -60,18 +62,44 @@ press space Tab space Tab space Tab space Tab space Tab space Tab space
 step "Fagerström : la dernière question" "fumer si c'est interdit" Tab
 step "Fagerström : le score dit quand il paraît" "Résultat du test : 1" space
 
-# Médicaments et dopage: the medicine chosen, its substances line by line.
+# Médicaments et dopage: the medicine chosen, its substances counted and one a line, each read
+# whole though the box wraps it; the list said with its chosen medicine when the focus comes back;
+# the justification read once, as its window opens, and not announced again.
 step "Dopage : la liste" "Médicaments" alt+c m
 step "Dopage : un médicament" "Bisoprolol + HCTZ" Down Down Down Down
-step "Dopage : les substances" "substance(s) en cause | bisoprolol" Tab
-step "Dopage : la substance suivante" "hydrochlorothiazide" Down Down
+step "Dopage : les substances, leur nombre, la première entière" \
+  "substance(s) en cause | 2 substances | bisoprolol (bêta-bloquant)" Tab
+step "Dopage : la substance suivante, entière" "hydrochlorothiazide (diurétique)" Down
+step "Dopage : retour à la liste, le médicament choisi dit" \
+  "Médicaments | Bisoprolol + HCTZ (J)" shift+Tab
+step "Dopage : le bouton J" "Explication : justification thérapeutique" Tab Tab Tab
+step "Dopage : la justification lue" \
+  "SUBSTANCES DOPANTES et JUSTIFICATION THERAPEUTIQUE | Plus de justification" space
+justification_said=$(awk '/^## /{s=""} {s=s $0 "\n"} END{printf "%s", s}' "$transcript" |
+  grep -c "Plus de justification" || true)
+if ((justification_said == 1)); then
+  echo "ok: Dopage : la justification dite une seule fois"
+else
+  echo "FAIL: Dopage : la justification dite $justification_said fois" >&2
+  ((failures++)) || true
+fi
+step "Dopage : retour au bouton J" "Explication : justification thérapeutique" ctrl+F4
 
-# Mini Mental Status Evaluation: every option read with its question, the score when it appears
-# and, on Tab, with how it is read.
+# Mini Mental Status Evaluation: every option read with its question and the examiner's
+# instruction over it (items 22 and 23 ask the same question of two objects), the opening text's
+# keys, the score when it appears and, on Tab, with how it is read.
 step "MMSE : la première question" "1. En quelle année sommes-nous ? Vrai" alt+c s
+step "MMSE : le texte d'ouverture dit les touches" "TEST DE FOLSTEIN | Au clavier" ctrl+Tab
+step "MMSE : retour au test" "1. En quelle année sommes-nous ? Vrai" ctrl+Tab
 step "MMSE : son autre option" "1. En quelle année sommes-nous ? Faux" Down
 step "MMSE : la deuxième question" "2. Quelle saison ? Vrai" Up space Tab
-for _ in $(seq 27); do press space Tab; done
+for _ in $(seq 11); do press space Tab; done
+step "MMSE : le calcul, avec sa consigne" "14. = 93 Vrai | compter à partir de 100" space Tab
+for _ in $(seq 7); do press space Tab; done
+step "MMSE : le crayon" "22. Quel est le nom de cet objet ? Vrai | Montrer un crayon." space Tab
+step "MMSE : la montre" "23. Quel est le nom de cet objet ? Vrai | Montrer votre montre." \
+  space Tab
+for _ in $(seq 6); do press space Tab; done
 step "MMSE : la trentième question" "30. Voulez-vous recopier ce dessin ? Vrai" space Tab
 step "MMSE : le score dit quand il paraît, puis lu entier avec sa lecture" \
   "Résultat du test : 30 | 30 sélectionné | à interpréter selon l'âge et le niveau d'études" \

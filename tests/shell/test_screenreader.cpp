@@ -463,6 +463,116 @@ TEST_F(DopingSubstances, DownMovesTheCaretToTheNextSubstance)
         << lineAsOrcaSpeaksIt(substances).toStdString();
 }
 
+// A substance wider than its box wraps there, and is still one line, read whole: « bisoprolol
+// (bêta-bloquant) », never « bisoprolol (bêta- » then « bloquant) ». Up and Down go from one
+// substance to the next, and the box says how many there are.
+TEST_F(DopingSubstances, EachIsOneLineReadWholeAndTheirCountIsSaid)
+{
+    auto *substances = window->findChild<QPlainTextEdit *>("txtSubst");
+    ASSERT_NE(substances, nullptr);
+    QWidget *medicines = control("List1(0)");
+    ASSERT_TRUE(waitForFocus(medicines));
+    EXPECT_EQ(accessible(substances)->text(QAccessible::Description), QString());
+    QTest::keyClick(medicines, Qt::Key_Down);
+    EXPECT_EQ(accessible(substances)->text(QAccessible::Description), "1 substance");
+    // The fourth medicine of the sample file holds two.
+    for (int i = 1; i < 4; ++i)
+        QTest::keyClick(medicines, Qt::Key_Down);
+    EXPECT_EQ(accessible(substances)->text(QAccessible::Description), "2 substances");
+    QTest::keyClick(medicines, Qt::Key_Tab);
+    ASSERT_TRUE(waitForFocus(substances));
+    ASSERT_GT(substances->document()->firstBlock().layout()->lineCount(), 1)
+        << "the first substance no longer wraps: this test reads no wrapped line";
+    EXPECT_EQ(lineAsOrcaSpeaksIt(substances), "bisoprolol (bêta-bloquant)");
+    QTest::keyClick(substances, Qt::Key_Down);
+    EXPECT_EQ(lineAsOrcaSpeaksIt(substances), "hydrochlorothiazide (diurétique)");
+    QTest::keyClick(substances, Qt::Key_Down);
+    EXPECT_EQ(lineAsOrcaSpeaksIt(substances), "hydrochlorothiazide (diurétique)")
+        << "the last stays";
+    QTest::keyClick(substances, Qt::Key_Up);
+    EXPECT_EQ(lineAsOrcaSpeaksIt(substances), "bisoprolol (bêta-bloquant)");
+    EXPECT_EQ(accessible(substances)->textInterface()->cursorPosition(), 0);
+}
+
+// -- The justification is said once ---------------------------------------------------------------
+
+// « J » opens the justification's window, which takes the focus: its text is read there, as the
+// focus, and not announced besides, which would say its fifty seconds twice. Asked for again
+// while the window is open, where the focus stays on « J », it is announced, once.
+TEST_F(DopingSubstances, TheJustificationIsSaidOnceAsItsWindowOpensAndOnceWhenAskedAgain)
+{
+    auto *j = qobject_cast<QPushButton *>(control("CmdHlpJ"));
+    ASSERT_NE(j, nullptr);
+    j->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(waitForFocus(j));
+    QTest::keyClick(j, Qt::Key_Space);
+    ChildWindow *infoJ = explanationWindow(Window::InfoJ);
+    ASSERT_NE(infoJ, nullptr);
+    auto *text = infoJ->findChild<QLabel *>(QStringLiteral("lblInfoJ"));
+    auto *spoken = infoJ->findChild<MessageLine *>(QStringLiteral("lblAnnonce"));
+    ASSERT_TRUE(text && spoken);
+    ShowCounter counter(spoken);
+    QApplication::processEvents();
+    EXPECT_TRUE(waitForFocus(text)) << "the window's text has the focus";
+    EXPECT_TRUE(accessible(text)->text(QAccessible::Name).startsWith("Les médicaments portant"));
+    EXPECT_FALSE(spoken->isVisible()) << "and is not announced besides";
+    EXPECT_EQ(counter.shown, 0);
+
+    main->mdiArea()->setActiveSubWindow(window);
+    j->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(waitForFocus(j));
+    QTest::keyClick(j, Qt::Key_Space);
+    EXPECT_EQ(explanationWindow(Window::InfoJ), infoJ);
+    EXPECT_EQ(QApplication::focusWidget(), j);
+    EXPECT_EQ(counter.shown, 1);
+    EXPECT_TRUE(accessible(spoken)->text(QAccessible::Name).contains("Plus de justification"));
+}
+
+// -- Lists say their chosen entry ---------------------------------------------------------------
+
+struct ListCase
+{
+    const char *test;
+    const char *action;
+    const char *window;
+    int downs;          // Down presses from the list's opening
+    const char *chosen; // the entry they choose in the sample file
+};
+
+class ListFocus : public ::testing::WithParamInterface<ListCase>, public ScreenReaderTool
+{
+protected:
+    ListFocus()
+        : ScreenReaderTool(GetParam().action, GetParam().window)
+    {}
+};
+
+// A list reached again by Shift+Tab is said with what it holds, then its description: its
+// chosen entry, which a screen reader otherwise says only as the choice moves.
+TEST_P(ListFocus, SaysTheChosenEntryWhenItComesBack)
+{
+    QWidget *list = control("List1(0)");
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(waitForFocus(list));
+    EXPECT_EQ(accessible(list)->text(QAccessible::Description), QString()) << "none chosen";
+    for (int i = 0; i < GetParam().downs; ++i)
+        QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Tab);
+    ASSERT_NE(QApplication::focusWidget(), list);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    ASSERT_TRUE(waitForFocus(list));
+    EXPECT_EQ(accessible(list)->text(QAccessible::Description), GetParam().chosen);
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_NE(accessible(list)->text(QAccessible::Description), GetParam().chosen)
+        << "it follows the choice";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, ListFocus,
+    ::testing::Values(ListCase{"Medicines", "mnuDopage", "frmDopage", 4, "Bisoprolol + HCTZ (J)"},
+                      ListCase{"Dosages", "mnuConversions", "frmConv", 1, "Acide urique"}),
+    [](const auto &info) { return std::string(info.param.test); });
+
 class ExplanationText : public ScreenReaderTool
 {
 protected:

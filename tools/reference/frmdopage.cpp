@@ -8,12 +8,12 @@
 #include "tools/reference/dopagelayout.h"
 #include "tools/reference/engine/shippedlist.h"
 #include "tools/reference/recordmodel.h"
+#include "tools/reference/substancesbox.h"
 #include "tools/reference/texts.h"
 
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QListView>
-#include <QPlainTextEdit>
 #include <QPushButton>
 
 namespace {
@@ -47,11 +47,11 @@ FrmDopage::FrmDopage(ExplanationWindows &explanations, const QString &dataDirect
     contains->setFont(fonts::msSansSerif(9.75, true));
     forms::setColour(contains, QPalette::WindowText, forms::DarkRed);
 
-    m_substances = new QPlainTextEdit(c);
+    m_substances = new SubstancesBox(c);
     forms::place(m_substances, dopagelayout::Substances);
     m_substances->setAccessibleName(contains->text());
     m_substances->setReadOnly(true);
-    // A caret that the arrow keys move: a screen reader reads the substances line by line.
+    // A caret that the arrow keys move: a screen reader reads the substances one by one.
     m_substances->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_substances->setTabChangesFocus(true);
     m_substances->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -86,8 +86,17 @@ FrmDopage::FrmDopage(ExplanationWindows &explanations, const QString &dataDirect
     connect(justification, &QPushButton::clicked, this, [this] {
         if (!m_explanations)
             return;
-        m_explanations->write(ExplanationWindows::Window::InfoJ, DopageJustification);
-        m_explanations->show(ExplanationWindows::Window::InfoJ);
+        using enum ExplanationWindows::Window;
+        // A window that opens takes the focus, and a screen reader reads its text as it does:
+        // the text is not also announced, which would say it twice (some fifty seconds each).
+        // Asked for again while the window is open, it is announced where the focus stays.
+        if (m_explanations->isOpen(InfoJ)) {
+            m_explanations->write(InfoJ, DopageJustification);
+        } else {
+            m_explanations->setTitle(InfoJ, DopageJustification.title);
+            m_explanations->setText(InfoJ, DopageJustification.lines);
+        }
+        m_explanations->show(InfoJ);
     });
 
     // An update that kept the user's edited list left the one that came with the program beside
@@ -115,9 +124,13 @@ FrmDopage::FrmDopage(ExplanationWindows &explanations, const QString &dataDirect
 void FrmDopage::showSubstances()
 {
     const QModelIndexList selected = m_medicines->selectionModel()->selectedIndexes();
-    const QString substances = selected.isEmpty() ? QString()
-                                                  : m_list->substancesShown(selected.first().row());
-    m_substances->setPlainText(shownText(substances));
+    const int row = selected.isEmpty() ? -1 : selected.first().row();
+    const QString shown = row < 0 ? QString() : shownText(m_list->substancesShown(row));
+    // The note of a missing line counts no substance.
+    if (row >= 0 && m_list->substancesMissing(row))
+        m_substances->setNote(shown);
+    else
+        m_substances->setSubstances(shown);
     emit summaryChanged();
 }
 

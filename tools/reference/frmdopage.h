@@ -10,7 +10,7 @@
 class ExplanationWindows;
 class QLabel;
 class QListView;
-class QPlainTextEdit;
+class SubstancesBox;
 
 // Medicines that contain doping substances: pick a medicine in the list, read its substances.
 // The list comes from DOPAGE.TXT, read afresh each time the window opens.
@@ -34,6 +34,6 @@ private:
     // Shared with the list model, which may outlive the window's own members by a moment.
     std::shared_ptr<const DopingList> m_list;
     QListView *m_medicines = nullptr;
-    QPlainTextEdit *m_substances = nullptr;
+    SubstancesBox *m_substances = nullptr;
     QLabel *m_update = nullptr;
 };

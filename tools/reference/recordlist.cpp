@@ -48,3 +48,12 @@ QItemSelectionModel::SelectionFlags RecordList::selectionCommand(const QModelInd
         return QItemSelectionModel::NoUpdate;
     return command;
 }
+
+void RecordList::selectionChanged(const QItemSelection &selected, const QItemSelection &deselected)
+{
+    QListView::selectionChanged(selected, deselected);
+    const QModelIndexList chosen = selectedIndexes();
+    const QString entry = chosen.isEmpty() ? QString() : chosen.first().data().toString();
+    if (accessibleDescription() != entry)
+        setAccessibleDescription(entry);
+}

@@ -7,6 +7,7 @@
 #include "tools/reference/recordmodel.h"
 #include "tools/reference/texts.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -235,6 +236,25 @@ TEST_F(FrmDopageTest, LastMedicineWithoutItsSubstancesLineSaysSo)
               "La ligne des substances de ce médicament manque dans DOPAGE.TXT.");
     QTest::keyClick(list, Qt::Key_Up);
     EXPECT_EQ(substances->toPlainText(), "pseudoéphédrine");
+}
+
+// A screen reader says how many substances the box holds as it gets the focus; the note of a
+// missing line is no substance, nor are the empty lines a closing « ; » leaves.
+TEST_F(FrmDopageTest, TheSubstancesAreCountedForAScreenReader)
+{
+    open({"Actifed (J)", "pseudoéphédrine; caféine;", "Coltramyl"});
+    const auto said = [this] {
+        return QAccessible::queryAccessibleInterface(substances)->text(QAccessible::Description);
+    };
+    ASSERT_TRUE(waitForFocus(list));
+    EXPECT_EQ(said(), "");
+    QTest::keyClick(list, Qt::Key_Down);
+    ASSERT_EQ(substances->toPlainText(), "pseudoéphédrine\n caféine\n");
+    EXPECT_EQ(said(), "2 substances");
+    QTest::keyClick(list, Qt::Key_Down);
+    ASSERT_EQ(substances->toPlainText(),
+              "La ligne des substances de ce médicament manque dans DOPAGE.TXT.");
+    EXPECT_EQ(said(), "");
 }
 
 TEST_F(FrmDopageTest, MedicinesBeyondTheLimitAreLeftOutAndTheInstructionsSaySo)
