@@ -7,9 +7,9 @@
 // choice as it is, as list boxes always did. Another entry is chosen as usual. The chosen entry
 // is drawn in the same colours whether the list has the focus or not.
 //
-// The chosen entry is the list's accessible description. A screen reader reached by the list
-// (Tab, Shift+Tab, its window brought back) says what the list holds, « Liste à 24 éléments »,
-// and then its description; the entries themselves it says only as the choice moves.
+// The chosen entry is the list's accessible description. When the focus comes back to the list
+// (Tab, Shift+Tab, its window brought back), a screen reader says what the list holds, « Liste à
+// 24 éléments », then its description; the entries themselves it says only as the choice moves.
 class RecordList : public QListView
 {
     Q_OBJECT
