@@ -3,6 +3,8 @@
 #include "engine/checkedarithmetic.h"
 #include "engine/programlocale.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -395,4 +397,41 @@ std::optional<std::int16_t> lireEntierRegional(QStringView text)
         return std::nullopt;
     }
     return static_cast<std::int16_t>(whole);
+}
+
+bool startsWithNumber(QStringView text)
+{
+    qsizetype i = 0;
+    const auto next = [&]() -> QChar {
+        while (i < text.size() && text[i].isSpace())
+            ++i;
+        return i < text.size() ? text[i++] : QChar();
+    };
+    // The readers take the digits 0 to 9 alone.
+    const auto decimal = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    QChar c = next();
+    if (c == u'+' || c == u'-')
+        c = next();
+    if (decimal(c))
+        return true;
+    if (c == u'.' || c == u',')
+        return decimal(next());
+    if (c != u'&')
+        return false;
+    const QChar base = next().toUpper();
+    const QChar digit = next().toUpper();
+    if (base == u'H')
+        return decimal(digit) || (digit >= u'A' && digit <= u'F');
+    return base == u'O' && digit >= u'0' && digit <= u'7';
+}
+
+bool isPlainNumber(QStringView text)
+{
+    QString compact;
+    for (const QChar c : text) {
+        if (!c.isSpace())
+            compact.append(c);
+    }
+    static const QRegularExpression number(QStringLiteral("^[+-]?(\\d+([.,]\\d*)?|[.,]\\d+)$"));
+    return number.match(compact).hasMatch();
 }

@@ -61,6 +61,15 @@ std::optional<Decimal> lireDecimalPoint(QStringView text);
 std::optional<double> lireNombreSaisi(QStringView text);
 std::optional<Decimal> lireDecimalSaisi(QStringView text);
 
+// Whether those readers find a number at the start of the text: blanks anywhere, an optional
+// sign, then a digit, a separator and a digit, or a hexadecimal or octal whole number. They
+// would take a text without one ("abc", ",") for 0, which is no value typed.
+bool startsWithNumber(QStringView text);
+// Whether the text is a plain number and nothing else: an optional sign, digits with at most
+// one point or comma, blanks anywhere. The readers would take "50 ans" for 50 and "1e2" for
+// 100, which is not what a physician means by an age.
+bool isPlainNumber(QStringView text);
+
 // Regional readers: the number format of French regional settings (decimal comma, digits
 // grouped by spaces), leading and trailing blanks allowed, whatever the desktop's own settings
 // (engine/programlocale.h): "80,5" reads 80.5 and "80.5" is refused under every desktop, as

@@ -463,4 +463,38 @@ INSTANTIATE_TEST_SUITE_P(Table, RegionalWholeReader,
                                            RegionalWholeRow{"Infinity", "inf", std::nullopt}),
                          rowName<RegionalWholeRow>);
 
+// What a field's text holds before the readers take it: a number at its start, and a number
+// and nothing else.
+struct TypedNumberRow
+{
+    const char *name;
+    const char *text;
+    bool startsWithNumber;
+    bool plain;
+};
+
+class TypedNumber : public ::testing::TestWithParam<TypedNumberRow>
+{};
+
+TEST_P(TypedNumber, IsFoundAsTheReadersWouldTakeIt)
+{
+    const QString text = QString::fromUtf8(GetParam().text);
+    EXPECT_EQ(startsWithNumber(text), GetParam().startsWithNumber);
+    EXPECT_EQ(isPlainNumber(text), GetParam().plain);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, TypedNumber,
+    ::testing::Values(TypedNumberRow{"Whole", "72", true, true},
+                      TypedNumberRow{"CommaAndBlanks", " 1 200,5 ", true, true},
+                      TypedNumberRow{"SignedSeparatorFirst", "-,5", true, true},
+                      TypedNumberRow{"WithAUnit", "70 kg", true, false},
+                      TypedNumberRow{"Exponent", "1e3", true, false},
+                      TypedNumberRow{"Hexadecimal", "&H1F", true, false},
+                      TypedNumberRow{"OctalDigitOutOfBase", "&O8", false, false},
+                      TypedNumberRow{"Letters", "abc", false, false},
+                      TypedNumberRow{"LoneSeparator", ",", false, false},
+                      TypedNumberRow{"Empty", "", false, false}),
+    rowName<TypedNumberRow>);
+
 } // namespace

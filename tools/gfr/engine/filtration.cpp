@@ -2,8 +2,6 @@
 
 #include "engine/numbers.h"
 
-#include <QRegularExpression>
-
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -50,20 +48,12 @@ using Reading = std::variant<T, NoEstimate>;
 
 enum class Typed { Nothing, Number, NotANumber };
 
-// Whether a field holds a plain number: an optional sign, digits with at most one point or
-// comma, blanks anywhere. The reading rule beneath would take "50 ans" for 50, "abc" or ","
-// for 0 and "1e2" for 100; none of those is what a physician means by an age or a level.
+// What a field holds: nothing yet, a plain number, or a text that is none (see isPlainNumber).
 Typed typed(QStringView text)
 {
-    QString compact;
-    for (const QChar c : text) {
-        if (!c.isSpace())
-            compact.append(c);
-    }
-    if (compact.isEmpty())
+    if (text.trimmed().isEmpty())
         return Typed::Nothing;
-    static const QRegularExpression number(QStringLiteral("^[+-]?(\\d+([.,]\\d*)?|[.,]\\d+)$"));
-    return number.match(compact).hasMatch() ? Typed::Number : Typed::NotANumber;
+    return isPlainNumber(text) ? Typed::Number : Typed::NotANumber;
 }
 
 // Why a field gives no number to check, if it gives none: nothing typed is no fault, a text is.

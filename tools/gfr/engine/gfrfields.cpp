@@ -2,8 +2,6 @@
 
 #include "engine/numbers.h"
 
-#include <QRegularExpression>
-
 #include <optional>
 
 namespace gfr {
@@ -15,15 +13,9 @@ namespace {
 // 70 and "abc" for 0.
 std::variant<double, FieldProblem> readNumber(QStringView text, double lowest, double highest)
 {
-    QString compact;
-    for (const QChar c : text) {
-        if (!c.isSpace())
-            compact.append(c);
-    }
-    if (compact.isEmpty())
+    if (text.trimmed().isEmpty())
         return FieldProblem::Missing;
-    static const QRegularExpression number(QStringLiteral("^[+-]?(\\d+([.,]\\d*)?|[.,]\\d+)$"));
-    if (!number.match(compact).hasMatch())
+    if (!isPlainNumber(text))
         return FieldProblem::Unreadable;
     const std::optional<double> value = lireNombreSaisi(text);
     if (!value || *value < lowest || *value > highest)

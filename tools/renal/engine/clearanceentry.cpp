@@ -28,35 +28,6 @@ bool blank(QStringView text)
     return text.trimmed().isEmpty();
 }
 
-// Whether the text begins with a number as the fields' reader takes one: blanks anywhere, an
-// optional sign, then a digit, a separator and a digit, or a hexadecimal or octal whole number.
-// The reader would take a text without one ("abc", ",") for 0, which is no value typed.
-bool startsWithNumber(QStringView text)
-{
-    qsizetype i = 0;
-    const auto next = [&]() -> QChar {
-        while (i < text.size() && text[i].isSpace())
-            ++i;
-        return i < text.size() ? text[i++] : QChar();
-    };
-    // The reader takes the digits 0 to 9 alone.
-    const auto decimal = [](QChar c) { return c >= u'0' && c <= u'9'; };
-    QChar c = next();
-    if (c == u'+' || c == u'-')
-        c = next();
-    if (decimal(c))
-        return true;
-    if (c == u'.' || c == u',')
-        return decimal(next());
-    if (c != u'&')
-        return false;
-    const QChar base = next().toUpper();
-    const QChar digit = next().toUpper();
-    if (base == u'H')
-        return decimal(digit) || (digit >= u'A' && digit <= u'F');
-    return base == u'O' && digit >= u'0' && digit <= u'7';
-}
-
 // A field's value, or nothing typed yet, or why it cannot be used.
 struct Nothing
 {};
