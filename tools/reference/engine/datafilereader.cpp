@@ -3,13 +3,32 @@
 #include "engine/programdir.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QSysInfo>
 
 #include <cstring>
 
 namespace {
+
+// A list that comes out empty because its file could not be read says why in the log, as a
+// module that is set aside does: the window itself shows an empty list, as it always has.
+Q_LOGGING_CATEGORY(dataFileLog, "norvane.datafile")
+
+void logSetAside(const QString &path, const QString &why)
+{
+    qCWarning(dataFileLog, "%s",
+              qUtf8Printable(QStringLiteral("Fichier de données «\u00a0%1\u00a0» écarté\u00a0: "
+                                            "%2\u00a0; sa liste est vide.")
+                                 .arg(QDir::toNativeSeparators(path), why)));
+}
+
+QString tooLarge()
+{
+    return QStringLiteral("il dépasse %1\u00a0Mio").arg(DataFile::MaxSize / (1024 * 1024));
+}
 
 constexpr char Utf8Bom[] = "\xEF\xBB\xBF";
 constexpr char Utf16LittleEndianBom[] = "\xFF\xFE";
@@ -165,17 +184,30 @@ DataFileReader::DataFileReader(QByteArray bytes, qsizetype step)
 DataFileReader DataFileReader::open(const QString &directory, const QString &fileName)
 {
     const std::optional<QString> path = findFileNoCase(directory, fileName);
-    if (!path)
+    if (!path) {
+        logSetAside(QDir(directory).filePath(fileName), QStringLiteral("il est introuvable"));
         return {};
+    }
     // Only plain files: a folder gives nothing to read, and a pipe or a device in the file's
     // place could block the window or never end.
     const QFileInfo info(*path);
-    if (!info.isFile() || info.size() > DataFile::MaxSize)
+    if (!info.isFile()) {
+        logSetAside(*path, info.exists() ? QStringLiteral("ce n'est pas un fichier ordinaire")
+                                         : QStringLiteral("son lien mène à un fichier absent"));
         return {};
+    }
+    if (info.size() > DataFile::MaxSize) {
+        logSetAside(*path, tooLarge());
+        return {};
+    }
     auto file = std::make_unique<QFile>(*path);
-    if (!file->open(QIODevice::ReadOnly))
+    if (!file->open(QIODevice::ReadOnly)) {
+        logSetAside(*path,
+                    QStringLiteral("le système ne peut pas le lire (%1)").arg(file->errorString()));
         return {};
+    }
     DataFileReader reader;
+    reader.m_path = *path;
     reader.m_device = std::move(file);
     return reader;
 }
@@ -204,6 +236,9 @@ qint64 DataFileReader::readInto(char *to, qsizetype most)
     const qint64 got = m_device->read(to, most);
     if (got < 0) {
         m_failed = true;
+        if (!m_path.isEmpty())
+            logSetAside(m_path,
+                        QStringLiteral("sa lecture a échoué (%1)").arg(m_device->errorString()));
         return -1;
     }
     if (got == 0) {
@@ -217,6 +252,8 @@ qint64 DataFileReader::readInto(char *to, qsizetype most)
     m_read += got;
     if (m_read > DataFile::MaxSize) {
         m_failed = true;
+        if (!m_path.isEmpty())
+            logSetAside(m_path, tooLarge());
         return -1;
     }
     return got;

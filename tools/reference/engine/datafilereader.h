@@ -34,7 +34,7 @@ public:
     explicit DataFileReader(QByteArray bytes, qsizetype step = Step);
     // The file of that name in the folder, the case of the name ignored. A missing file, a
     // folder or anything else that is not a plain file, or one larger than DataFile::MaxSize,
-    // give nothing to read.
+    // give nothing to read, and the log says why.
     static DataFileReader open(const QString &directory, const QString &fileName);
     ~DataFileReader();
     DataFileReader(DataFileReader &&other) noexcept;
@@ -87,6 +87,8 @@ private:
     void endLine();
 
     std::unique_ptr<QIODevice> m_device;
+    // The file read, for the log; none for bytes.
+    QString m_path;
     qsizetype m_step = Step;
     qint64 m_read = 0;
     bool m_started = false;
