@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <malloc.h>
@@ -200,6 +201,18 @@ private:
     std::unique_ptr<MDIForm1> m_main;
 };
 
+// How the C library hands out large blocks in the measures of the two files side by side. As
+// the program has it: once a large block is freed, the threshold above which a block is fresh
+// pages of the system rises to its size, and later blocks come from pages the library already
+// has, for the window and the floors alike. Pinned at its first value (128 KiB, by
+// GLIBC_TUNABLES=glibc.malloc.mmap_threshold=131072, for a process of its own): every large
+// block is fresh pages, each zeroed by the system when first touched, as in a process that has
+// freed no large block yet.
+const char *const DefaultAllocator = "the C library's allocator as the program has it";
+const char *const FreshPages = "every block over 128 KiB in fresh pages (mmap threshold pinned)";
+
+void printUtf16AgainstCrLf(int pairs, int rounds, const char *allocator);
+
 // The address space, as "ulimit -v" limits it, that a list stopped at its limit opens within.
 constexpr rlim_t LimitedAddressSpace = rlim_t(300) * 1000 * 1000;
 
@@ -376,7 +389,8 @@ Program::Tool toolNamed(const char *name)
 // TOOL FOLDER": how far its resident memory rose above what it was before the window opened,
 // at the peak, and what the window keeps of the C library's memory once open. "--child-limited
 // TOOL FOLDER": the whole program within 300 MB of address space, as "ulimit -v" sets it; the
-// window's entries and the first line of its instructions.
+// window's entries and the first line of its instructions. "--child-fresh-pages ROUNDS": the
+// two files side by side (printUtf16AgainstCrLf), run with the C library's threshold pinned.
 [[noreturn]] void childAndExit(int argc, char **argv)
 {
     const QByteArray mode = argv[1];
@@ -389,7 +403,9 @@ Program::Tool toolNamed(const char *name)
     setupApplication(app);
     Program p;
     g_program = &p;
-    if (mode == "--child-open") {
+    if (mode == "--child-fresh-pages") {
+        printUtf16AgainstCrLf(100'000, std::atoi(argv[2]), FreshPages);
+    } else if (mode == "--child-open") {
         program().open(QString::fromLocal8Bit(argv[2]));
         std::printf("%ld\n", ownPeakMemory());
     } else {
@@ -413,8 +429,10 @@ Program::Tool toolNamed(const char *name)
     _exit(0);
 }
 
-// What this program, started as a child with these arguments, wrote; nothing when it failed.
-std::optional<QByteArray> runChild(const std::vector<QByteArray> &arguments)
+// What this program, started as a child with these arguments and these variables added to its
+// environment, wrote; nothing when it failed.
+std::optional<QByteArray> runChild(const std::vector<QByteArray> &arguments,
+                                   const std::vector<QByteArray> &variables = {})
 {
     int out[2];
     if (pipe(out) != 0)
@@ -429,8 +447,23 @@ std::optional<QByteArray> runChild(const std::vector<QByteArray> &arguments)
     for (QByteArray &argument : kept)
         args.push_back(argument.data());
     args.push_back(nullptr);
+    std::vector<QByteArray> keptVariables = variables;
+    std::vector<char *> env;
+    for (char **e = environ; *e; ++e) {
+        const bool replaced = std::any_of(keptVariables.begin(), keptVariables.end(),
+                                          [&](const QByteArray &v) {
+                                              return std::strncmp(*e, v.constData(),
+                                                                  size_t(v.indexOf('=') + 1))
+                                                     == 0;
+                                          });
+        if (!replaced)
+            env.push_back(*e);
+    }
+    for (QByteArray &variable : keptVariables)
+        env.push_back(variable.data());
+    env.push_back(nullptr);
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, self, &actions, nullptr, args.data(), environ);
+    const int spawned = posix_spawn(&pid, self, &actions, nullptr, args.data(), env.data());
     posix_spawn_file_actions_destroy(&actions);
     close(out[1]);
     QByteArray answer;
@@ -524,7 +557,7 @@ void printLargestFilesMemory()
                 continue;
             }
             const bool met = measured->peak <= 2 * measured->kept + Grain;
-            std::printf("peak +%.1f MB, kept +%.1f MB (goal: peak at most 2 x kept + %.0f MB) "
+            std::printf("peak %+.1f MB, kept %+.1f MB (goal: peak at most 2 x kept + %.0f MB) "
                         "%s\n",
                         measured->peak / 1e6, measured->kept / 1e6, Grain / 1e6,
                         met ? "met" : "NOT MET");
@@ -639,17 +672,8 @@ double bytesTime(const QString &folder)
 // The same list saved in Windows-1252 and in UTF-16, opened side by side, and the reader against
 // its floor on each. What the UTF-16 file costs more than the other is set beside what reading
 // its bytes alone costs more: the file is twice as large.
-void printUtf16AgainstCrLf(int pairs, int rounds)
+void printUtf16AgainstCrLf(int pairs, int rounds, const char *allocator)
 {
-#ifdef __GLIBC__
-    // The C library takes a large block from fresh pages of the system, each zeroed when first
-    // touched, unless it is smaller than the largest one freed so far, which it then takes from
-    // pages it keeps. With the two files in turn, the smaller file's arrays would come from pages
-    // that the larger one's left, and only the larger one would pay for fresh pages; the program
-    // reading its one file gets fresh pages at every opening. The threshold is fixed at the C
-    // library's own first value, so that both files' arrays are fresh pages, as in the program.
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-#endif
     const QString crlf = makeDopingFile(pairs, Saved::CrLf);
     const QString utf16 = makeDopingFile(pairs, Saved::Utf16);
     const auto open = alternated({[&] { return openTime(crlf); }, [&] { return openTime(utf16); }},
@@ -665,8 +689,9 @@ void printUtf16AgainstCrLf(int pairs, int rounds)
                                    [&] { return bytesTime(utf16); }},
                                   rounds);
     std::printf("%d pairs, Windows-1252 CR LF (%.1f MB) and UTF-16 (%.1f MB), %d rounds taken in "
-                "turn, medians:\n",
-                pairs, double(fileSize(crlf)) / 1e6, double(fileSize(utf16)) / 1e6, rounds);
+                "turn, %s, medians:\n",
+                pairs, double(fileSize(crlf)) / 1e6, double(fileSize(utf16)) / 1e6, rounds,
+                allocator);
     std::printf("  window opened: CR LF %.2f ms, UTF-16 %.2f ms\n", median(open[0]),
                 median(open[1]));
     std::printf("  every line read: reader %.2f ms against a floor of %.2f ms (CR LF), reader "
@@ -704,7 +729,13 @@ int main(int argc, char **argv)
     reporter.printRatio("FirstLetterSearchLoneCr", "FirstLetterSearchCrLf", 1.2);
     // The same cost whatever the length of the list, measurement noise aside.
     reporter.printRatio("SelectionChangeAmongTheMost", "SelectionChangeAmong100", 1.2);
-    printUtf16AgainstCrLf(100'000, 41);
+    constexpr int Rounds = 41;
+    printUtf16AgainstCrLf(100'000, Rounds, DefaultAllocator);
+    // The same again in a process of its own, every large block in fresh pages.
+    const std::optional<QByteArray> fresh
+        = runChild({"--child-fresh-pages", QByteArray::number(Rounds)},
+                   {"GLIBC_TUNABLES=glibc.malloc.mmap_threshold=131072"});
+    std::printf("%s\n", fresh ? fresh->constData() : "fresh pages: the child process failed");
     benchmark::Shutdown();
     std::printf("peak memory of the benchmark process: %.1f MB\n", ownPeakMemory() / 1e6);
     printMemory(DataFile::MaxEntries, 4.0);
