@@ -5,9 +5,11 @@
 // executables built with the same flags; each loads only what it links. They are started in
 // turn, the order swapped every round, on one processor, so that both see the same machine; the
 // medians are compared. The offscreen platform is always measured, then an X server: Xvfb on a
-// display of its own, managed by openbox, both started for the measure and ended after it. The
-// window manager is what maximises a window under X: without one the program and the floor
-// paint windows of different sizes, and the sizes painted are reported beside the times.
+// display of its own, managed by openbox, both started for the measure and ended after it, or
+// with the benchmark when it is interrupted, terminated or killed; or the display that
+// NORVANE_DISPLAY names (":N"), left as it is. The window manager is what maximises a window
+// under X: without one the program and the floor paint windows of different sizes, and the sizes
+// painted are reported beside the times.
 //
 //   bench_startup [--rounds N] [--floor-env NAME=VALUE]...
 //
@@ -15,6 +17,7 @@
 // that library would cost the program.
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -39,6 +42,25 @@
 extern char **environ;
 
 namespace {
+
+// The signal that stopped the benchmark, if one did: the children are ended and the display's
+// folder removed before the benchmark ends as that signal would have ended it.
+volatile sig_atomic_t g_stopped = 0;
+
+void stopOn(int signal)
+{
+    g_stopped = signal;
+}
+
+// No restart: a signal interrupts the wait for a child's paint at once.
+void stopOnSignals()
+{
+    struct sigaction action = {};
+    action.sa_handler = stopOn;
+    sigemptyset(&action.sa_mask);
+    for (const int signal : {SIGHUP, SIGINT, SIGTERM})
+        ::sigaction(signal, &action, nullptr);
+}
 
 constexpr double Goal = 1.05;
 constexpr int WarmUpRuns = 3;
@@ -135,7 +157,8 @@ public:
                                  "XDG_CONFIG_HOME=" + m_folder, "XDG_CACHE_HOME=" + m_folder,
                                  "XDG_DATA_HOME=" + m_folder},
                                 -1);
-        for (int waited = 0; m_windowManager > 0 && waited < StartTimeoutMs; waited += 20) {
+        for (int waited = 0; m_windowManager > 0 && waited < StartTimeoutMs && !g_stopped;
+             waited += 20) {
             if (::access(ready.c_str(), F_OK) == 0) {
                 m_display = ":" + *display;
                 return;
@@ -251,8 +274,12 @@ std::optional<Run> runOnce(const std::string &executable, const std::vector<std:
 
     int status = 0;
     rusage usage{};
-    if (::wait4(pid, &status, 0, &usage) != pid || !painted || !WIFEXITED(status)
-        || WEXITSTATUS(status) != 0)
+    // A signal that stops the benchmark does not leave the child unwaited for.
+    pid_t waited = -1;
+    do
+        waited = ::wait4(pid, &status, 0, &usage);
+    while (waited < 0 && errno == EINTR);
+    if (waited != pid || !painted || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return std::nullopt;
     return Run{std::chrono::duration<double, std::milli>(end - start).count(),
                double(usage.ru_maxrss) / 1024.0, *size};
@@ -286,10 +313,15 @@ std::string sizes(const std::set<std::string> &painted)
 bool measure(const std::string &platform, const std::string &display, const std::string &floorExe,
              const std::string &programExe, int rounds, const std::vector<std::string> &floorEnv)
 {
+    if (g_stopped)
+        return false;
     const std::vector<std::string> env = childEnvironment(platform, display);
     const std::vector<std::string> floorEnvironment = childEnvironment(platform, display, floorEnv);
     for (int i = 0; i < WarmUpRuns; ++i) {
-        if (!runOnce(floorExe, floorEnvironment) || !runOnce(programExe, env)) {
+        const bool ran = runOnce(floorExe, floorEnvironment) && runOnce(programExe, env);
+        if (g_stopped)
+            return false;
+        if (!ran) {
             std::fprintf(stderr, "%s: a child did not start and paint (run it by hand)\n",
                          platform.c_str());
             return false;
@@ -303,6 +335,8 @@ bool measure(const std::string &platform, const std::string &display, const std:
             const bool isFloor = (turn == 0) == floorFirst;
             const std::optional<Run> run = isFloor ? runOnce(floorExe, floorEnvironment)
                                                    : runOnce(programExe, env);
+            if (g_stopped)
+                return false;
             if (!run) {
                 std::fprintf(stderr, "%s: a child did not start and paint (run it by hand)\n",
                              platform.c_str());
@@ -344,6 +378,29 @@ void pinToOneProcessor()
     }
 }
 
+// Both platforms; 0 when both were measured.
+int measureAll(int rounds, const std::vector<std::string> &floorEnv)
+{
+    const std::string dir = ownDirectory();
+    const std::string floorExe = dir + "/bench_startup_floor";
+    const std::string programExe = dir + "/bench_startup_program";
+    // Started before this process keeps to one processor, so that the X server and the window
+    // manager run wherever the system puts them, as they would beside any program.
+    const char *const given = std::getenv("NORVANE_DISPLAY");
+    std::optional<PrivateDisplay> own;
+    if (!given || !*given)
+        own.emplace();
+    const std::string display = own ? own->display() : given;
+    pinToOneProcessor();
+
+    bool ok = measure("offscreen", "", floorExe, programExe, rounds, floorEnv);
+    if (!display.empty())
+        ok = measure("xcb", display, floorExe, programExe, rounds, floorEnv) && ok;
+    else if (!g_stopped)
+        std::printf("xcb: not measured, Xvfb with openbox did not start (are both installed?)\n");
+    return ok ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -360,18 +417,12 @@ int main(int argc, char **argv)
             return 2;
         }
     }
-    const std::string dir = ownDirectory();
-    const std::string floorExe = dir + "/bench_startup_floor";
-    const std::string programExe = dir + "/bench_startup_program";
-    // Started before this process keeps to one processor, so that the X server and the window
-    // manager run wherever the system puts them, as they would beside any program.
-    const PrivateDisplay x;
-    pinToOneProcessor();
-
-    bool ok = measure("offscreen", "", floorExe, programExe, rounds, floorEnv);
-    if (!x.display().empty())
-        ok = measure("xcb", x.display(), floorExe, programExe, rounds, floorEnv) && ok;
-    else
-        std::printf("xcb: not measured, Xvfb with openbox did not start (are both installed?)\n");
-    return ok ? 0 : 1;
+    stopOnSignals();
+    const int status = measureAll(rounds, floorEnv);
+    if (g_stopped) {
+        std::fprintf(stderr, "bench_startup: stopped, everything it started ended\n");
+        ::signal(g_stopped, SIG_DFL);
+        ::raise(g_stopped);
+    }
+    return status;
 }
