@@ -6,10 +6,10 @@
 // turn, the order swapped every round, on one processor, so that both see the same machine; the
 // medians are compared. The offscreen platform is always measured, then an X server: Xvfb on a
 // display of its own, managed by openbox, both started for the measure and ended after it, or
-// with the benchmark when it is interrupted, terminated or killed; or the display that
-// NORVANE_DISPLAY names (":N"), left as it is. The window manager is what maximises a window
-// under X: without one the program and the floor paint windows of different sizes, and the sizes
-// painted are reported beside the times.
+// with the benchmark when it is interrupted, terminated or killed (their folder too); or the
+// display that NORVANE_DISPLAY names (":N"), left as it is. The window manager is what maximises
+// a window under X: without one the program and the floor paint windows of different sizes, and
+// the sizes painted are reported beside the times.
 //
 //   bench_startup [--rounds N] [--floor-env NAME=VALUE]...
 //
@@ -136,6 +136,7 @@ public:
         if (error || !::mkdtemp(folder.data()))
             return;
         m_folder = folder;
+        watchFolder();
 
         int number[2];
         if (::pipe2(number, O_CLOEXEC) != 0)
@@ -178,6 +179,10 @@ public:
         std::error_code ignored;
         if (!m_folder.empty())
             std::filesystem::remove_all(m_folder, ignored);
+        if (m_watcher > 0) {
+            ::close(m_guard);
+            ::waitpid(m_watcher, nullptr, 0);
+        }
     }
 
     PrivateDisplay(const PrivateDisplay &) = delete;
@@ -187,6 +192,35 @@ public:
     const std::string &display() const { return m_display; }
 
 private:
+    // A watcher removes the folder once this process is gone, even killed outright, when no
+    // destructor runs: it waits for the end of a pipe that this process alone holds open (no
+    // child started keeps it past its exec), and no signal of the terminal's stops it first.
+    void watchFolder()
+    {
+        int ends[2];
+        if (::pipe2(ends, O_CLOEXEC) != 0)
+            return;
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            ::close(ends[1]);
+            for (const int signal : {SIGHUP, SIGINT, SIGTERM})
+                ::signal(signal, SIG_IGN);
+            char c = 0;
+            while (::read(ends[0], &c, 1) != 0 && errno == EINTR) {
+            }
+            std::error_code ignored;
+            std::filesystem::remove_all(m_folder, ignored);
+            ::_exit(0);
+        }
+        ::close(ends[0]);
+        if (pid < 0) {
+            ::close(ends[1]);
+            return;
+        }
+        m_watcher = pid;
+        m_guard = ends[1];
+    }
+
     // Starts the program found on the PATH, its output to nowhere; the descriptor given, if
     // any, becomes its descriptor 3. The child ends with this process.
     static pid_t start(const std::vector<std::string> &args,
@@ -233,6 +267,8 @@ private:
     std::string m_display;
     pid_t m_server = -1;
     pid_t m_windowManager = -1;
+    pid_t m_watcher = -1;
+    int m_guard = -1; // the pipe's end that the watcher waits on
 };
 
 // Starts the executable, waits for its first paint, then for its end.
