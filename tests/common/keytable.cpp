@@ -8,18 +8,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
 #include <cstring>
+#include <optional>
 
 namespace keytable {
 
 namespace {
-
-using enum Before;
-using enum Effect;
 
 QString name(const char *utf8)
 {
@@ -39,55 +36,6 @@ QString explanationText(QWidget *window)
     return text ? text->text() : QString();
 }
 
-void prepare(QWidget *window, const KeyRow &row)
-{
-    switch (row.before) {
-    case Nothing:
-        break;
-    case Counts: {
-        const char *const counts[] = {"18", "30", "22"};
-        for (int i = 0; i < 3; ++i)
-            QTest::keyClicks(control(window, qPrintable(QStringLiteral("Text1(%1)").arg(i))),
-                             QString::fromLatin1(counts[i]));
-        break;
-    }
-    case Running: {
-        auto *button = window->findChild<QPushButton *>(QStringLiteral("Command1"));
-        ASSERT_NE(button, nullptr);
-        QTest::mouseClick(button, Qt::LeftButton);
-        ASSERT_EQ(button->text(), QStringLiteral("Stop"));
-        break;
-    }
-    case Measurement: {
-        auto *list = window->findChild<QAbstractItemView *>(QStringLiteral("List1(0)"));
-        ASSERT_NE(list, nullptr);
-        ASSERT_GT(list->model()->rowCount(), 0) << "no measurement beside the program";
-        list->setCurrentIndex(list->model()->index(0, 0));
-        QTest::keyClicks(control(window, row.from), QStringLiteral("1"));
-        break;
-    }
-    case AgeDigit:
-        QTest::keyClicks(control(window, "txtValeur(0)"), QStringLiteral("5"));
-        QTest::keyClicks(control(window, "txtValeur(1)"), QStringLiteral("80"));
-        break;
-    case HeightDigit:
-        QTest::keyClicks(control(window, "txtValeur(0)"), QStringLiteral("17"));
-        break;
-    case Identity: {
-        for (int i = 0; i < 30; ++i) {
-            auto *vrai = window->findChild<QRadioButton *>(QStringLiteral("Option1(%1)").arg(i));
-            ASSERT_NE(vrai, nullptr) << i;
-            QTest::mouseClick(vrai, Qt::LeftButton, {}, QPoint(6, vrai->height() / 2));
-        }
-        auto *identity = window->findChild<QPushButton *>(QStringLiteral("Command1"));
-        ASSERT_NE(identity, nullptr);
-        ASSERT_TRUE(identity->isEnabled());
-        QTest::mouseClick(identity, Qt::LeftButton);
-        break;
-    }
-    }
-}
-
 int currentRow(const QWidget *list)
 {
     const auto *view = qobject_cast<const QAbstractItemView *>(list);
@@ -98,7 +46,7 @@ int currentRow(const QWidget *list)
 
 void PrintTo(const KeyRow &row, std::ostream *os)
 {
-    *os << row.window << "/" << row.name;
+    *os << row.tool.window << "/" << row.name;
 }
 
 std::string caseName(const ::testing::TestParamInfo<KeyRow> &info)
@@ -115,16 +63,20 @@ std::vector<KeyRow> rowsOf(const char *window, const std::vector<KeyRow> &more)
 {
     std::vector<KeyRow> rows;
     for (const KeyRow &row : stated()) {
-        if (std::strcmp(row.window, window) == 0)
+        if (std::strcmp(row.tool.window, window) == 0)
             rows.push_back(row);
     }
-    rows.insert(rows.end(), more.begin(), more.end());
+    for (KeyRow row : more) {
+        row.tool.window = window;
+        rows.push_back(row);
+    }
     return rows;
 }
 
 void drive(QWidget *window, const KeyRow &row)
 {
-    ASSERT_NO_FATAL_FAILURE(prepare(window, row));
+    if (row.before)
+        ASSERT_NO_FATAL_FAILURE(row.before(window, row.from));
     QWidget *from = control(window, row.from);
     ASSERT_NE(from, nullptr) << row.from;
     from->setFocus(Qt::OtherFocusReason);
@@ -141,42 +93,38 @@ void drive(QWidget *window, const KeyRow &row)
         EXPECT_TRUE(testing_support::waitForFocus(to))
             << "focus on " << (focus ? focus->objectName().toStdString() : "nothing");
     }
-    if (row.result) {
-        // The substances box of the doping lookup is a multi-line box, not a line edit.
-        QWidget *box = control(window, row.result);
-        ASSERT_NE(box, nullptr) << row.result;
-        const auto *line = qobject_cast<QLineEdit *>(box);
-        const QString text = line ? line->text() : box->property("plainText").toString();
-        if (row.effect == Writes)
-            EXPECT_FALSE(text.isEmpty()) << row.result << " not written";
-        else
-            EXPECT_TRUE(text.isEmpty()) << row.result << " written: " << text.toStdString();
-    }
+    if (row.andThen)
+        row.andThen(window);
 
-    auto *metronome = window->findChild<QPushButton *>(QStringLiteral("Command1"));
-    if (std::strcmp(row.window, "frmRuffier") == 0 && metronome) {
-        EXPECT_EQ(metronome->text(), row.effect == MetronomeRuns ? QStringLiteral("Stop")
-                                                                 : QStringLiteral("Démarrer"));
-    }
-    switch (row.effect) {
-    case Explains:
+    // The substances box of the doping lookup is a multi-line box, not a line edit.
+    const auto boxText = [window](const char *name) -> std::optional<QString> {
+        QWidget *box = control(window, name);
+        if (!box)
+            return std::nullopt;
+        const auto *line = qobject_cast<QLineEdit *>(box);
+        return line ? line->text() : box->property("plainText").toString();
+    };
+    if (const auto *writes = std::get_if<Writes>(&row.does)) {
+        const auto text = boxText(writes->box);
+        ASSERT_TRUE(text) << writes->box;
+        EXPECT_FALSE(text->isEmpty()) << writes->box << " not written";
+    } else if (const auto *none = std::get_if<WritesNothing>(&row.does)) {
+        const auto text = boxText(none->box);
+        ASSERT_TRUE(text) << none->box;
+        EXPECT_TRUE(text->isEmpty()) << none->box << " written: " << text->toStdString();
+    } else if (std::holds_alternative<Explains>(row.does)) {
         EXPECT_NE(explanationText(window), explanationBefore) << "no explanation written";
-        break;
-    case Chooses: {
+    } else if (std::holds_alternative<Chooses>(row.does)) {
         auto *option = qobject_cast<QRadioButton *>(QApplication::focusWidget());
         ASSERT_NE(option, nullptr);
         EXPECT_TRUE(option->isChecked()) << option->objectName().toStdString();
-        break;
-    }
-    case ChoosesNothing: {
+    } else if (std::holds_alternative<ChoosesNothing>(row.does)) {
         auto *option = qobject_cast<QRadioButton *>(QApplication::focusWidget());
         ASSERT_NE(option, nullptr);
         for (const QAbstractButton *other : OptionButton::groupOf(option))
             EXPECT_FALSE(other->isChecked()) << other->objectName().toStdString();
         EXPECT_FALSE(option->isChecked());
-        break;
-    }
-    case Selects: {
+    } else if (std::holds_alternative<Selects>(row.does)) {
         const auto *view = qobject_cast<QAbstractItemView *>(from);
         ASSERT_NE(view, nullptr);
         EXPECT_NE(view->currentIndex().row(), rowBefore);
@@ -185,12 +133,6 @@ void drive(QWidget *window, const KeyRow &row)
             const QString shown = view->currentIndex().data().toString();
             EXPECT_TRUE(shown.startsWith(letter, Qt::CaseInsensitive)) << shown.toStdString();
         }
-        break;
-    }
-    case WritesNothing:
-    case Writes:
-    case MetronomeRuns:
-        break;
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include <ostream>
 #include <string>
+#include <variant>
 #include <vector>
 
 class QWidget;
@@ -36,42 +37,59 @@ inline constexpr const char *Forward = "Entrée ou flèche bas passe au champ su
 inline constexpr const char *Back = "flèche haut revient au champ précédent";
 } // namespace said
 
-// What the window must show before the key is pressed.
-enum class Before {
-    Nothing,
-    Counts,      // the three Ruffier counts typed: 18, 30, 22
-    Running,     // the Ruffier metronome started with its button
-    Measurement, // the first measurement chosen, 1 typed in the field
-    Identity,    // the thirty items of the test of memory answered, the identity step opened
-    AgeDigit,    // the filtration rate's age begun with 5 and its creatinine 80 typed
-    HeightDigit, // the weight's height begun with 17, no height yet
+// What a key is seen to do besides moving the focus, one kind of row each.
+// Nothing but where the focus goes is looked at.
+struct Moves
+{};
+// The result box is written.
+struct Writes
+{
+    const char *box;
+};
+// Nothing is computed: the result box stays empty.
+struct WritesNothing
+{
+    const char *box;
+};
+// An explanation is written into the explanation window.
+struct Explains
+{};
+// The option that gets the focus is the chosen one.
+struct Chooses
+{};
+// The option that gets the focus is not chosen, nor any of its group.
+struct ChoosesNothing
+{};
+// The list moves to another entry (for a letter: one that starts with it).
+struct Selects
+{};
+using Does = std::variant<Moves, Writes, WritesNothing, Explains, Chooses, ChoosesNothing, Selects>;
+
+// Where the help states what a row shows, and its words there.
+struct Said
+{
+    const char *section = nullptr;
+    const char *says = nullptr;
 };
 
-// What the key is seen to do, besides where the focus goes.
-enum class Effect {
-    WritesNothing,  // nothing is computed: the result box named, if any, stays empty
-    Writes,         // the result box named is written
-    MetronomeRuns,  // the metronome runs: "Démarrer" reads "Stop"
-    Explains,       // an explanation is written into the explanation window
-    Chooses,        // the option that gets the focus is the chosen one
-    ChoosesNothing, // the option that gets the focus is not chosen, nor any of its group
-    Selects,        // the list moves to another entry (for a letter: one that starts with it)
-};
-
+// A key pressed in a tool's window, as a sentence: in `from`, `key` (with `modifiers`) takes
+// the focus `to` and `does` what it does; the help says so under `help`. The tool gives what
+// its window must show first (`before`) and what it sees afterwards of its own (`andThen`).
 struct KeyRow
 {
     const char *name;
-    const char *window; // the window's given name
-    Before before;
+    // What the window is given before the focus goes to `from`; nothing when null.
+    void (*before)(QWidget *window, const char *from) = nullptr;
     const char *from; // the control that has the focus
     Qt::Key key;
-    Qt::KeyboardModifiers modifiers;
-    const char *to; // the control that has the focus afterwards
-    Effect effect;
-    const char *result; // the result box of WritesNothing and Writes
-    // Where the help states it, and its words there; none for a row the help says nothing of.
-    const char *helpSection = nullptr;
-    const char *helpSays = nullptr;
+    Qt::KeyboardModifiers modifiers = Plain;
+    const char *to = nullptr; // the control that has the focus afterwards; not looked at if null
+    Does does = Moves{};
+    // The tool's own expectations of its window after the key; none when null.
+    void (*andThen)(QWidget *window) = nullptr;
+    // None for a row the help says nothing of.
+    Said help = {};
+    toolrows::Tool tool = {};
 };
 
 void PrintTo(const KeyRow &row, std::ostream *os);
@@ -79,7 +97,7 @@ void PrintTo(const KeyRow &row, std::ostream *os);
 // Every row the help states, as the tools gave them.
 const std::vector<KeyRow> &stated();
 
-// The stated rows of one window followed by the window's own further rows.
+// The stated rows of one window followed by the window's own further rows, told the window.
 std::vector<KeyRow> rowsOf(const char *window, const std::vector<KeyRow> &more = {});
 
 // Prepares the window as the row says, gives the focus to its control and presses the key;

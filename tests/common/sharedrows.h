@@ -22,10 +22,10 @@ using testing_support::PrintTo;
 struct StartRow
 {
     const char *name;
-    const char *window;
-    const char *section;
-    const char *chosen; // the option chosen when the window opens
+    const char *section; // the help's section that says it
+    const char *chosen;  // the option chosen when the window opens
     const char *says;
+    toolrows::Tool tool = {};
 };
 
 } // namespace helprows
@@ -36,15 +36,15 @@ namespace menurows {
 
 struct MenuRow
 {
-    const char *window;
     const char *command; // "objectName=caption" of its menu command
     int menuPosition;    // from 0, among the tools' commands
     int closingPosition; // from 0, in FermerOutils' order
+    toolrows::Tool tool = {};
 };
 
 inline void PrintTo(const MenuRow &row, std::ostream *os)
 {
-    *os << row.window;
+    *os << row.tool.window;
 }
 
 } // namespace menurows
@@ -54,22 +54,18 @@ namespace realinputrows {
 
 using testing_support::PrintTo;
 
-// How a window is reached from the menu before its controls are tried.
-enum class Reach {
-    Menu,             // the menu command opens it
-    Justification,    // "J" of the doping window opens it
-    AllItemsAnswered, // every item of the memory test answered with the mouse
-    Identity,         // then the writing hand shows the patient's identity
-};
-
 struct WindowRow
 {
     const char *name;
-    const char *action;
-    const char *window;
-    Reach reach;
+    // The window tried when it is not the tool's own (an explanation window, say): its given
+    // name.
+    const char *otherWindow = nullptr;
+    // What is done in the tool's window, once its command opened it, to reach what is tried;
+    // nothing when null.
+    void (*reach)(ChildWindow *toolWindow) = nullptr;
     // The part of the window whose controls are tried; the whole window when empty.
     const char *part = "";
+    toolrows::Tool tool = {};
 };
 
 // A window whose focused buttons Enter presses.
@@ -109,12 +105,11 @@ struct Typed
 struct ParityRow
 {
     const char *name;
-    const char *action;
-    const char *window;
-    std::vector<Typed> typed;
-    QStringList options; // chosen in turn
-    QStringList shown;   // result boxes (their text) and buttons (enabled or not)
-    QStringList atEnd;   // what they show once every option has been chosen
+    std::vector<Typed> typed; // before any option is chosen
+    QStringList options;      // chosen in turn
+    QStringList shown;        // result boxes (their text) and buttons (enabled or not)
+    QStringList atEnd;        // what they show once every option has been chosen
+    toolrows::Tool tool = {};
 };
 
 } // namespace parityrows
@@ -127,10 +122,9 @@ using testing_support::PrintTo;
 struct SummaryRow
 {
     const char *name;
-    const char *action;
-    const char *window;
     void (*fill)(ChildWindow *);
     QStringList text; // the clipboard's plain text, line by line
+    toolrows::Tool tool = {};
 };
 
 // A result that no longer belongs to what the window shows is not reported: the box keeps it,
@@ -138,20 +132,19 @@ struct SummaryRow
 struct StaleRow
 {
     const char *name;
-    const char *action;
-    const char *window;
     void (*fill)(ChildWindow *);
     void (*change)(ChildWindow *);
+    toolrows::Tool tool = {};
 };
 
 // A data file that a tool's summary cases read: written into a folder of the suite's own, and
 // the tool's window made to read that folder.
 struct DataFileRow
 {
-    const char *window;
     const char *file;
     QByteArray bytes;
     ChildWindow *(*open)(ExplanationWindows &explanations, const QString &folder);
+    toolrows::Tool tool = {};
 };
 
 } // namespace summaryrows
@@ -165,13 +158,12 @@ using testing_support::PrintTo;
 struct PaintRow
 {
     const char *name;
-    const char *action;
-    const char *window;
-    // What the window is given before the keys go into the field; nullptr for nothing.
-    void (*fill)(ChildWindow *, const char *field);
+    // What the window is given before the keys go into the field; nothing when null.
+    void (*fill)(ChildWindow *, const char *field) = nullptr;
     const char *field;
-    const char *keys;      // typed one after the other, "\b" for Backspace, "\r" for Enter
-    const char *unchanged; // boxes whose text the keys leave as it is, between spaces
+    const char *keys;           // typed one after the other, "\b" for Backspace, "\r" for Enter
+    const char *unchanged = ""; // boxes whose text the keys leave as it is, between spaces
+    toolrows::Tool tool = {};
 };
 
 } // namespace paintrows

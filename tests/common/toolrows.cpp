@@ -5,21 +5,55 @@
 
 namespace toolrows {
 
-std::map<std::string, QStringList> toolsByTable()
+namespace {
+
+template<typename Row>
+Answers answersOf(const char *table, const char *asks)
+{
+    return {table, asks, Table<Row>::giving(), Table<Row>::notApplying()};
+}
+
+} // namespace
+
+std::vector<Answers> answersByTable()
 {
     return {
-        {"keys", Table<keytable::KeyRow>::tools()},
-        {"help start", Table<helprows::StartRow>::tools()},
-        {"menu", Table<menurows::MenuRow>::tools()},
-        {"real input windows", Table<realinputrows::WindowRow>::tools()},
-        {"real input buttons", Table<realinputrows::ButtonsRow>::tools()},
-        {"real input groups", Table<realinputrows::GroupRow>::tools()},
-        {"option parity", Table<parityrows::ParityRow>::tools()},
-        {"summaries", Table<summaryrows::SummaryRow>::tools()},
-        {"stale summaries", Table<summaryrows::StaleRow>::tools()},
-        {"summary data files", Table<summaryrows::DataFileRow>::tools()},
-        {"key paints", Table<paintrows::PaintRow>::tools()},
+        answersOf<keytable::KeyRow>("keys", "what keys do in its window, as its help says"),
+        answersOf<helprows::StartRow>("help start",
+                                      "the options its help says are chosen at opening"),
+        answersOf<menurows::MenuRow>("menu", "where its command stands in the menu"),
+        answersOf<realinputrows::WindowRow>("real input windows",
+                                            "its windows, tried with the pointer"),
+        answersOf<realinputrows::ButtonsRow>("real input buttons",
+                                             "its windows whose buttons Enter presses"),
+        answersOf<realinputrows::GroupRow>("real input groups",
+                                           "its option groups, entered with Tab"),
+        answersOf<parityrows::ParityRow>("option parity",
+                                         "its options, chosen in every way, and what they give"),
+        answersOf<summaryrows::SummaryRow>("summaries", "its summaries of a filled window"),
+        answersOf<summaryrows::StaleRow>("stale summaries",
+                                         "the changes that leave its result stale"),
+        answersOf<summaryrows::DataFileRow>("summary data files", "the data files it reads"),
+        answersOf<paintrows::PaintRow>("key paints", "keys typed into its entry fields"),
     };
+}
+
+QStringList owedBy(const QString &window)
+{
+    QStringList owed;
+    for (const Answers &table : answersByTable()) {
+        const QString name = QString::fromStdString(table.table);
+        const auto reason = table.notApplying.find(window);
+        const bool says = reason != table.notApplying.end();
+        if (table.giving.contains(window) && says)
+            owed.append(QStringLiteral("%1: gives rows and says it does not apply").arg(name));
+        else if (says && reason->second.trimmed().isEmpty())
+            owed.append(QStringLiteral("%1: says it does not apply without saying why").arg(name));
+        else if (!table.giving.contains(window) && !says)
+            owed.append(QStringLiteral("%1: owes %2, or why it has none")
+                            .arg(name, QString::fromStdString(table.asks)));
+    }
+    return owed;
 }
 
 } // namespace toolrows

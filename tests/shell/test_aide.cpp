@@ -80,20 +80,21 @@ class HelpKeys : public HelpWindow, public ::testing::WithParamInterface<KeyRow>
 TEST_P(HelpKeys, SaysWhatTheKeyDoes)
 {
     const KeyRow &row = GetParam();
-    ChildWindow *window = openTool(row.window);
-    ASSERT_NE(window, nullptr) << row.window;
+    ChildWindow *window = openTool(row.tool.window);
+    ASSERT_NE(window, nullptr) << row.tool.window;
     keytable::drive(window, row);
 
+    ASSERT_NE(row.help.section, nullptr) << "a stated row says where the help states it";
     const auto all = sections();
-    const auto section = all.find(QString::fromUtf8(row.helpSection));
-    ASSERT_NE(section, all.end()) << "no section " << row.helpSection;
-    EXPECT_TRUE(section->second.contains(said(row.helpSays)))
-        << "the section " << row.helpSection << " does not say: " << row.helpSays;
+    const auto section = all.find(QString::fromUtf8(row.help.section));
+    ASSERT_NE(section, all.end()) << "no section " << row.help.section;
+    EXPECT_TRUE(section->second.contains(said(row.help.says)))
+        << "the section " << row.help.section << " does not say: " << row.help.says;
 }
 
 INSTANTIATE_TEST_SUITE_P(Stated, HelpKeys, ::testing::ValuesIn(keytable::stated()),
                          [](const ::testing::TestParamInfo<KeyRow> &info) {
-                             return std::string(info.param.window) + "_" + info.param.name;
+                             return std::string(info.param.tool.window) + "_" + info.param.name;
                          });
 
 // --- What the help says a window starts with ------------------------------------------------
@@ -104,7 +105,7 @@ class HelpStart : public HelpWindow, public ::testing::WithParamInterface<StartR
 TEST_P(HelpStart, SaysWhichOptionIsChosenAtFirst)
 {
     const StartRow &row = GetParam();
-    ChildWindow *window = openTool(row.window);
+    ChildWindow *window = openTool(row.tool.window);
     ASSERT_NE(window, nullptr);
     auto *chosen = window->findChild<QRadioButton *>(QString::fromUtf8(row.chosen));
     ASSERT_NE(chosen, nullptr);

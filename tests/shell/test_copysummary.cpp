@@ -79,7 +79,7 @@ protected:
         const QString folder = m_data.path();
         for (const DataFileRow &data : toolrows::Table<DataFileRow>::rows()) {
             writeFile(QString::fromUtf8(data.file), data.bytes);
-            main->registerTool(QString::fromUtf8(data.window),
+            main->registerTool(QString::fromUtf8(data.tool.window),
                                [folder, open = data.open](ExplanationWindows &explanations) {
                                    return open(explanations, folder);
                                });
@@ -100,7 +100,7 @@ protected:
 
     ChildWindow *open(const SummaryRow &row)
     {
-        return openFromMenu(QString::fromUtf8(row.action), QString::fromUtf8(row.window));
+        return openFromMenu(QString::fromUtf8(row.tool.command), QString::fromUtf8(row.tool.window));
     }
 
     QAction *copy = nullptr;
@@ -165,7 +165,7 @@ class StaleResult : public CopySummaryFixture, public ::testing::WithParamInterf
 TEST_P(StaleResult, GreysTheCommand)
 {
     const StaleRow &row = GetParam();
-    ChildWindow *window = openFromMenu(row.action, row.window);
+    ChildWindow *window = openFromMenu(row.tool.command, row.tool.window);
     ASSERT_NE(window, nullptr);
     ASSERT_NO_FATAL_FAILURE(row.fill(window));
     ASSERT_TRUE(copy->isEnabled());

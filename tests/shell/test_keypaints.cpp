@@ -130,7 +130,8 @@ class KeyPaints : public testing_support::MainWindowFixture,
 TEST_P(KeyPaints, AKeyRepaintsTheFieldAndWhatItChangedOnly)
 {
     const PaintRow &row = GetParam();
-    ChildWindow *window = openFromMenu(QString::fromUtf8(row.action), QString::fromUtf8(row.window));
+    ChildWindow *window = openFromMenu(QString::fromUtf8(row.tool.command),
+                                       QString::fromUtf8(row.tool.window));
     ASSERT_NE(window, nullptr);
     if (row.fill)
         row.fill(window, row.field);

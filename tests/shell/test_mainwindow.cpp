@@ -269,14 +269,14 @@ TEST_P(ProgramToolPlaces, MenuAndClosingOrderAreThoseTheUsersKnow)
     const QStringList menu = menuCommands(*window);
     ASSERT_LT(row.menuPosition, menu.size());
     EXPECT_EQ(menu.at(row.menuPosition), QString::fromUtf8(row.command));
-    EXPECT_EQ(ToolWindows.at(row.menuPosition), QString::fromUtf8(row.window));
+    EXPECT_EQ(ToolWindows.at(row.menuPosition), QString::fromUtf8(row.tool.window));
     ASSERT_LT(row.closingPosition, closingOrder().size());
-    EXPECT_EQ(closingOrder().at(row.closingPosition), QString::fromUtf8(row.window));
+    EXPECT_EQ(closingOrder().at(row.closingPosition), QString::fromUtf8(row.tool.window));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryTool, ProgramToolPlaces,
                          ::testing::ValuesIn(toolrows::Table<menurows::MenuRow>::rows()),
-                         [](const auto &info) { return std::string(info.param.window); });
+                         [](const auto &info) { return std::string(info.param.tool.window); });
 
 // No command in the menu that no tool's row places.
 TEST(ProgramTools, EveryCommandIsPlacedByItsToolsRow)
@@ -287,15 +287,22 @@ TEST(ProgramTools, EveryCommandIsPlacedByItsToolsRow)
     EXPECT_EQ(size_t(ToolWindows.size()), toolrows::Table<menurows::MenuRow>::rows().size());
 }
 
-// Every tool gives its rows to every table of the shared suites, if only to say it has none.
+// Every tool gives its rows to every table of the shared suites, or says why the table's suite
+// does not apply to it; and no rows come from a tool the program does not have.
 TEST(ProgramTools, EveryToolHasRowsInEverySharedTable)
 {
-    for (const auto &[table, tools] : toolrows::toolsByTable()) {
-        for (const QString &tool : ToolWindows)
-            EXPECT_TRUE(tools.contains(tool))
-                << tool.toStdString() << " gives no rows to " << table;
-        EXPECT_EQ(tools.size(), ToolWindows.size())
-            << table << ": " << tools.join(' ').toStdString();
+    for (const QString &tool : ToolWindows) {
+        const QStringList owed = toolrows::owedBy(tool);
+        EXPECT_TRUE(owed.isEmpty()) << tool.toStdString() << " owes the shared suites:\n  "
+                                    << owed.join("\n  ").toStdString();
+    }
+    for (const toolrows::Answers &table : toolrows::answersByTable()) {
+        QStringList answering = table.giving;
+        for (const auto &[tool, reason] : table.notApplying)
+            answering.append(tool);
+        for (const QString &tool : std::as_const(answering))
+            EXPECT_TRUE(ToolWindows.contains(tool))
+                << table.table << " has rows from " << tool.toStdString() << ", no tool";
     }
 }
 

@@ -5,8 +5,6 @@
 #include "tests/common/mainwindowfixture.h"
 #include "tests/common/sharedrows.h"
 #include "tests/common/windowinput.h"
-#include "tools/questionnaires/frmmmse.h"
-#include "tools/questionnaires/reportprinter.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -32,9 +30,17 @@ namespace {
 using namespace realinputrows;
 using testing_support::PrintTo;
 
+// The About box moves by itself; it holds still while the pointer is tried on it.
+void holdStill(ChildWindow *about)
+{
+    if (auto *timer = about->findChild<QTimer *>("Timer1"))
+        timer->stop();
+}
+
 // The frame's own window; the tools give theirs. The tables are read when the cases are made,
 // once every tool has given its rows.
-const WindowRow About{"APropos", "mnuAbout", "frmAbout", Reach::Menu};
+const WindowRow About{.name = "APropos",
+                      .tool = {.window = "frmAbout", .command = "mnuAbout", .opened = holdStill}};
 
 std::vector<WindowRow> windows()
 {
@@ -82,45 +88,20 @@ QList<QWidget *> controlsOf(QWidget *part)
 class RealInputTest : public MainWindowFixture
 {
 protected:
-    void SetUp() override
-    {
-        MainWindowFixture::SetUp();
-        // The memory test's printing goes nowhere here: no printer, and the PDF declined.
-        m_channel = PrintChannel::system();
-        m_channel.hasDefaultPrinter = [] { return false; };
-        m_channel.askPdfPath = [](QWidget *, const QString &) { return QString(); };
-    }
-
+    // The tool's window opened from its command, made ready by the tool, then the window the
+    // row tries, reached as the row says.
     ChildWindow *reach(const WindowRow &row)
     {
-        ChildWindow *window = openFromMenu(row.action, row.window);
-        const QString name = QString::fromUtf8(row.window);
-        if (!window)
-            window = main->findChild<ChildWindow *>(name);
-        if (auto *mmse = qobject_cast<FrmMMSE *>(window))
-            mmse->setPrintChannel(m_channel);
-        // The About box moves by itself; it holds still while the pointer is tried on it.
-        if (auto *timer = window ? window->findChild<QTimer *>("Timer1") : nullptr;
-            timer && name == "frmAbout")
-            timer->stop();
-        switch (row.reach) {
-        case Reach::Menu:
-            break;
-        case Reach::Justification: {
-            auto *doping = main->findChild<ChildWindow *>("frmDopage");
-            clickThroughWindow(doping->findChild<QPushButton *>("CmdHlpJ"));
-            window = main->findChild<ChildWindow *>(name);
-            break;
-        }
-        case Reach::AllItemsAnswered:
-        case Reach::Identity:
-            for (int i = 0; i < 30; ++i)
-                clickThroughWindow(window->findChild<QRadioButton *>(QString("Option1(%1)").arg(i)));
-            if (row.reach == Reach::Identity)
-                clickThroughWindow(window->findChild<QPushButton *>("Command1"));
-            break;
-        }
-        return window;
+        ChildWindow *opened = openFromMenu(row.tool.command, row.tool.window);
+        if (!opened)
+            return nullptr;
+        if (row.tool.opened)
+            row.tool.opened(opened);
+        if (row.reach)
+            row.reach(opened);
+        if (!row.otherWindow)
+            return opened;
+        return main->findChild<ChildWindow *>(QString::fromUtf8(row.otherWindow));
     }
 
     QWidget *partOf(ChildWindow *window, const WindowRow &row)
@@ -129,8 +110,6 @@ protected:
             return window->findChild<QWidget *>(QString::fromUtf8(row.part));
         return window->client();
     }
-
-    PrintChannel m_channel;
 };
 
 class EveryWindow : public RealInputTest, public ::testing::WithParamInterface<WindowRow>
@@ -420,7 +399,7 @@ std::vector<WindowRow> toolWindows()
         tools.append(tool.windowName);
     std::vector<WindowRow> rows;
     for (const WindowRow &row : toolrows::Table<WindowRow>::rows()) {
-        if (row.reach == Reach::Menu && tools.contains(QString::fromUtf8(row.window)))
+        if (!row.reach && !row.otherWindow && tools.contains(QString::fromUtf8(row.tool.window)))
             rows.push_back(row);
     }
     return rows;

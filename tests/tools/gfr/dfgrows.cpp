@@ -6,97 +6,160 @@
 #include "tests/common/windowinput.h"
 #include "tools/gfr/engine/filtrationsources.h"
 
+#include <QTest>
+
 // The rows of the filtration rate in the suites shared by every tool.
 namespace {
 
 using namespace keytable;
 using namespace realinputrows;
-using enum Before;
-using enum Effect;
 using namespace summaryrows;
 using namespace testing_support;
+using toolrows::DoesNotApply;
 using toolrows::Rows;
 
+const toolrows::Tool Filtration{.window = "frmDFG", .command = "mnuDFG"};
+
 constexpr const char *Section = "Débit de filtration glomérulaire";
-constexpr const char *FieldOrder = "de l'âge à la créatininémie, à l'albuminurie, à la taille "
-                                   "puis au poids";
-constexpr const char *FromTheWeight = "depuis le poids, Entrée et flèche bas reviennent à l'âge";
+const Said FieldOrder{Section, "de l'âge à la créatininémie, à l'albuminurie, à la taille puis au "
+                               "poids"};
+const Said FromTheWeight{Section, "depuis le poids, Entrée et flèche bas reviennent à l'âge"};
+
+// The age begun with 5 and the creatinine 80 typed.
+void ageBegun(QWidget *window, const char *)
+{
+    QTest::keyClicks(window->findChild<QWidget *>("txtValeur(0)"), QStringLiteral("5"));
+    QTest::keyClicks(window->findChild<QWidget *>("txtValeur(1)"), QStringLiteral("80"));
+}
 
 const Rows<KeyRow> Keys(
-    "frmDFG",
+    Filtration,
     {
-        {"EnterGoesForward", "frmDFG", Nothing, "txtValeur(0)", Qt::Key_Return, Plain,
-         "txtValeur(1)", WritesNothing, "txtCKD2009", Section, said::Forward},
-        {"DownGoesForward", "frmDFG", Nothing, "txtValeur(0)", Qt::Key_Down, Plain, "txtValeur(1)",
-         WritesNothing, "txtCKD2009", Section, said::Forward},
-        {"UpGoesBack", "frmDFG", Nothing, "txtValeur(1)", Qt::Key_Up, Plain, "txtValeur(0)",
-         WritesNothing, "txtCKD2009", Section, said::Back},
-        {"EnterInTheCreatinineGoesToTheAlbuminuria", "frmDFG", Nothing, "txtValeur(1)",
-         Qt::Key_Return, Plain, "txtValeur(2)", WritesNothing, "txtCKD2009", Section, FieldOrder},
-        {"DownInTheAlbuminuriaGoesToTheHeight", "frmDFG", Nothing, "txtValeur(2)", Qt::Key_Down,
-         Plain, "txtValeur(3)", WritesNothing, "txtCategorie", Section, FieldOrder},
-        {"EnterInTheWeightWrapsToTheAge", "frmDFG", Nothing, "txtValeur(4)", Qt::Key_Return, Plain,
-         "txtValeur(0)", WritesNothing, "txtSurface", Section, FromTheWeight},
-        {"DownInTheWeightWrapsToTheAge", "frmDFG", Nothing, "txtValeur(4)", Qt::Key_Down, Plain,
-         "txtValeur(0)", WritesNothing, "txtSurface", Section, FromTheWeight},
-        {"UpInTheAgeWrapsToTheWeight", "frmDFG", Nothing, "txtValeur(0)", Qt::Key_Up, Plain,
-         "txtValeur(4)", WritesNothing, "txtCKD2009", Section,
-         "depuis l'âge, flèche haut va au poids"},
-        {"TabFromTheAgeEntersTheSexAtWoman", "frmDFG", Nothing, "txtValeur(0)", Qt::Key_Tab, Plain,
-         "Option1(1)", Chooses, nullptr, Section, "de l'âge au groupe Sexe"},
-        {"TabFromTheCreatinineEntersTheUnitAtMicromoles", "frmDFG", Nothing, "txtValeur(1)",
-         Qt::Key_Tab, Plain, "Option2(0)", Chooses, nullptr, Section,
-         "de la créatininémie au groupe Unité"},
-        {"TabFromTheAlbuminuriaEntersItsUnitAtMilligramsPerMillimole", "frmDFG", Nothing,
-         "txtValeur(2)", Qt::Key_Tab, Plain, "Option3(0)", Chooses, nullptr, Section,
-         "de l'albuminurie au groupe Unité de l'albuminurie"},
-        {"EachKeyRecomputes", "frmDFG", AgeDigit, "txtValeur(0)", Qt::Key_0, Plain, "txtValeur(0)",
-         Writes, "txtEKFC", Section,
-         "Tout est recalculé à chaque frappe et à chaque changement d'option"},
+        {.name = "EnterGoesForward",
+         .from = "txtValeur(0)",
+         .key = Qt::Key_Return,
+         .to = "txtValeur(1)",
+         .does = WritesNothing{"txtCKD2009"},
+         .help = {Section, said::Forward}},
+        {.name = "DownGoesForward",
+         .from = "txtValeur(0)",
+         .key = Qt::Key_Down,
+         .to = "txtValeur(1)",
+         .does = WritesNothing{"txtCKD2009"},
+         .help = {Section, said::Forward}},
+        {.name = "UpGoesBack",
+         .from = "txtValeur(1)",
+         .key = Qt::Key_Up,
+         .to = "txtValeur(0)",
+         .does = WritesNothing{"txtCKD2009"},
+         .help = {Section, said::Back}},
+        {.name = "EnterInTheCreatinineGoesToTheAlbuminuria",
+         .from = "txtValeur(1)",
+         .key = Qt::Key_Return,
+         .to = "txtValeur(2)",
+         .does = WritesNothing{"txtCKD2009"},
+         .help = FieldOrder},
+        {.name = "DownInTheAlbuminuriaGoesToTheHeight",
+         .from = "txtValeur(2)",
+         .key = Qt::Key_Down,
+         .to = "txtValeur(3)",
+         .does = WritesNothing{"txtCategorie"},
+         .help = FieldOrder},
+        {.name = "EnterInTheWeightWrapsToTheAge",
+         .from = "txtValeur(4)",
+         .key = Qt::Key_Return,
+         .to = "txtValeur(0)",
+         .does = WritesNothing{"txtSurface"},
+         .help = FromTheWeight},
+        {.name = "DownInTheWeightWrapsToTheAge",
+         .from = "txtValeur(4)",
+         .key = Qt::Key_Down,
+         .to = "txtValeur(0)",
+         .does = WritesNothing{"txtSurface"},
+         .help = FromTheWeight},
+        {.name = "UpInTheAgeWrapsToTheWeight",
+         .from = "txtValeur(0)",
+         .key = Qt::Key_Up,
+         .to = "txtValeur(4)",
+         .does = WritesNothing{"txtCKD2009"},
+         .help = {Section, "depuis l'âge, flèche haut va au poids"}},
+        {.name = "TabFromTheAgeEntersTheSexAtWoman",
+         .from = "txtValeur(0)",
+         .key = Qt::Key_Tab,
+         .to = "Option1(1)",
+         .does = Chooses{},
+         .help = {Section, "de l'âge au groupe Sexe"}},
+        {.name = "TabFromTheCreatinineEntersTheUnitAtMicromoles",
+         .from = "txtValeur(1)",
+         .key = Qt::Key_Tab,
+         .to = "Option2(0)",
+         .does = Chooses{},
+         .help = {Section, "de la créatininémie au groupe Unité"}},
+        {.name = "TabFromTheAlbuminuriaEntersItsUnitAtMilligramsPerMillimole",
+         .from = "txtValeur(2)",
+         .key = Qt::Key_Tab,
+         .to = "Option3(0)",
+         .does = Chooses{},
+         .help = {Section, "de l'albuminurie au groupe Unité de l'albuminurie"}},
+        {.name = "EachKeyRecomputes",
+         .before = ageBegun,
+         .from = "txtValeur(0)",
+         .key = Qt::Key_0,
+         .to = "txtValeur(0)",
+         .does = Writes{"txtEKFC"},
+         .help = {Section, "Tout est recalculé à chaque frappe et à chaque changement d'option"}},
     });
 
-const Rows<helprows::StartRow> Start("frmDFG", {
-                                                   {"Sex_frmDFG", "frmDFG", Section, "Option1(1)",
-                                                    "le sexe est « Femme » à l'ouverture"},
-                                                   {"Unit_frmDFG", "frmDFG", Section, "Option2(0)",
-                                                    "dont l'unité est « µmol/l » à l'ouverture"},
-                                                   {"AlbuminUnit_frmDFG", "frmDFG", Section,
-                                                    "Option3(0)", "en « mg/mmol » à l'ouverture"},
-                                               });
+const Rows<helprows::StartRow> Start(Filtration,
+                                     {
+                                         {.name = "Sex_frmDFG",
+                                          .section = Section,
+                                          .chosen = "Option1(1)",
+                                          .says = "le sexe est « Femme » à l'ouverture"},
+                                         {.name = "Unit_frmDFG",
+                                          .section = Section,
+                                          .chosen = "Option2(0)",
+                                          .says = "dont l'unité est « µmol/l » à l'ouverture"},
+                                         {.name = "AlbuminUnit_frmDFG",
+                                          .section = Section,
+                                          .chosen = "Option3(0)",
+                                          .says = "en « mg/mmol » à l'ouverture"},
+                                     });
 
-const Rows<menurows::MenuRow> Menu("frmDFG",
-                                   {{"frmDFG", "mnuDFG=Débit de &filtration glomérulaire", 7, 7}});
+const Rows<menurows::MenuRow> Menu(Filtration,
+                                   {{.command = "mnuDFG=Débit de &filtration glomérulaire",
+                                     .menuPosition = 7,
+                                     .closingPosition = 7}});
 
-const Rows<WindowRow> Windows("frmDFG", {
-                                            {"DFG", "mnuDFG", "frmDFG", Reach::Menu},
-                                        });
+const WindowRow DFG{.name = "DFG"};
 
-const Rows<ButtonsRow> Buttons("frmDFG", {
-                                             {{"DFG", "mnuDFG", "frmDFG", Reach::Menu}},
-                                         });
-const WindowRow DFG{"DFG", "mnuDFG", "frmDFG", Reach::Menu};
-const Rows<GroupRow> Groups("frmDFG", {
-                                          {"DFGUniteMicromoles", DFG, "Frame2", 0},
-                                          {"DFGUniteMilligrammes", DFG, "Frame2", 1},
-                                          {"DFGSexeFemme", DFG, "Frame1", 1},
-                                          {"DFGSexeHomme", DFG, "Frame1", 0},
-                                          {"DFGAlbuminurieParMillimole", DFG, "Frame3", 0},
-                                          {"DFGAlbuminurieParGramme", DFG, "Frame3", 1},
-                                      });
+const Rows<WindowRow> Windows(Filtration, {DFG});
+
+const Rows<ButtonsRow> Buttons(Filtration, {{.window = DFG}});
+
+const Rows<GroupRow> Groups(
+    Filtration,
+    {
+        {.name = "DFGUniteMicromoles", .window = DFG, .group = "Frame2", .chosen = 0},
+        {.name = "DFGUniteMilligrammes", .window = DFG, .group = "Frame2", .chosen = 1},
+        {.name = "DFGSexeFemme", .window = DFG, .group = "Frame1", .chosen = 1},
+        {.name = "DFGSexeHomme", .window = DFG, .group = "Frame1", .chosen = 0},
+        {.name = "DFGAlbuminurieParMillimole", .window = DFG, .group = "Frame3", .chosen = 0},
+        {.name = "DFGAlbuminurieParGramme", .window = DFG, .group = "Frame3", .chosen = 1},
+    });
 
 // Each option changes what the boxes show: the sex and the creatinine's unit the rates, the
 // ratio's unit its category and the risk.
 const Rows<parityrows::ParityRow> Parity(
-    "frmDFG",
+    Filtration,
     {
-        {"FiltrationRate",
-         "mnuDFG",
-         "frmDFG",
-         {{"txtValeur(0)", "50"}, {"txtValeur(1)", "80"}, {"txtValeur(2)", "12"}},
-         {"Option1(0)", "Option2(1)", "Option3(1)", "Option1(1)", "Option2(0)"},
-         {"txtCKD2009", "txtStade2009", "txtCKD2021", "txtEKFC", "txtCategorie", "txtRisque2021"},
-         {"74 ml/min/1,73 m²", "G2", "77 ml/min/1,73 m²", "73 ml/min/1,73 m²", "A1",
-          "risque faible"}},
+        {.name = "FiltrationRate",
+         .typed = {{"txtValeur(0)", "50"}, {"txtValeur(1)", "80"}, {"txtValeur(2)", "12"}},
+         .options = {"Option1(0)", "Option2(1)", "Option3(1)", "Option1(1)", "Option2(0)"},
+         .shown = {"txtCKD2009", "txtStade2009", "txtCKD2021", "txtEKFC", "txtCategorie",
+                   "txtRisque2021"},
+         .atEnd = {"74 ml/min/1,73 m²", "G2", "77 ml/min/1,73 m²", "73 ml/min/1,73 m²", "A1",
+                   "risque faible"}},
     });
 
 // --- Its summary copied from the menu ---
@@ -137,10 +200,11 @@ QStringList endingWithTheSources(QStringList lines)
 // (80 µmol/l being 0.9048 mg/dl); for the man of 70 with 12 mg/l, 60.90, 65.06 and 57.31, and
 // for his 1.956 m², 69, 73 and 64 ml/min; for the woman of 101, 51.77 and 56.36.
 const Rows<SummaryRow> Summaries(
-    "frmDFG",
+    Filtration,
     {
-        {"filtration", "mnuDFG", "frmDFG", fillFiltration,
-         endingWithTheSources(
+        {.name = "filtration",
+         .fill = fillFiltration,
+         .text = endingWithTheSources(
              {"Débit de filtration glomérulaire - 23/12/2026",
               "Femme, âge 50 ans, créatininémie 80 µmol/l",
               "CKD-EPI 2009\u00a0: 74 ml/min/1,73 m², G2\u00a0: légèrement diminué (KDIGO 2024)",
@@ -151,8 +215,9 @@ const Rows<SummaryRow> Summaries(
               "G1 et G2 ne sont une maladie rénale chronique qu'avec un marqueur d'atteinte "
               "rénale (albuminurie, anomalie du sédiment urinaire ou de l'imagerie) présent "
               "depuis plus de 3 mois."})},
-        {"filtration_laboratory", "mnuDFG", "frmDFG", fillLaboratory,
-         endingWithTheSources(
+        {.name = "filtration_laboratory",
+         .fill = fillLaboratory,
+         .text = endingWithTheSources(
              {"Débit de filtration glomérulaire - 23/12/2026",
               "Homme, âge 70 ans (70,9 saisi, en années révolues), créatininémie 12 mg/l, "
               "albuminurie 3 mg/mmol, taille 175 cm, poids 80 kg",
@@ -173,8 +238,9 @@ const Rows<SummaryRow> Summaries(
               "Maladie rénale chronique si le débit reste sous 60 ml/min/1,73 m² plus de 3 mois.",
               "Un seul dosage ne suffit pas\u00a0: la catégorie compte quand l'albuminurie "
               "persiste plus de 3 mois."})},
-        {"filtration_beyond_ekfc", "mnuDFG", "frmDFG", fillBeyondEkfc,
-         endingWithTheSources(
+        {.name = "filtration_beyond_ekfc",
+         .fill = fillBeyondEkfc,
+         .text = endingWithTheSources(
              {"Débit de filtration glomérulaire - 23/12/2026",
               "Femme, âge 101 ans, créatininémie 80 µmol/l",
               "CKD-EPI 2009\u00a0: 52 ml/min/1,73 m², G3a\u00a0: légèrement à modérément diminué "
@@ -189,17 +255,20 @@ const Rows<SummaryRow> Summaries(
     });
 
 // Nothing goes to the record from a window that tells a value it cannot use.
-const Rows<StaleRow> Stale(
-    "frmDFG", {
-                  {"filtration_age_out_of_range", "mnuDFG", "frmDFG", fillFiltration,
-                   [](ChildWindow *w) { type(w, "txtValeur(0)", "0"); }},
-                  {"filtration_albuminuria_unreadable", "mnuDFG", "frmDFG", fillLaboratory,
-                   [](ChildWindow *w) { type(w, "txtValeur(2)", "x"); }},
-                  {"filtration_height_out_of_range", "mnuDFG", "frmDFG", fillLaboratory,
-                   [](ChildWindow *w) { type(w, "txtValeur(3)", "0"); }},
-              });
+const Rows<StaleRow> Stale(Filtration,
+                           {
+                               {.name = "filtration_age_out_of_range",
+                                .fill = fillFiltration,
+                                .change = [](ChildWindow *w) { type(w, "txtValeur(0)", "0"); }},
+                               {.name = "filtration_albuminuria_unreadable",
+                                .fill = fillLaboratory,
+                                .change = [](ChildWindow *w) { type(w, "txtValeur(2)", "x"); }},
+                               {.name = "filtration_height_out_of_range",
+                                .fill = fillLaboratory,
+                                .change = [](ChildWindow *w) { type(w, "txtValeur(3)", "0"); }},
+                           });
 
-const Rows<DataFileRow> Data("frmDFG", {});
+const Rows<DataFileRow> Data(Filtration, DoesNotApply{"it reads no data file"});
 
 // --- Keys that repaint only what they changed ---
 
@@ -235,24 +304,43 @@ void fillFiltrationTooLow(ChildWindow *w, const char *)
 // Values typed digit by digit: a message comes while a value is out of range, goes once it can
 // be estimated, and gives way to another; the grid's marks move from a row to a cell and back.
 const Rows<paintrows::PaintRow> Paints(
-    "frmDFG",
+    Filtration,
     {
-        {"DFGCreatinine", "mnuDFG", "frmDFG", fillFiltrationBut, "txtValeur(1)", "80\b\b", ""},
-        {"DFGAge", "mnuDFG", "frmDFG", fillFiltrationBut, "txtValeur(0)", "150\b\b", ""},
-        {"DFGMessageRemplace", "mnuDFG", "frmDFG", fillFiltrationTooLow, "txtValeur(0)", "\b0\b\b",
-         ""},
+        {.name = "DFGCreatinine",
+         .fill = fillFiltrationBut,
+         .field = "txtValeur(1)",
+         .keys = "80\b\b"},
+        {.name = "DFGAge", .fill = fillFiltrationBut, .field = "txtValeur(0)", .keys = "150\b\b"},
+        {.name = "DFGMessageRemplace",
+         .fill = fillFiltrationTooLow,
+         .field = "txtValeur(0)",
+         .keys = "\b0\b\b"},
         // Decimals change the rate but not the stage.
-        {"DFGStadeGarde", "mnuDFG", "frmDFG",
-         [](ChildWindow *w, const char *) { fillFiltration(w); }, "txtValeur(1)", ".5\b\b",
-         "txtStade2009 txtStade2021 txtStadeEKFC txtLecture2009"},
-        {"DFGAgeAvecLaGrille", "mnuDFG", "frmDFG", fillLaboratoryBut, "txtValeur(0)", "50\b\b",
-         "txtSurface txtCategorie"},
-        {"DFGAlbuminurie", "mnuDFG", "frmDFG", fillLaboratoryBut, "txtValeur(2)", "12\b\b",
-         "txtCKD2009 txtEKFC txtDose2021 txtSurface txtAccord"},
-        {"DFGTaille", "mnuDFG", "frmDFG", fillLaboratoryBut, "txtValeur(3)", "165\b\b",
-         "txtCKD2021 txtRisque2009 txtCategorie"},
-        {"DFGPoids", "mnuDFG", "frmDFG", fillLaboratoryBut, "txtValeur(4)", "70,5\b\b\b\b",
-         "txtStadeEKFC txtRisqueEKFC"},
+        {.name = "DFGStadeGarde",
+         .fill = [](ChildWindow *w, const char *) { fillFiltration(w); },
+         .field = "txtValeur(1)",
+         .keys = ".5\b\b",
+         .unchanged = "txtStade2009 txtStade2021 txtStadeEKFC txtLecture2009"},
+        {.name = "DFGAgeAvecLaGrille",
+         .fill = fillLaboratoryBut,
+         .field = "txtValeur(0)",
+         .keys = "50\b\b",
+         .unchanged = "txtSurface txtCategorie"},
+        {.name = "DFGAlbuminurie",
+         .fill = fillLaboratoryBut,
+         .field = "txtValeur(2)",
+         .keys = "12\b\b",
+         .unchanged = "txtCKD2009 txtEKFC txtDose2021 txtSurface txtAccord"},
+        {.name = "DFGTaille",
+         .fill = fillLaboratoryBut,
+         .field = "txtValeur(3)",
+         .keys = "165\b\b",
+         .unchanged = "txtCKD2021 txtRisque2009 txtCategorie"},
+        {.name = "DFGPoids",
+         .fill = fillLaboratoryBut,
+         .field = "txtValeur(4)",
+         .keys = "70,5\b\b\b\b",
+         .unchanged = "txtStadeEKFC txtRisqueEKFC"},
     });
 
 } // namespace

@@ -29,8 +29,8 @@ protected:
     // What the window shows after each option chosen, from a freshly opened window.
     std::vector<QStringList> choose(const ParityRow &row, Way way)
     {
-        ChildWindow *window = openFromMenu(QString::fromUtf8(row.action),
-                                           QString::fromUtf8(row.window));
+        ChildWindow *window = openFromMenu(QString::fromUtf8(row.tool.command),
+                                           QString::fromUtf8(row.tool.window));
         EXPECT_NE(window, nullptr);
         if (!window)
             return {};

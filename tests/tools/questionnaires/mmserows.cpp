@@ -3,6 +3,12 @@
 #include "tests/common/keytable.h"
 #include "tests/common/sharedrows.h"
 #include "tests/common/windowinput.h"
+#include "tools/questionnaires/frmmmse.h"
+#include "tools/questionnaires/reportprinter.h"
+
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
 
 #include <algorithm>
 
@@ -11,11 +17,25 @@ namespace {
 
 using namespace keytable;
 using namespace realinputrows;
-using enum Before;
-using enum Effect;
 using namespace summaryrows;
 using namespace testing_support;
+using toolrows::DoesNotApply;
 using toolrows::Rows;
+
+// Its printing goes nowhere where every control is clicked: no printer, and the PDF declined.
+void printingNowhere(ChildWindow *window)
+{
+    auto *mmse = qobject_cast<FrmMMSE *>(window);
+    ASSERT_NE(mmse, nullptr);
+    PrintChannel channel = PrintChannel::system();
+    channel.hasDefaultPrinter = [] { return false; };
+    channel.askPdfPath = [](QWidget *, const QString &) { return QString(); };
+    mmse->setPrintChannel(channel);
+}
+
+const toolrows::Tool Mmse{.window = "frmMMSE", .command = "mnuMMS", .opened = printingNowhere};
+
+constexpr const char *Section = "Mini Mental Status Evaluation";
 
 QStringList memoryItems()
 {
@@ -26,75 +46,144 @@ QStringList memoryItems()
     return options;
 }
 
+// Every item answered « Vrai » with the mouse.
+void allItemsAnswered(ChildWindow *window)
+{
+    for (int i = 0; i < 30; ++i)
+        clickThroughWindow(window->findChild<QRadioButton *>(QString("Option1(%1)").arg(i)));
+}
+
+// Then the writing hand shows the patient's identity.
+void identityReached(ChildWindow *window)
+{
+    allItemsAnswered(window);
+    clickThroughWindow(window->findChild<QPushButton *>("Command1"));
+}
+
+// The thirty items answered and the identity step opened, for the keys tried there.
+void identityShown(QWidget *window, const char *)
+{
+    for (int i = 0; i < 30; ++i) {
+        auto *vrai = window->findChild<QRadioButton *>(QStringLiteral("Option1(%1)").arg(i));
+        ASSERT_NE(vrai, nullptr) << i;
+        QTest::mouseClick(vrai, Qt::LeftButton, {}, QPoint(6, vrai->height() / 2));
+    }
+    auto *identity = window->findChild<QPushButton *>(QStringLiteral("Command1"));
+    ASSERT_NE(identity, nullptr);
+    ASSERT_TRUE(identity->isEnabled());
+    QTest::mouseClick(identity, Qt::LeftButton);
+}
+
+const Said BackToTheName{Section, "depuis la date, Entrée et flèche bas reviennent au nom"};
+
 const Rows<KeyRow> Keys(
-    "frmMMSE",
+    Mmse,
     {
-        {"TabEntersTheTitleGroupAtTheChosenOption", "frmMMSE", Identity, "txtPrénom", Qt::Key_Tab,
-         Plain, "Option3", Chooses, nullptr, said::Keyboard, said::GroupKeys},
-        {"ArrowMovesFromVraiToFauxWithoutChoosing", "frmMMSE", Nothing, "Option1(4)", Qt::Key_Right,
-         Plain, "Option2(4)", ChoosesNothing, nullptr, said::Keyboard, said::UnchosenArrows},
-        {"SpaceMarksTheItemWithTheFocus", "frmMMSE", Nothing, "Option2(4)", Qt::Key_Space, Plain,
-         "Option2(4)", Chooses, nullptr, said::Keyboard, said::UnchosenSpace},
-        {"TabGoesToTheNextItem", "frmMMSE", Nothing, "Option1(4)", Qt::Key_Tab, Plain, "Option1(5)",
-         ChoosesNothing, nullptr, "Mini Mental Status Evaluation",
-         "Au clavier, Tab va d'un item à l'autre, les flèches de Vrai à Faux, et Espace coche la "
-         "réponse"},
-        {"EnterNomPrenom", "frmMMSE", Identity, "txtNom", Qt::Key_Return, Plain, "txtPrénom",
-         WritesNothing, nullptr, "Mini Mental Status Evaluation", said::Forward},
-        {"EnterPrenomDate", "frmMMSE", Identity, "txtPrénom", Qt::Key_Return, Plain, "txtDate",
-         WritesNothing, nullptr, "Mini Mental Status Evaluation", said::Forward},
-        {"EnterDateNom", "frmMMSE", Identity, "txtDate", Qt::Key_Return, Plain, "txtNom",
-         WritesNothing, nullptr, "Mini Mental Status Evaluation",
-         "depuis la date, Entrée et flèche bas reviennent au nom"},
-        {"DownDateNom", "frmMMSE", Identity, "txtDate", Qt::Key_Down, Plain, "txtNom",
-         WritesNothing, nullptr, "Mini Mental Status Evaluation",
-         "depuis la date, Entrée et flèche bas reviennent au nom"},
-        {"UpPrenomNom", "frmMMSE", Identity, "txtPrénom", Qt::Key_Up, Plain, "txtNom",
-         WritesNothing, nullptr, "Mini Mental Status Evaluation", said::Back},
-        {"UpNomDate", "frmMMSE", Identity, "txtNom", Qt::Key_Up, Plain, "txtDate", WritesNothing,
-         nullptr, "Mini Mental Status Evaluation", "depuis le nom, flèche haut va à la date"},
-        {"EscapeGoesBackToTheTest", "frmMMSE", Identity, "txtNom", Qt::Key_Escape, Plain,
-         "Command1", WritesNothing, nullptr, "Mini Mental Status Evaluation",
-         "Échap, comme « Cancel », revient au test tel qu'il a été laissé"},
+        {.name = "TabEntersTheTitleGroupAtTheChosenOption",
+         .before = identityShown,
+         .from = "txtPrénom",
+         .key = Qt::Key_Tab,
+         .to = "Option3",
+         .does = Chooses{},
+         .help = {said::Keyboard, said::GroupKeys}},
+        {.name = "ArrowMovesFromVraiToFauxWithoutChoosing",
+         .from = "Option1(4)",
+         .key = Qt::Key_Right,
+         .to = "Option2(4)",
+         .does = ChoosesNothing{},
+         .help = {said::Keyboard, said::UnchosenArrows}},
+        {.name = "SpaceMarksTheItemWithTheFocus",
+         .from = "Option2(4)",
+         .key = Qt::Key_Space,
+         .to = "Option2(4)",
+         .does = Chooses{},
+         .help = {said::Keyboard, said::UnchosenSpace}},
+        {.name = "TabGoesToTheNextItem",
+         .from = "Option1(4)",
+         .key = Qt::Key_Tab,
+         .to = "Option1(5)",
+         .does = ChoosesNothing{},
+         .help = {Section, "Au clavier, Tab va d'un item à l'autre, les flèches de Vrai à Faux, "
+                           "et Espace coche la réponse"}},
+        {.name = "EnterNomPrenom",
+         .before = identityShown,
+         .from = "txtNom",
+         .key = Qt::Key_Return,
+         .to = "txtPrénom",
+         .help = {Section, said::Forward}},
+        {.name = "EnterPrenomDate",
+         .before = identityShown,
+         .from = "txtPrénom",
+         .key = Qt::Key_Return,
+         .to = "txtDate",
+         .help = {Section, said::Forward}},
+        {.name = "EnterDateNom",
+         .before = identityShown,
+         .from = "txtDate",
+         .key = Qt::Key_Return,
+         .to = "txtNom",
+         .help = BackToTheName},
+        {.name = "DownDateNom",
+         .before = identityShown,
+         .from = "txtDate",
+         .key = Qt::Key_Down,
+         .to = "txtNom",
+         .help = BackToTheName},
+        {.name = "UpPrenomNom",
+         .before = identityShown,
+         .from = "txtPrénom",
+         .key = Qt::Key_Up,
+         .to = "txtNom",
+         .help = {Section, said::Back}},
+        {.name = "UpNomDate",
+         .before = identityShown,
+         .from = "txtNom",
+         .key = Qt::Key_Up,
+         .to = "txtDate",
+         .help = {Section, "depuis le nom, flèche haut va à la date"}},
+        {.name = "EscapeGoesBackToTheTest",
+         .before = identityShown,
+         .from = "txtNom",
+         .key = Qt::Key_Escape,
+         .to = "Command1",
+         .help = {Section, "Échap, comme « Cancel », revient au test tel qu'il a été laissé"}},
     });
 
-const Rows<helprows::StartRow> Start("frmMMSE", {});
+const Rows<helprows::StartRow> Start(
+    Mmse, DoesNotApply{"its items start unanswered: no option is chosen when it opens"});
 
-const Rows<menurows::MenuRow> Menu("frmMMSE",
-                                   {{"frmMMSE", "mnuMMS=Mini Mental &Status Evaluation", 5, 4}});
+const Rows<menurows::MenuRow> Menu(Mmse, {{.command = "mnuMMS=Mini Mental &Status Evaluation",
+                                           .menuPosition = 5,
+                                           .closingPosition = 4}});
 
-const Rows<WindowRow> Windows("frmMMSE",
-                              {
-                                  {"TestDeMemoire", "mnuMMS", "frmMMSE", Reach::Menu},
-                                  {"TestDeMemoireRepondu", "mnuMMS", "frmMMSE",
-                                   Reach::AllItemsAnswered},
-                                  {"EtatCivil", "mnuMMS", "frmMMSE", Reach::Identity, "Frame1"},
-                                  {"Explication2", "mnuMMS", "frmInfo2", Reach::Menu},
-                              });
+const WindowRow Memoire{.name = "TestDeMemoire"};
+const WindowRow Answered{.name = "TestDeMemoireRepondu", .reach = allItemsAnswered};
+const WindowRow EtatCivil{.name = "EtatCivil", .reach = identityReached, .part = "Frame1"};
 
-const Rows<ButtonsRow> Buttons(
-    "frmMMSE", {
-                   {{"TestDeMemoireRepondu", "mnuMMS", "frmMMSE", Reach::AllItemsAnswered}},
-                   {{"EtatCivil", "mnuMMS", "frmMMSE", Reach::Identity, "Frame1"}},
-               });
-const WindowRow Memoire{"TestDeMemoire", "mnuMMS", "frmMMSE", Reach::Menu};
-const WindowRow EtatCivil{"EtatCivil", "mnuMMS", "frmMMSE", Reach::Identity};
-const Rows<GroupRow> Groups("frmMMSE", {
-                                           {"MemoirePremierItem", Memoire, "Picture1(0)", 1},
-                                           {"MemoireItem14", Memoire, "Picture1(13)", 1},
-                                           {"MemoireDernierItem", Memoire, "Picture1(29)", 1},
-                                           {"EtatCivilMadame", EtatCivil, "Frame1", 1},
-                                       });
+const Rows<WindowRow> Windows(Mmse, {
+                                        Memoire,
+                                        Answered,
+                                        EtatCivil,
+                                        {.name = "Explication2", .otherWindow = "frmInfo2"},
+                                    });
 
-const Rows<parityrows::ParityRow> Parity("frmMMSE", {
-                                                        {"Memory",
-                                                         "mnuMMS",
-                                                         "frmMMSE",
-                                                         {},
-                                                         memoryItems(),
-                                                         {"txtResultat", "Command1"},
-                                                         {" 14", "enabled"}},
-                                                    });
+const Rows<ButtonsRow> Buttons(Mmse, {{.window = Answered}, {.window = EtatCivil}});
+
+const Rows<GroupRow> Groups(
+    Mmse,
+    {
+        {.name = "MemoirePremierItem", .window = Memoire, .group = "Picture1(0)", .chosen = 1},
+        {.name = "MemoireItem14", .window = Memoire, .group = "Picture1(13)", .chosen = 1},
+        {.name = "MemoireDernierItem", .window = Memoire, .group = "Picture1(29)", .chosen = 1},
+        {.name = "EtatCivilMadame", .window = EtatCivil, .group = "Frame1", .chosen = 1},
+    });
+
+const Rows<parityrows::ParityRow> Parity(Mmse, {
+                                                   {.name = "Memory",
+                                                    .options = memoryItems(),
+                                                    .shown = {"txtResultat", "Command1"},
+                                                    .atEnd = {" 14", "enabled"}},
+                                               });
 
 // --- Its summary copied from the menu ---
 
@@ -151,40 +240,45 @@ const QStringList Sources{
 
 // The lines as a French record writes them, whatever the regional settings.
 const Rows<SummaryRow> Summaries(
-    "frmMMSE",
+    Mmse,
     {
-        {"memory", "mnuMMS", "frmMMSE", answerMemoryTest,
-         QStringList{"Mini Mental Status Evaluation (test de Folstein) - 23/12/2026",
-                     "Score\u00a0: 27 / 30" + Reading, "Items échoués\u00a0: 3",
-                     "28. Faites ce qui est écrit.",
-                     "29. Ecrivez une phrase, ce que vous voulez, mais une phrase entière.",
-                     "30. Voulez-vous recopier ce dessin\u00a0?"}
-             + Sources},
-        {"memory_identity", "mnuMMS", "frmMMSE", fillMemoryTestWithIdentity,
-         QStringList{"Mini Mental Status Evaluation (test de Folstein) - 23/12/2026",
-                     "Patient\u00a0: Madame Anne-Marie <Dupont> & fils",
-                     "Score\u00a0: 27 / 30" + Reading, "Items échoués\u00a0: 3",
-                     "28. Faites ce qui est écrit.",
-                     "29. Ecrivez une phrase, ce que vous voulez, mais une phrase entière.",
-                     "30. Voulez-vous recopier ce dessin\u00a0?"}
-             + Sources},
+        {.name = "memory",
+         .fill = answerMemoryTest,
+         .text = QStringList{"Mini Mental Status Evaluation (test de Folstein) - 23/12/2026",
+                             "Score\u00a0: 27 / 30" + Reading, "Items échoués\u00a0: 3",
+                             "28. Faites ce qui est écrit.",
+                             "29. Ecrivez une phrase, ce que vous voulez, mais une phrase entière.",
+                             "30. Voulez-vous recopier ce dessin\u00a0?"}
+                 + Sources},
+        {.name = "memory_identity",
+         .fill = fillMemoryTestWithIdentity,
+         .text = QStringList{"Mini Mental Status Evaluation (test de Folstein) - 23/12/2026",
+                             "Patient\u00a0: Madame Anne-Marie <Dupont> & fils",
+                             "Score\u00a0: 27 / 30" + Reading, "Items échoués\u00a0: 3",
+                             "28. Faites ce qui est écrit.",
+                             "29. Ecrivez une phrase, ce que vous voulez, mais une phrase entière.",
+                             "30. Voulez-vous recopier ce dessin\u00a0?"}
+                 + Sources},
         // Items whose caption alone does not say what was asked.
-        {"memory_recall_and_calculation", "mnuMMS", "frmMMSE", answerMemoryTestFailingRecall,
-         QStringList{"Mini Mental Status Evaluation (test de Folstein) - 23/12/2026",
-                     "Score\u00a0: 27 / 30" + Reading, "Items échoués\u00a0: 3",
-                     "14. = 93 (compter à partir de 100 en retirant 7)",
-                     "20. FLEUR ou clé (rappel des 3 mots)",
-                     "22. Quel est le nom de cet objet\u00a0? (un crayon)"}
-             + Sources},
-        {"memory_all_right", "mnuMMS", "frmMMSE", answerMemoryTestAllRight,
-         QStringList{"Mini Mental Status Evaluation (test de Folstein) - 23/12/2026",
-                     "Score\u00a0: 30 / 30" + Reading, "Items échoués\u00a0: aucun"}
-             + Sources},
+        {.name = "memory_recall_and_calculation",
+         .fill = answerMemoryTestFailingRecall,
+         .text = QStringList{"Mini Mental Status Evaluation (test de Folstein) - 23/12/2026",
+                             "Score\u00a0: 27 / 30" + Reading, "Items échoués\u00a0: 3",
+                             "14. = 93 (compter à partir de 100 en retirant 7)",
+                             "20. FLEUR ou clé (rappel des 3 mots)",
+                             "22. Quel est le nom de cet objet\u00a0? (un crayon)"}
+                 + Sources},
+        {.name = "memory_all_right",
+         .fill = answerMemoryTestAllRight,
+         .text = QStringList{"Mini Mental Status Evaluation (test de Folstein) - 23/12/2026",
+                             "Score\u00a0: 30 / 30" + Reading, "Items échoués\u00a0: aucun"}
+                 + Sources},
     });
 
-const Rows<StaleRow> Stale("frmMMSE", {});
+const Rows<StaleRow> Stale(Mmse, DoesNotApply{"its score is counted again at every answer: no "
+                                              "result outlives what the window shows"});
 
-const Rows<DataFileRow> Data("frmMMSE", {});
+const Rows<DataFileRow> Data(Mmse, DoesNotApply{"it reads no data file"});
 
 // --- Keys that repaint only what they changed ---
 
@@ -197,10 +291,10 @@ void showIdentity(ChildWindow *w, const char *)
 }
 
 const Rows<paintrows::PaintRow> Paints(
-    "frmMMSE", {
-                   {"MMSENom", "mnuMMS", "frmMMSE", showIdentity, "txtNom", "Dupont\b", ""},
-                   {"MMSEPrenom", "mnuMMS", "frmMMSE", showIdentity, "txtPrénom", "Anne\b", ""},
-                   {"MMSEDate", "mnuMMS", "frmMMSE", showIdentity, "txtDate", "\b\b26", ""},
-               });
+    Mmse, {
+              {.name = "MMSENom", .fill = showIdentity, .field = "txtNom", .keys = "Dupont\b"},
+              {.name = "MMSEPrenom", .fill = showIdentity, .field = "txtPrénom", .keys = "Anne\b"},
+              {.name = "MMSEDate", .fill = showIdentity, .field = "txtDate", .keys = "\b\b26"},
+          });
 
 } // namespace

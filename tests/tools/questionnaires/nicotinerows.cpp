@@ -9,58 +9,62 @@ namespace {
 
 using namespace keytable;
 using namespace realinputrows;
-using enum Before;
-using enum Effect;
 using namespace summaryrows;
 using namespace testing_support;
+using toolrows::DoesNotApply;
 using toolrows::Rows;
 
-const Rows<KeyRow> Keys(
-    "frmDepend",
-    {
-        {"ArrowMovesToAnAnswerWithoutChoosingIt", "frmDepend", Nothing, "Option1(0)", Qt::Key_Down,
-         Plain, "Option1(1)", ChoosesNothing, nullptr, said::Keyboard, said::UnchosenArrows},
-        {"SpaceChoosesTheAnswerWithTheFocus", "frmDepend", Nothing, "Option3(1)", Qt::Key_Space,
-         Plain, "Option3(1)", Chooses, nullptr, said::Keyboard, said::UnchosenSpace},
-    });
+const toolrows::Tool Nicotine{.window = "frmDepend", .command = "mnuDépendance"};
 
-const Rows<helprows::StartRow> Start("frmDepend", {});
+const Rows<KeyRow> Keys(Nicotine, {
+                                      {.name = "ArrowMovesToAnAnswerWithoutChoosingIt",
+                                       .from = "Option1(0)",
+                                       .key = Qt::Key_Down,
+                                       .to = "Option1(1)",
+                                       .does = ChoosesNothing{},
+                                       .help = {said::Keyboard, said::UnchosenArrows}},
+                                      {.name = "SpaceChoosesTheAnswerWithTheFocus",
+                                       .from = "Option3(1)",
+                                       .key = Qt::Key_Space,
+                                       .to = "Option3(1)",
+                                       .does = Chooses{},
+                                       .help = {said::Keyboard, said::UnchosenSpace}},
+                                  });
 
-const Rows<menurows::MenuRow> Menu("frmDepend",
-                                   {{"frmDepend", "mnuDépendance=&Dépendance à la nicotine", 3, 0}});
+const Rows<helprows::StartRow> Start(
+    Nicotine, DoesNotApply{"its questions start unanswered: no option is chosen when it "
+                           "opens"});
 
-const Rows<WindowRow> Windows("frmDepend",
-                              {
-                                  {"Nicotine", "mnuDépendance", "frmDepend", Reach::Menu},
-                              });
+const Rows<menurows::MenuRow> Menu(Nicotine, {{.command = "mnuDépendance=&Dépendance à la nicotine",
+                                               .menuPosition = 3,
+                                               .closingPosition = 0}});
 
-const Rows<ButtonsRow> Buttons("frmDepend",
-                               {
-                                   {{"Nicotine", "mnuDépendance", "frmDepend", Reach::Menu}},
-                               });
-const WindowRow Nicotine{"Nicotine", "mnuDépendance", "frmDepend", Reach::Menu};
-const Rows<GroupRow> Groups("frmDepend", {
-                                             {"NicotineCigarettes", Nicotine, "Frame1", 1},
-                                             {"NicotineTaux", Nicotine, "Frame2", 2},
-                                             {"NicotineFumee", Nicotine, "Frame3", 1},
-                                             {"NicotineMatin", Nicotine, "Frame4", 1},
-                                             {"NicotineDemiHeure", Nicotine, "Frame5", 1},
-                                             {"NicotineMeilleure", Nicotine, "Frame6", 1},
-                                             {"NicotineLit", Nicotine, "Frame7", 1},
-                                             {"NicotineInterdit", Nicotine, "Frame8", 1},
-                                         });
+const WindowRow Window{.name = "Nicotine"};
+
+const Rows<WindowRow> Windows(Nicotine, {Window});
+
+const Rows<ButtonsRow> Buttons(Nicotine, {{.window = Window}});
+
+const Rows<GroupRow> Groups(
+    Nicotine, {
+                  {.name = "NicotineCigarettes", .window = Window, .group = "Frame1", .chosen = 1},
+                  {.name = "NicotineTaux", .window = Window, .group = "Frame2", .chosen = 2},
+                  {.name = "NicotineFumee", .window = Window, .group = "Frame3", .chosen = 1},
+                  {.name = "NicotineMatin", .window = Window, .group = "Frame4", .chosen = 1},
+                  {.name = "NicotineDemiHeure", .window = Window, .group = "Frame5", .chosen = 1},
+                  {.name = "NicotineMeilleure", .window = Window, .group = "Frame6", .chosen = 1},
+                  {.name = "NicotineLit", .window = Window, .group = "Frame7", .chosen = 1},
+                  {.name = "NicotineInterdit", .window = Window, .group = "Frame8", .chosen = 1},
+              });
 
 const Rows<parityrows::ParityRow> Parity(
-    "frmDepend", {
-                     {"Nicotine",
-                      "mnuDépendance",
-                      "frmDepend",
-                      {},
-                      {"Option1(2)", "Option2(1)", "Option3(0)", "Option4(1)", "Option5(1)",
-                       "Option6(0)", "Option7(1)", "Option8(1)", "Option1(0)"},
-                      {"txtResultat"},
-                      {" 5"}},
-                 });
+    Nicotine, {
+                  {.name = "Nicotine",
+                   .options = {"Option1(2)", "Option2(1)", "Option3(0)", "Option4(1)", "Option5(1)",
+                               "Option6(0)", "Option7(1)", "Option8(1)", "Option1(0)"},
+                   .shown = {"txtResultat"},
+                   .atEnd = {" 5"}},
+              });
 
 // --- Its summary copied from the menu ---
 
@@ -91,41 +95,45 @@ const QStringList Sources{
 
 // The lines as a French record writes them, whatever the regional settings.
 const Rows<SummaryRow> Summaries(
-    "frmDepend",
+    Nicotine,
     {
-        {"nicotine", "mnuDépendance", "frmDepend", fillNicotine,
-         QStringList{"Test de dépendance à la nicotine (Fagerström) - 23/12/2026",
-                     "Score\u00a0: 8 / 11, fortement dépendant (7 ou 8) (barème de "
-                     "l'explication du test, 8 questions)",
-                     "Réponses\u00a0:", "1. Nombre de cigarettes\u00a0: de 15 à 25 (1 point)",
-                     "2. Taux de nicotine en mg\u00a0: de 0,8 à 1,5 mg (1 point)",
-                     "3. Avalez-vous la fumée\u00a0? parfois (1 point)",
-                     "4. Fumez-vous le matin\u00a0? oui (1 point)",
-                     "5. Fumez-vous dans la demi-heure qui suit le lever\u00a0? oui (1 point)",
-                     "6. Laquelle est la meilleure\u00a0? la première (1 point)",
-                     "7. Malade, fumez-vous au lit\u00a0? oui (1 point)",
-                     "8. Est-ce difficile de ne pas fumer si c'est interdit\u00a0? oui (1 point)"}
-             + Sources},
-        {"nicotine_low", "mnuDépendance", "frmDepend", fillNicotineLow,
-         QStringList{"Test de dépendance à la nicotine (Fagerström) - 23/12/2026",
-                     "Score\u00a0: 2 / 11, non ou peu dépendant (de 0 à 4) (barème de "
-                     "l'explication du test, 8 questions)",
-                     "Réponses\u00a0:", "1. Nombre de cigarettes\u00a0: plus de 25 (2 points)",
-                     "2. Taux de nicotine en mg\u00a0: - de 0,8 mg (0 point)",
-                     "3. Avalez-vous la fumée\u00a0? jamais (0 point)",
-                     "4. Fumez-vous le matin\u00a0? non (0 point)",
-                     "5. Fumez-vous dans la demi-heure qui suit le lever\u00a0? non (0 point)",
-                     "6. Laquelle est la meilleure\u00a0? une autre (0 point)",
-                     "7. Malade, fumez-vous au lit\u00a0? non (0 point)",
-                     "8. Est-ce difficile de ne pas fumer si c'est interdit\u00a0? non (0 point)"}
-             + Sources},
+        {.name = "nicotine",
+         .fill = fillNicotine,
+         .text
+         = QStringList{"Test de dépendance à la nicotine (Fagerström) - 23/12/2026",
+                       "Score\u00a0: 8 / 11, fortement dépendant (7 ou 8) (barème de "
+                       "l'explication du test, 8 questions)",
+                       "Réponses\u00a0:", "1. Nombre de cigarettes\u00a0: de 15 à 25 (1 point)",
+                       "2. Taux de nicotine en mg\u00a0: de 0,8 à 1,5 mg (1 point)",
+                       "3. Avalez-vous la fumée\u00a0? parfois (1 point)",
+                       "4. Fumez-vous le matin\u00a0? oui (1 point)",
+                       "5. Fumez-vous dans la demi-heure qui suit le lever\u00a0? oui (1 point)",
+                       "6. Laquelle est la meilleure\u00a0? la première (1 point)",
+                       "7. Malade, fumez-vous au lit\u00a0? oui (1 point)",
+                       "8. Est-ce difficile de ne pas fumer si c'est interdit\u00a0? oui (1 point)"}
+           + Sources},
+        {.name = "nicotine_low",
+         .fill = fillNicotineLow,
+         .text
+         = QStringList{"Test de dépendance à la nicotine (Fagerström) - 23/12/2026",
+                       "Score\u00a0: 2 / 11, non ou peu dépendant (de 0 à 4) (barème de "
+                       "l'explication du test, 8 questions)",
+                       "Réponses\u00a0:", "1. Nombre de cigarettes\u00a0: plus de 25 (2 points)",
+                       "2. Taux de nicotine en mg\u00a0: - de 0,8 mg (0 point)",
+                       "3. Avalez-vous la fumée\u00a0? jamais (0 point)",
+                       "4. Fumez-vous le matin\u00a0? non (0 point)",
+                       "5. Fumez-vous dans la demi-heure qui suit le lever\u00a0? non (0 point)",
+                       "6. Laquelle est la meilleure\u00a0? une autre (0 point)",
+                       "7. Malade, fumez-vous au lit\u00a0? non (0 point)",
+                       "8. Est-ce difficile de ne pas fumer si c'est interdit\u00a0? non (0 point)"}
+           + Sources},
     });
 
-const Rows<StaleRow> Stale("frmDepend", {});
+const Rows<StaleRow> Stale(Nicotine, DoesNotApply{"its score is counted again at every answer: "
+                                                  "no result outlives what the window shows"});
 
-const Rows<DataFileRow> Data("frmDepend", {});
+const Rows<DataFileRow> Data(Nicotine, DoesNotApply{"it reads no data file"});
 
-// No entry field.
-const Rows<paintrows::PaintRow> Paints("frmDepend", {});
+const Rows<paintrows::PaintRow> Paints(Nicotine, DoesNotApply{"it has no entry field"});
 
 } // namespace

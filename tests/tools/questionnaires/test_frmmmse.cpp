@@ -509,11 +509,25 @@ TEST_P(IdentityNavigation, ThreeFieldsFormACycle)
     keytable::drive(window, GetParam());
 }
 
+// Every item answered « Vrai » with the mouse, then the identity step opened.
+void identityShown(QWidget *window, const char *)
+{
+    mark(window, QString(30, QLatin1Char('V')));
+    QPushButton *identity = button(window, "Command1");
+    ASSERT_NE(identity, nullptr);
+    ASSERT_TRUE(identity->isEnabled());
+    QTest::mouseClick(identity, Qt::LeftButton);
+}
+
 keytable::KeyRow identityKey(const char *name, const char *from, Qt::Key key,
                              Qt::KeyboardModifiers modifiers, const char *to)
 {
-    return {name,      "frmMMSE", keytable::Before::Identity,      from,   key,
-            modifiers, to,        keytable::Effect::WritesNothing, nullptr};
+    return {.name = name,
+            .before = identityShown,
+            .from = from,
+            .key = key,
+            .modifiers = modifiers,
+            .to = to};
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, IdentityNavigation,

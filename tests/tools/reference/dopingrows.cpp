@@ -5,45 +5,64 @@
 #include "tests/common/windowinput.h"
 #include "tools/reference/frmdopage.h"
 
+#include <QPushButton>
+
 // The rows of the doping lookup in the suites shared by every tool.
 namespace {
 
 using namespace keytable;
 using namespace realinputrows;
-using enum Before;
-using enum Effect;
 using namespace summaryrows;
 using namespace testing_support;
+using toolrows::DoesNotApply;
 using toolrows::Rows;
 
-const Rows<KeyRow> Keys(
-    "frmDopage", {
-                     {"DownInTheListShowsTheSubstances", "frmDopage", Nothing, "List1(0)",
-                      Qt::Key_Down, Plain, "List1(0)", Writes, "txtSubst", "Médicaments et dopage",
-                      "Les flèches ou la première lettre du nom choisissent un médicament"},
-                     {"LetterInTheListChoosesAMedicine", "frmDopage", Nothing, "List1(0)",
-                      Qt::Key_P, Plain, "List1(0)", Selects, nullptr, "Médicaments et dopage",
-                      "Les flèches ou la première lettre du nom choisissent un médicament"},
-                 });
+const toolrows::Tool Doping{.window = "frmDopage", .command = "mnuDopage"};
 
-const Rows<helprows::StartRow> Start("frmDopage", {});
+const Said ChoosingAMedicine{"Médicaments et dopage", "Les flèches ou la première lettre du nom "
+                                                      "choisissent un médicament"};
 
-const Rows<menurows::MenuRow> Menu("frmDopage",
-                                   {{"frmDopage", "mnuDopage=&Médicaments et dopage", 4, 3}});
+const Rows<KeyRow> Keys(Doping, {
+                                    {.name = "DownInTheListShowsTheSubstances",
+                                     .from = "List1(0)",
+                                     .key = Qt::Key_Down,
+                                     .to = "List1(0)",
+                                     .does = Writes{"txtSubst"},
+                                     .help = ChoosingAMedicine},
+                                    {.name = "LetterInTheListChoosesAMedicine",
+                                     .from = "List1(0)",
+                                     .key = Qt::Key_P,
+                                     .to = "List1(0)",
+                                     .does = Selects{},
+                                     .help = ChoosingAMedicine},
+                                });
 
-const Rows<WindowRow> Windows("frmDopage", {
-                                               {"Dopage", "mnuDopage", "frmDopage", Reach::Menu},
-                                               {"JustificationTherapeutique", "mnuDopage", "InfoJ",
-                                                Reach::Justification},
-                                           });
+const Rows<helprows::StartRow> Start(Doping, DoesNotApply{"it has no option"});
 
-const Rows<ButtonsRow> Buttons("frmDopage", {
-                                                {{"Dopage", "mnuDopage", "frmDopage", Reach::Menu}},
-                                            });
+const Rows<menurows::MenuRow> Menu(Doping, {{.command = "mnuDopage=&Médicaments et dopage",
+                                             .menuPosition = 4,
+                                             .closingPosition = 3}});
 
-const Rows<GroupRow> Groups("frmDopage", {});
+// The justification's window, opened by the « J » button beside the list.
+void justificationOpened(ChildWindow *window)
+{
+    clickThroughWindow(window->findChild<QPushButton *>("CmdHlpJ"));
+}
 
-const Rows<parityrows::ParityRow> Parity("frmDopage", {});
+const WindowRow Window{.name = "Dopage"};
+
+const Rows<WindowRow> Windows(Doping, {
+                                          Window,
+                                          {.name = "JustificationTherapeutique",
+                                           .otherWindow = "InfoJ",
+                                           .reach = justificationOpened},
+                                      });
+
+const Rows<ButtonsRow> Buttons(Doping, {{.window = Window}});
+
+const Rows<GroupRow> Groups(Doping, DoesNotApply{"it has no option"});
+
+const Rows<parityrows::ParityRow> Parity(Doping, DoesNotApply{"it has no option"});
 
 // --- Its summary copied from the menu ---
 
@@ -67,36 +86,33 @@ void fillDopingSecond(ChildWindow *w)
 
 // The lines as a French record writes them, whatever the regional settings.
 const Rows<SummaryRow> Summaries(
-    "frmDopage",
+    Doping,
     {
-        {"doping",
-         "mnuDopage",
-         "frmDopage",
-         fillDoping,
-         {"Médicaments contenant des substances dopantes - 23/12/2026",
-          "Médicament\u00a0: Amiloride + HCTZ (J)",
-          "Substance(s) en cause\u00a0:", "amiloride (diurétique)", "hydrochlorothiazide <diur.>",
-          "(J)\u00a0: interdit, mais peut faire l'objet d'une justification thérapeutique",
-          "Liste mise à jour\u00a0: Décembre 2026"}},
+        {.name = "doping",
+         .fill = fillDoping,
+         .text = {"Médicaments contenant des substances dopantes - 23/12/2026",
+                  "Médicament\u00a0: Amiloride + HCTZ (J)", "Substance(s) en cause\u00a0:",
+                  "amiloride (diurétique)", "hydrochlorothiazide <diur.>",
+                  "(J)\u00a0: interdit, mais peut faire l'objet d'une justification thérapeutique",
+                  "Liste mise à jour\u00a0: Décembre 2026"}},
         // No (J): no word of it.
-        {"doping_without_justification",
-         "mnuDopage",
-         "frmDopage",
-         fillDopingSecond,
-         {"Médicaments contenant des substances dopantes - 23/12/2026",
-          "Médicament\u00a0: Heptaminol & co", "Substance(s) en cause\u00a0:",
-          "heptaminol (stimulant)", "Liste mise à jour\u00a0: Décembre 2026"}},
+        {.name = "doping_without_justification",
+         .fill = fillDopingSecond,
+         .text = {"Médicaments contenant des substances dopantes - 23/12/2026",
+                  "Médicament\u00a0: Heptaminol & co", "Substance(s) en cause\u00a0:",
+                  "heptaminol (stimulant)", "Liste mise à jour\u00a0: Décembre 2026"}},
     });
 
-const Rows<StaleRow> Stale("frmDopage", {});
+const Rows<StaleRow> Stale(Doping, DoesNotApply{"its summary is of the medicine its list shows "
+                                                "chosen, whatever is done after"});
 
-const Rows<DataFileRow> Data("frmDopage", {{"frmDopage", "DOPAGE.TXT", DopageFile,
-                                            [](ExplanationWindows &explanations,
-                                               const QString &folder) -> ChildWindow * {
-                                                return new FrmDopage(explanations, folder);
-                                            }}});
+const Rows<DataFileRow> Data(Doping, {{.file = "DOPAGE.TXT",
+                                       .bytes = DopageFile,
+                                       .open = [](ExplanationWindows &explanations,
+                                                  const QString &folder) -> ChildWindow * {
+                                           return new FrmDopage(explanations, folder);
+                                       }}});
 
-// No entry field.
-const Rows<paintrows::PaintRow> Paints("frmDopage", {});
+const Rows<paintrows::PaintRow> Paints(Doping, DoesNotApply{"it has no entry field"});
 
 } // namespace

@@ -16,81 +16,103 @@ namespace {
 
 using namespace keytable;
 using namespace realinputrows;
-using enum Before;
-using enum Effect;
 using namespace summaryrows;
 using namespace testing_support;
+using toolrows::DoesNotApply;
 using toolrows::Rows;
 
+const toolrows::Tool Clearance{.window = "frmClear", .command = "MnuClearance"};
+
+constexpr const char *Section = "Clearance de créatinine";
+const Said TabToTheGroups{Section, "Tab mène de la créatinine au groupe Unité, puis au groupe "
+                                   "Sexe, chacun sur l'option choisie"};
+
 const Rows<KeyRow> Keys(
-    "frmClear",
+    Clearance,
     {
-        {"EnterGoesForward", "frmClear", Nothing, "TxtValeur(0)", Qt::Key_Return, Plain,
-         "TxtValeur(1)", WritesNothing, nullptr, "Clearance de créatinine", said::Forward},
-        {"DownGoesForward", "frmClear", Nothing, "TxtValeur(1)", Qt::Key_Down, Plain,
-         "TxtValeur(2)", WritesNothing, nullptr, "Clearance de créatinine", said::Forward},
-        {"UpGoesBack", "frmClear", Nothing, "TxtValeur(2)", Qt::Key_Up, Plain, "TxtValeur(1)",
-         WritesNothing, nullptr, "Clearance de créatinine", said::Back},
-        {"EnterInTheCreatinineWrapsToTheWeight", "frmClear", Nothing, "TxtValeur(2)",
-         Qt::Key_Return, Plain, "TxtValeur(0)", WritesNothing, nullptr, "Clearance de créatinine",
-         "depuis la créatinine, Entrée et flèche bas reviennent au poids"},
-        {"UpInTheWeightWrapsToTheCreatinine", "frmClear", Nothing, "TxtValeur(0)", Qt::Key_Up,
-         Plain, "TxtValeur(2)", WritesNothing, nullptr, "Clearance de créatinine",
-         "depuis le poids, flèche haut va à la créatinine"},
-        {"TabFromTheCreatinineEntersTheUnitAtMilligrams", "frmClear", Nothing, "TxtValeur(2)",
-         Qt::Key_Tab, Plain, "Option2(0)", Chooses, nullptr, "Clearance de créatinine",
-         "Tab mène de la créatinine au groupe Unité, puis au groupe Sexe, chacun sur l'option "
-         "choisie"},
-        {"TabFromTheUnitEntersTheSexAtMan", "frmClear", Nothing, "Option2(0)", Qt::Key_Tab, Plain,
-         "Option1(0)", Chooses, nullptr, "Clearance de créatinine",
-         "Tab mène de la créatinine au groupe Unité, puis au groupe Sexe, chacun sur l'option "
-         "choisie"},
+        {.name = "EnterGoesForward",
+         .from = "TxtValeur(0)",
+         .key = Qt::Key_Return,
+         .to = "TxtValeur(1)",
+         .help = {Section, said::Forward}},
+        {.name = "DownGoesForward",
+         .from = "TxtValeur(1)",
+         .key = Qt::Key_Down,
+         .to = "TxtValeur(2)",
+         .help = {Section, said::Forward}},
+        {.name = "UpGoesBack",
+         .from = "TxtValeur(2)",
+         .key = Qt::Key_Up,
+         .to = "TxtValeur(1)",
+         .help = {Section, said::Back}},
+        {.name = "EnterInTheCreatinineWrapsToTheWeight",
+         .from = "TxtValeur(2)",
+         .key = Qt::Key_Return,
+         .to = "TxtValeur(0)",
+         .help = {Section, "depuis la créatinine, Entrée et flèche bas reviennent au poids"}},
+        {.name = "UpInTheWeightWrapsToTheCreatinine",
+         .from = "TxtValeur(0)",
+         .key = Qt::Key_Up,
+         .to = "TxtValeur(2)",
+         .help = {Section, "depuis le poids, flèche haut va à la créatinine"}},
+        {.name = "TabFromTheCreatinineEntersTheUnitAtMilligrams",
+         .from = "TxtValeur(2)",
+         .key = Qt::Key_Tab,
+         .to = "Option2(0)",
+         .does = Chooses{},
+         .help = TabToTheGroups},
+        {.name = "TabFromTheUnitEntersTheSexAtMan",
+         .from = "Option2(0)",
+         .key = Qt::Key_Tab,
+         .to = "Option1(0)",
+         .does = Chooses{},
+         .help = TabToTheGroups},
     });
 
-const Rows<helprows::StartRow> Start("frmClear",
-                                     {
-                                         {"Sex_frmClear", "frmClear", "Clearance de créatinine",
-                                          "Option1(0)", "Le sexe est « Homme » à l'ouverture"},
-                                         {"Unit_frmClear", "frmClear", "Clearance de créatinine",
-                                          "Option2(0)", "l'unité est « mg/l » à l'ouverture"},
-                                     });
+const Rows<helprows::StartRow> Start(Clearance, {
+                                                    {.name = "Sex_frmClear",
+                                                     .section = Section,
+                                                     .chosen = "Option1(0)",
+                                                     .says = "Le sexe est « Homme » à l'ouverture"},
+                                                    {.name = "Unit_frmClear",
+                                                     .section = Section,
+                                                     .chosen = "Option2(0)",
+                                                     .says = "l'unité est « mg/l » à l'ouverture"},
+                                                });
 
-const Rows<menurows::MenuRow> Menu("frmClear",
-                                   {{"frmClear", "MnuClearance=C&learance de créatinine", 2, 1}});
+const Rows<menurows::MenuRow> Menu(Clearance, {{.command = "MnuClearance=C&learance de créatinine",
+                                                .menuPosition = 2,
+                                                .closingPosition = 1}});
 
-const Rows<WindowRow> Windows("frmClear", {
-                                              {"Clearance", "MnuClearance", "frmClear", Reach::Menu},
-                                          });
+const WindowRow Window{.name = "Clearance"};
 
-const Rows<ButtonsRow> Buttons("frmClear",
-                               {
-                                   {{"Clearance", "MnuClearance", "frmClear", Reach::Menu}},
-                               });
-const WindowRow Clearance{"Clearance", "MnuClearance", "frmClear", Reach::Menu};
-const Rows<GroupRow> Groups("frmClear", {
-                                            {"ClearanceSexeFemme", Clearance, "Frame1", 1},
-                                            {"ClearanceUniteMilligrammes", Clearance, "Frame2", 0},
-                                            {"ClearanceUniteMicromoles", Clearance, "Frame2", 1},
-                                        });
+const Rows<WindowRow> Windows(Clearance, {Window});
+
+const Rows<ButtonsRow> Buttons(Clearance, {{.window = Window}});
+
+const Rows<GroupRow> Groups(
+    Clearance,
+    {
+        {.name = "ClearanceSexeFemme", .window = Window, .group = "Frame1", .chosen = 1},
+        {.name = "ClearanceUniteMilligrammes", .window = Window, .group = "Frame2", .chosen = 0},
+        {.name = "ClearanceUniteMicromoles", .window = Window, .group = "Frame2", .chosen = 1},
+    });
 
 const Rows<parityrows::ParityRow> Parity(
-    "frmClear", {
-                    {"Clearance",
-                     "MnuClearance",
-                     "frmClear",
-                     {{"TxtValeur(0)", "70"}, {"TxtValeur(1)", "60"}, {"TxtValeur(2)", "10"}},
-                     {"Option1(1)", "Option1(0)", "Option1(1)"},
-                     {"TxtClear"},
-                     {" 63.63"}},
-                    // 88 is asked about in mg/l, computed in µmol/l.
-                    {"ClearanceUnit",
-                     "MnuClearance",
-                     "frmClear",
-                     {{"TxtValeur(0)", "70"}, {"TxtValeur(1)", "60"}, {"TxtValeur(2)", "88"}},
-                     {"Option2(1)", "Option1(1)", "Option2(0)", "Option2(1)"},
-                     {"TxtClear"},
-                     {" 63.94"}},
-                });
+    Clearance,
+    {
+        {.name = "Clearance",
+         .typed = {{"TxtValeur(0)", "70"}, {"TxtValeur(1)", "60"}, {"TxtValeur(2)", "10"}},
+         .options = {"Option1(1)", "Option1(0)", "Option1(1)"},
+         .shown = {"TxtClear"},
+         .atEnd = {" 63.63"}},
+        // 88 is asked about in mg/l, computed in µmol/l.
+        {.name = "ClearanceUnit",
+         .typed = {{"TxtValeur(0)", "70"}, {"TxtValeur(1)", "60"}, {"TxtValeur(2)", "88"}},
+         .options = {"Option2(1)", "Option1(1)", "Option2(0)", "Option2(1)"},
+         .shown = {"TxtClear"},
+         .atEnd = {" 63.94"}},
+    });
 
 // --- Its summary copied from the menu ---
 
@@ -131,43 +153,51 @@ QStringList clearanceLines(const QStringList &lines)
 const QString Dosing = QStringLiteral("estimation pour l'adaptation des doses\u00a0: ");
 
 const Rows<SummaryRow> Summaries(
-    "frmClear",
+    Clearance,
     {
-        {"clearance", "MnuClearance", "frmClear", fillClearance,
-         clearanceLines({"Femme, âge 75 ans, poids 60 kg, créatininémie 12 mg/l",
-                         "Clearance\u00a0: 36,93 ml/min, " + Dosing
-                             + "diminution modérée (30 à 59 ml/min) (FDA 2024)"})},
+        {.name = "clearance",
+         .fill = fillClearance,
+         .text = clearanceLines({"Femme, âge 75 ans, poids 60 kg, créatininémie 12 mg/l",
+                                 "Clearance\u00a0: 36,93 ml/min, " + Dosing
+                                     + "diminution modérée (30 à 59 ml/min) (FDA 2024)"})},
         // 82.4 kg is taken as 82, the age keeps its half year: (140 - 47.5) × 82 / (7.2 × 9).
-        {"clearance_commas", "MnuClearance", "frmClear", fillClearanceWithCommas,
-         clearanceLines({"Homme, âge 47,5 ans, poids 82 kg (82,4 saisi, arrondi à l'entier), "
-                         "créatininémie 9 mg/l",
-                         "Clearance\u00a0: 117,05 ml/min, " + Dosing
-                             + "fonction rénale normale (90 ml/min ou plus) (FDA 2024)"})},
+        {.name = "clearance_commas",
+         .fill = fillClearanceWithCommas,
+         .text = clearanceLines(
+             {"Homme, âge 47,5 ans, poids 82 kg (82,4 saisi, arrondi à l'entier), "
+              "créatininémie 9 mg/l",
+              "Clearance\u00a0: 117,05 ml/min, " + Dosing
+                  + "fonction rénale normale (90 ml/min ou plus) (FDA 2024)"})},
         // The unit named, the value as typed: 88 µmol/l is 9.95 mg/l, not rounded.
-        {"clearance_micromoles", "MnuClearance", "frmClear", fillClearanceMicromoles,
-         clearanceLines({"Homme, âge 60 ans, poids 70 kg, créatininémie 88 µmol/l",
-                         "Clearance\u00a0: 78,14 ml/min, " + Dosing
-                             + "diminution légère (60 à 89 ml/min) (FDA 2024)"})},
+        {.name = "clearance_micromoles",
+         .fill = fillClearanceMicromoles,
+         .text = clearanceLines({"Homme, âge 60 ans, poids 70 kg, créatininémie 88 µmol/l",
+                                 "Clearance\u00a0: 78,14 ml/min, " + Dosing
+                                     + "diminution légère (60 à 89 ml/min) (FDA 2024)"})},
     });
 
 const Rows<StaleRow> Stale(
-    "frmClear",
+    Clearance,
     {
-        {"clearance_weight_erased", "MnuClearance", "frmClear", fillClearance,
-         [](ChildWindow *w) {
-             QLineEdit *weight = field(w, "TxtValeur(0)");
-             weight->selectAll();
-             QTest::keyClick(weight, Qt::Key_Backspace);
-         }},
+        {.name = "clearance_weight_erased",
+         .fill = fillClearance,
+         .change =
+             [](ChildWindow *w) {
+                 QLineEdit *weight = field(w, "TxtValeur(0)");
+                 weight->selectAll();
+                 QTest::keyClick(weight, Qt::Key_Backspace);
+             }},
         // A weight typed on past an adult's: 60000 kg gives none, nor does the 60 kg before it.
-        {"clearance_weight_beyond_range", "MnuClearance", "frmClear", fillClearance,
-         [](ChildWindow *w) { type(w, "TxtValeur(0)", "000"); }},
+        {.name = "clearance_weight_beyond_range",
+         .fill = fillClearance,
+         .change = [](ChildWindow *w) { type(w, "TxtValeur(0)", "000"); }},
         // 12 mg/l is a clearance; 12 µmol/l is asked about.
-        {"clearance_unit_changed", "MnuClearance", "frmClear", fillClearance,
-         [](ChildWindow *w) { choose(w, "Option2(1)"); }},
+        {.name = "clearance_unit_changed",
+         .fill = fillClearance,
+         .change = [](ChildWindow *w) { choose(w, "Option2(1)"); }},
     });
 
-const Rows<DataFileRow> Data("frmClear", {});
+const Rows<DataFileRow> Data(Clearance, DoesNotApply{"it reads no data file"});
 
 // --- Keys that repaint only what they changed ---
 
@@ -189,19 +219,29 @@ void fillClearanceAll(ChildWindow *w, const char *)
 // The weight and the creatinine count whole: decimals typed after them leave the clearance as
 // it is.
 const Rows<paintrows::PaintRow> Paints(
-    "frmClear",
+    Clearance,
     {
-        {"ClearPoids", "MnuClearance", "frmClear", fillClearanceBut, "TxtValeur(0)", "60\b5", ""},
-        {"ClearPoidsDecimales", "MnuClearance", "frmClear", fillClearanceAll, "TxtValeur(0)",
-         ",4\b\b", "TxtClear"},
-        {"ClearAge", "MnuClearance", "frmClear", fillClearanceBut, "TxtValeur(1)", "75,5\b", ""},
-        {"ClearCreatinine", "MnuClearance", "frmClear", fillClearanceBut, "TxtValeur(2)", "12\b",
-         ""},
-        {"ClearCreatinineDecimales", "MnuClearance", "frmClear", fillClearanceAll, "TxtValeur(2)",
-         ",3\b\b", "TxtClear"},
+        {.name = "ClearPoids", .fill = fillClearanceBut, .field = "TxtValeur(0)", .keys = "60\b5"},
+        {.name = "ClearPoidsDecimales",
+         .fill = fillClearanceAll,
+         .field = "TxtValeur(0)",
+         .keys = ",4\b\b",
+         .unchanged = "TxtClear"},
+        {.name = "ClearAge", .fill = fillClearanceBut, .field = "TxtValeur(1)", .keys = "75,5\b"},
+        {.name = "ClearCreatinine",
+         .fill = fillClearanceBut,
+         .field = "TxtValeur(2)",
+         .keys = "12\b"},
+        {.name = "ClearCreatinineDecimales",
+         .fill = fillClearanceAll,
+         .field = "TxtValeur(2)",
+         .keys = ",3\b\b",
+         .unchanged = "TxtClear"},
         // 8 mg/l is computed, 88 asked about, and the question goes with its second digit.
-        {"ClearUniteQuestion", "MnuClearance", "frmClear", fillClearanceBut, "TxtValeur(2)",
-         "88\b\b", ""},
+        {.name = "ClearUniteQuestion",
+         .fill = fillClearanceBut,
+         .field = "TxtValeur(2)",
+         .keys = "88\b\b"},
     });
 
 } // namespace

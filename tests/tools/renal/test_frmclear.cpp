@@ -545,9 +545,11 @@ TEST_P(ClearNavigation, KeysMoveOrAct)
 
 INSTANTIATE_TEST_SUITE_P(Keys, ClearNavigation,
                          ::testing::ValuesIn(keytable::rowsOf(
-                             "frmClear", {{"DigitStays", "frmClear", keytable::Before::Nothing,
-                                           "TxtValeur(1)", Qt::Key_4, Qt::NoModifier, "TxtValeur(1)",
-                                           keytable::Effect::WritesNothing, "TxtClear"}})),
+                             "frmClear", {{.name = "DigitStays",
+                                           .from = "TxtValeur(1)",
+                                           .key = Qt::Key_4,
+                                           .to = "TxtValeur(1)",
+                                           .does = keytable::WritesNothing{"TxtClear"}}})),
                          keytable::caseName);
 
 // --- The help -------------------------------------------------------------------------------

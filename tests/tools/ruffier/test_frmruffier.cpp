@@ -137,26 +137,42 @@ TEST_F(RuffierWindow, TabOrderFollowsTheTest)
 // The keys the help tells of, and those it does not.
 using RuffierFieldKeys = keytable::KeysOf<RuffierWindow>;
 
+// The rows hold the button to what the key does to the metronome; the metronome itself does as
+// its button says.
 TEST_P(RuffierFieldKeys, MoveOrAct)
 {
     const keytable::KeyRow &row = GetParam();
     keytable::drive(window, row);
-    EXPECT_EQ(metronome().isRunning(), row.effect == keytable::Effect::MetronomeRuns);
+    EXPECT_EQ(metronome().isRunning(), command1()->text() == QStringLiteral("Stop"));
+}
+
+void metronomeRuns(QWidget *window)
+{
+    EXPECT_EQ(window->findChild<QPushButton *>("Command1")->text(), QStringLiteral("Stop"));
+}
+
+void metronomeStill(QWidget *window)
+{
+    EXPECT_EQ(window->findChild<QPushButton *>("Command1")->text(), QStringLiteral("Démarrer"));
 }
 
 keytable::KeyRow fieldKey(const char *name, const char *from, Qt::Key key,
                           Qt::KeyboardModifiers modifiers, const char *to, bool starts)
 {
-    using keytable::Effect;
-    return {name,
-            "frmRuffier",
-            keytable::Before::Nothing,
-            from,
-            key,
-            modifiers,
-            to,
-            starts ? Effect::MetronomeRuns : Effect::WritesNothing,
-            starts ? nullptr : "Text2(0)"};
+    if (starts)
+        return {.name = name,
+                .from = from,
+                .key = key,
+                .modifiers = modifiers,
+                .to = to,
+                .andThen = metronomeRuns};
+    return {.name = name,
+            .from = from,
+            .key = key,
+            .modifiers = modifiers,
+            .to = to,
+            .does = keytable::WritesNothing{"Text2(0)"},
+            .andThen = metronomeStill};
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -809,9 +809,11 @@ TEST_P(PoidsNavigation, KeysMoveOrAct)
 
 INSTANTIATE_TEST_SUITE_P(Keys, PoidsNavigation,
                          ::testing::ValuesIn(keytable::rowsOf(
-                             "frmPoids", {{"DigitStays", "frmPoids", keytable::Before::Nothing,
-                                           "txtValeur(1)", Qt::Key_7, Qt::NoModifier, "txtValeur(1)",
-                                           keytable::Effect::WritesNothing, "txtBMI"}})),
+                             "frmPoids", {{.name = "DigitStays",
+                                           .from = "txtValeur(1)",
+                                           .key = Qt::Key_7,
+                                           .to = "txtValeur(1)",
+                                           .does = keytable::WritesNothing{"txtBMI"}}})),
                          keytable::caseName);
 
 // --- Explanations ---------------------------------------------------------------------------

@@ -8,86 +8,128 @@
 #include "tools/weight/engine/weightreadings.h"
 
 #include <QLineEdit>
+#include <QTest>
 
 // The rows of the weight tool in the suites shared by every tool.
 namespace {
 
 using namespace keytable;
 using namespace realinputrows;
-using enum Before;
-using enum Effect;
 using namespace summaryrows;
 using namespace testing_support;
+using toolrows::DoesNotApply;
 using toolrows::Rows;
 
+const toolrows::Tool Weight{.window = "frmPoids", .command = "mnuPoids"};
+
+constexpr const char *Section = "Poids";
+
+// The height begun with 17: no height yet.
+void heightBegun(QWidget *window, const char *)
+{
+    QTest::keyClicks(window->findChild<QLineEdit *>("txtValeur(0)"), "17");
+}
+
 const Rows<KeyRow> Keys(
-    "frmPoids",
-    {
-        {"EnterPressesTheFocusedButton", "frmPoids", Nothing, "cmdHelp(0)", Qt::Key_Return, Plain,
-         nullptr, Explains, nullptr, said::Keyboard, said::ButtonKeys},
-        {"SpacePressesTheFocusedButton", "frmPoids", Nothing, "cmdHelp(1)", Qt::Key_Space, Plain,
-         nullptr, Explains, nullptr, said::Keyboard, said::ButtonKeys},
-        {"ArrowChangesTheChosenOption", "frmPoids", Nothing, "Option1(1)", Qt::Key_Left, Plain,
-         "Option1(0)", Chooses, nullptr, said::Keyboard, said::GroupKeys},
-        {"EnterGoesForward", "frmPoids", Nothing, "txtValeur(0)", Qt::Key_Return, Plain,
-         "txtValeur(1)", WritesNothing, nullptr, "Poids", said::Forward},
-        {"DownGoesForward", "frmPoids", Nothing, "txtValeur(3)", Qt::Key_Down, Plain,
-         "txtValeur(4)", WritesNothing, nullptr, "Poids", said::Forward},
-        {"UpGoesBack", "frmPoids", Nothing, "txtValeur(2)", Qt::Key_Up, Plain, "txtValeur(1)",
-         WritesNothing, nullptr, "Poids", said::Back},
-        {"EnterInTheAgeWrapsToTheHeight", "frmPoids", Nothing, "txtValeur(4)", Qt::Key_Return,
-         Plain, "txtValeur(0)", WritesNothing, nullptr, "Poids",
-         "depuis l'âge, Entrée et flèche bas reviennent à la taille"},
-        {"DownInTheAgeWrapsToTheHeight", "frmPoids", Nothing, "txtValeur(4)", Qt::Key_Down, Plain,
-         "txtValeur(0)", WritesNothing, nullptr, "Poids",
-         "depuis l'âge, Entrée et flèche bas reviennent à la taille"},
-        {"UpInTheHeightWrapsToTheAge", "frmPoids", Nothing, "txtValeur(0)", Qt::Key_Up, Plain,
-         "txtValeur(4)", WritesNothing, nullptr, "Poids",
-         "depuis la taille, flèche haut va à l'âge"},
-        {"TabFromTheAgeEntersTheSexAtWoman", "frmPoids", Nothing, "txtValeur(4)", Qt::Key_Tab,
-         Plain, "Option1(1)", Chooses, nullptr, "Poids",
-         "Tab mène de l'âge au groupe Sexe, sur l'option choisie"},
-        {"EachKeyRecomputes", "frmPoids", HeightDigit, "txtValeur(0)", Qt::Key_5, Plain,
-         "txtValeur(0)", Writes, "txtLorentz", "Poids",
-         "Les résultats sont recalculés à chaque frappe"},
-    });
+    Weight, {
+                {.name = "EnterPressesTheFocusedButton",
+                 .from = "cmdHelp(0)",
+                 .key = Qt::Key_Return,
+                 .does = Explains{},
+                 .help = {said::Keyboard, said::ButtonKeys}},
+                {.name = "SpacePressesTheFocusedButton",
+                 .from = "cmdHelp(1)",
+                 .key = Qt::Key_Space,
+                 .does = Explains{},
+                 .help = {said::Keyboard, said::ButtonKeys}},
+                {.name = "ArrowChangesTheChosenOption",
+                 .from = "Option1(1)",
+                 .key = Qt::Key_Left,
+                 .to = "Option1(0)",
+                 .does = Chooses{},
+                 .help = {said::Keyboard, said::GroupKeys}},
+                {.name = "EnterGoesForward",
+                 .from = "txtValeur(0)",
+                 .key = Qt::Key_Return,
+                 .to = "txtValeur(1)",
+                 .help = {Section, said::Forward}},
+                {.name = "DownGoesForward",
+                 .from = "txtValeur(3)",
+                 .key = Qt::Key_Down,
+                 .to = "txtValeur(4)",
+                 .help = {Section, said::Forward}},
+                {.name = "UpGoesBack",
+                 .from = "txtValeur(2)",
+                 .key = Qt::Key_Up,
+                 .to = "txtValeur(1)",
+                 .help = {Section, said::Back}},
+                {.name = "EnterInTheAgeWrapsToTheHeight",
+                 .from = "txtValeur(4)",
+                 .key = Qt::Key_Return,
+                 .to = "txtValeur(0)",
+                 .help = {Section, "depuis l'âge, Entrée et flèche bas reviennent à la taille"}},
+                {.name = "DownInTheAgeWrapsToTheHeight",
+                 .from = "txtValeur(4)",
+                 .key = Qt::Key_Down,
+                 .to = "txtValeur(0)",
+                 .help = {Section, "depuis l'âge, Entrée et flèche bas reviennent à la taille"}},
+                {.name = "UpInTheHeightWrapsToTheAge",
+                 .from = "txtValeur(0)",
+                 .key = Qt::Key_Up,
+                 .to = "txtValeur(4)",
+                 .help = {Section, "depuis la taille, flèche haut va à l'âge"}},
+                {.name = "TabFromTheAgeEntersTheSexAtWoman",
+                 .from = "txtValeur(4)",
+                 .key = Qt::Key_Tab,
+                 .to = "Option1(1)",
+                 .does = Chooses{},
+                 .help = {Section, "Tab mène de l'âge au groupe Sexe, sur l'option choisie"}},
+                {.name = "EachKeyRecomputes",
+                 .before = heightBegun,
+                 .from = "txtValeur(0)",
+                 .key = Qt::Key_5,
+                 .to = "txtValeur(0)",
+                 .does = Writes{"txtLorentz"},
+                 .help = {Section, "Les résultats sont recalculés à chaque frappe"}},
+            });
 
-const Rows<helprows::StartRow> Start("frmPoids",
-                                     {
-                                         {"Sex_frmPoids", "frmPoids", "Poids", "Option1(1)",
-                                          "le sexe est « Femme » à l'ouverture"},
-                                     });
+const Rows<helprows::StartRow> Start(Weight, {
+                                                 {.name = "Sex_frmPoids",
+                                                  .section = Section,
+                                                  .chosen = "Option1(1)",
+                                                  .says = "le sexe est « Femme » à l'ouverture"},
+                                             });
 
-const Rows<menurows::MenuRow> Menu("frmPoids", {{"frmPoids", "mnuPoids=&Poids", 0, 5}});
+const Rows<menurows::MenuRow> Menu(
+    Weight, {{.command = "mnuPoids=&Poids", .menuPosition = 0, .closingPosition = 5}});
 
-const Rows<WindowRow> Windows("frmPoids", {
-                                              {"Poids", "mnuPoids", "frmPoids", Reach::Menu},
-                                              {"Explication", "mnuPoids", "frmInfo", Reach::Menu},
-                                          });
+const WindowRow Poids{.name = "Poids"};
 
-const Rows<ButtonsRow> Buttons("frmPoids", {
-                                               {{"Poids", "mnuPoids", "frmPoids", Reach::Menu}},
-                                           });
-const WindowRow Poids{"Poids", "mnuPoids", "frmPoids", Reach::Menu};
-const Rows<GroupRow> Groups("frmPoids", {
-                                            {"PoidsSexeFemme", Poids, "Frame1", 1},
-                                            {"PoidsSexeHomme", Poids, "Frame1", 0},
-                                        });
+const Rows<WindowRow> Windows(Weight, {
+                                          Poids,
+                                          {.name = "Explication", .otherWindow = "frmInfo"},
+                                      });
 
-const Rows<parityrows::ParityRow> Parity("frmPoids",
-                                         {
-                                             {"Weight",
-                                              "mnuPoids",
-                                              "frmPoids",
-                                              {{"txtValeur(0)", "175"},
-                                               {"txtValeur(1)", "70"},
-                                               {"txtValeur(2)", "80"},
-                                               {"txtValeur(3)", "100"},
-                                               {"txtValeur(4)", "40"}},
-                                              {"Option1(0)", "Option1(1)", "Option1(0)"},
-                                              {"txtLorentz", "txtCreff", "txtBMI", "txtRTH"},
-                                              {" 68.75", " 78.21", " 22.85", " 0.8"}},
-                                         });
+const Rows<ButtonsRow> Buttons(Weight, {{.window = Poids}});
+
+const Rows<GroupRow> Groups(
+    Weight, {
+                {.name = "PoidsSexeFemme", .window = Poids, .group = "Frame1", .chosen = 1},
+                {.name = "PoidsSexeHomme", .window = Poids, .group = "Frame1", .chosen = 0},
+            });
+
+const Rows<parityrows::ParityRow> Parity(
+    Weight, {
+                {.name = "Weight",
+                 .typed = {{"txtValeur(0)", "175"},
+                           {"txtValeur(1)", "70"},
+                           {"txtValeur(2)", "80"},
+                           {"txtValeur(3)", "100"},
+                           {"txtValeur(4)", "40"}},
+                 .options = {"Option1(0)", "Option1(1)", "Option1(0)"},
+                 .shown = {"txtLorentz", "txtCreff", "txtBMI", "txtRTH"},
+                 .atEnd = {" 68.75", " 78.21", " 22.85", " 0.8"}},
+            });
 
 // --- Its summary copied from the menu ---
 
@@ -143,51 +185,59 @@ QStringList sourcesOf(std::initializer_list<int> formulas)
 // The lines as a French record writes them, whatever the regional settings: the values, each
 // result with its reading, then where their formulas come from and their limits.
 const Rows<SummaryRow> Summaries(
-    "frmPoids",
+    Weight,
     {
-        {"weight", "mnuPoids", "frmPoids", fillWeight,
-         QStringList{"Poids et obésité - 23/12/2026",
-                     "Femme, âge 40 ans, taille 165 cm, poids 60 kg, tour de taille 70 cm, tour "
-                     "de hanches 95 cm",
-                     "Poids idéal (Lorentz)\u00a0: 57,5 kg", "Poids idéal (Creff)\u00a0: 55,89 kg",
-                     "Indice de masse corporelle\u00a0: 22,03 kg/m², poids normal (OMS 2000)",
-                     "Rapport taille / hanches\u00a0: 0,73, sous le seuil de risque métabolique "
-                     "(0,85 chez la femme) (OMS 2008)"}
-             + sourcesOf({0, 1, 2, 3})},
+        {.name = "weight",
+         .fill = fillWeight,
+         .text
+         = QStringList{"Poids et obésité - 23/12/2026",
+                       "Femme, âge 40 ans, taille 165 cm, poids 60 kg, tour de taille 70 cm, tour "
+                       "de hanches 95 cm",
+                       "Poids idéal (Lorentz)\u00a0: 57,5 kg", "Poids idéal (Creff)\u00a0: 55,89 kg",
+                       "Indice de masse corporelle\u00a0: 22,03 kg/m², poids normal (OMS 2000)",
+                       "Rapport taille / hanches\u00a0: 0,73, sous le seuil de risque métabolique "
+                       "(0,85 chez la femme) (OMS 2008)"}
+           + sourcesOf({0, 1, 2, 3})},
         // Only the results that the values typed give, and their sources; the weight with its
         // decimal.
-        {"weight_height_only", "mnuPoids", "frmPoids", fillWeightHeightOnly,
-         QStringList{"Poids et obésité - 23/12/2026", "Homme, taille 180 cm, poids 72,5 kg",
-                     "Poids idéal (Lorentz)\u00a0: 72,5 kg",
-                     "Indice de masse corporelle\u00a0: 22,37 kg/m², poids normal (OMS 2000)"}
-             + sourcesOf({0, 2})},
+        {.name = "weight_height_only",
+         .fill = fillWeightHeightOnly,
+         .text
+         = QStringList{"Poids et obésité - 23/12/2026", "Homme, taille 180 cm, poids 72,5 kg",
+                       "Poids idéal (Lorentz)\u00a0: 72,5 kg",
+                       "Indice de masse corporelle\u00a0: 22,37 kg/m², poids normal (OMS 2000)"}
+           + sourcesOf({0, 2})},
         // An age retyped into a text the whole numbers do not read gives no Creff weight, and
         // the age before it is not reported as if it had been used.
-        {"weight_age_retyped", "mnuPoids", "frmPoids", fillWeightAgeRetyped,
-         QStringList{"Poids et obésité - 23/12/2026", "Femme, taille 165 cm",
-                     "Poids idéal (Lorentz)\u00a0: 57,5 kg"}
-             + sourcesOf({0})},
+        {.name = "weight_age_retyped",
+         .fill = fillWeightAgeRetyped,
+         .text = QStringList{"Poids et obésité - 23/12/2026", "Femme, taille 165 cm",
+                             "Poids idéal (Lorentz)\u00a0: 57,5 kg"}
+                 + sourcesOf({0})},
         // The height's decimal, which the whole numbers ignore, said beside it.
-        {"weight_height_decimal", "mnuPoids", "frmPoids", fillWeightHeightDecimal,
-         QStringList{"Poids et obésité - 23/12/2026",
-                     "Femme, taille 175 cm (175,9 saisi, décimale ignorée), poids 70 kg",
-                     "Poids idéal (Lorentz)\u00a0: 62,5 kg",
-                     "Indice de masse corporelle\u00a0: 22,85 kg/m², poids normal (OMS 2000)"}
-             + sourcesOf({0, 2})},
+        {.name = "weight_height_decimal",
+         .fill = fillWeightHeightDecimal,
+         .text
+         = QStringList{"Poids et obésité - 23/12/2026",
+                       "Femme, taille 175 cm (175,9 saisi, décimale ignorée), poids 70 kg",
+                       "Poids idéal (Lorentz)\u00a0: 62,5 kg",
+                       "Indice de masse corporelle\u00a0: 22,85 kg/m², poids normal (OMS 2000)"}
+           + sourcesOf({0, 2})},
     });
 
 // The height typed in metres gives none of the results of the height typed before it.
-const Rows<StaleRow> Stale("frmPoids", {
-                                           {"weight_height_in_metres", "mnuPoids", "frmPoids",
-                                            fillWeightHeightAndWeight,
+const Rows<StaleRow> Stale(Weight, {
+                                       {.name = "weight_height_in_metres",
+                                        .fill = fillWeightHeightAndWeight,
+                                        .change =
                                             [](ChildWindow *w) {
                                                 QLineEdit *height = field(w, "txtValeur(0)");
                                                 height->selectAll();
                                                 typeText(height, "1,75");
                                             }},
-                                       });
+                                   });
 
-const Rows<DataFileRow> Data("frmPoids", {});
+const Rows<DataFileRow> Data(Weight, DoesNotApply{"it reads no data file"});
 
 // --- Keys that repaint only what they changed ---
 
@@ -203,20 +253,38 @@ void fillWeightBut(ChildWindow *w, const char *typedIn)
 }
 
 const Rows<paintrows::PaintRow> Paints(
-    "frmPoids",
-    {
-        {"PoidsTaille", "mnuPoids", "frmPoids", fillWeightBut, "txtValeur(0)", "175\b", "txtRTH"},
-        {"PoidsPoids", "mnuPoids", "frmPoids", fillWeightBut, "txtValeur(1)", "72,5\b\b",
-         "txtLorentz txtCreff txtRTH"},
-        {"PoidsTourDeTaille", "mnuPoids", "frmPoids", fillWeightBut, "txtValeur(2)", "85\b",
-         "txtLorentz txtCreff txtBMI"},
-        {"PoidsTourDeHanches", "mnuPoids", "frmPoids", fillWeightBut, "txtValeur(3)", "105\b",
-         "txtLorentz txtCreff txtBMI"},
-        {"PoidsAge", "mnuPoids", "frmPoids", fillWeightBut, "txtValeur(4)", "45\b",
-         "txtLorentz txtBMI txtRTH"},
-        // The height in metres: one message, then another, then none.
-        {"PoidsTailleEnMetres", "mnuPoids", "frmPoids", fillWeightBut, "txtValeur(0)",
-         "1,75\b\b\b\b", "txtRTH"},
-    });
+    Weight, {
+                {.name = "PoidsTaille",
+                 .fill = fillWeightBut,
+                 .field = "txtValeur(0)",
+                 .keys = "175\b",
+                 .unchanged = "txtRTH"},
+                {.name = "PoidsPoids",
+                 .fill = fillWeightBut,
+                 .field = "txtValeur(1)",
+                 .keys = "72,5\b\b",
+                 .unchanged = "txtLorentz txtCreff txtRTH"},
+                {.name = "PoidsTourDeTaille",
+                 .fill = fillWeightBut,
+                 .field = "txtValeur(2)",
+                 .keys = "85\b",
+                 .unchanged = "txtLorentz txtCreff txtBMI"},
+                {.name = "PoidsTourDeHanches",
+                 .fill = fillWeightBut,
+                 .field = "txtValeur(3)",
+                 .keys = "105\b",
+                 .unchanged = "txtLorentz txtCreff txtBMI"},
+                {.name = "PoidsAge",
+                 .fill = fillWeightBut,
+                 .field = "txtValeur(4)",
+                 .keys = "45\b",
+                 .unchanged = "txtLorentz txtBMI txtRTH"},
+                // The height in metres: one message, then another, then none.
+                {.name = "PoidsTailleEnMetres",
+                 .fill = fillWeightBut,
+                 .field = "txtValeur(0)",
+                 .keys = "1,75\b\b\b\b",
+                 .unchanged = "txtRTH"},
+            });
 
 } // namespace
