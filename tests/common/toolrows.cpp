@@ -8,9 +8,10 @@ namespace toolrows {
 namespace {
 
 template<typename Row>
-Answers answersOf(const char *table, const char *asks)
+Answers answersOf(const char *table, const char *rowType, const char *asks)
 {
-    return {table, asks, Table<Row>::giving(), Table<Row>::notApplying()};
+    return {table, std::string(asks) + " (" + rowType + ")", Table<Row>::giving(),
+            Table<Row>::notApplying()};
 }
 
 } // namespace
@@ -18,23 +19,28 @@ Answers answersOf(const char *table, const char *asks)
 std::vector<Answers> answersByTable()
 {
     return {
-        answersOf<keytable::KeyRow>("keys", "what keys do in its window, as its help says"),
-        answersOf<helprows::StartRow>("help start",
+        answersOf<keytable::KeyRow>("keys", "keytable::KeyRow",
+                                    "what keys do in its window, as its help says"),
+        answersOf<helprows::StartRow>("help start", "helprows::StartRow",
                                       "the options its help says are chosen at opening"),
-        answersOf<menurows::MenuRow>("menu", "where its command stands in the menu"),
-        answersOf<realinputrows::WindowRow>("real input windows",
+        answersOf<menurows::MenuRow>("menu", "menurows::MenuRow",
+                                     "where its command stands in the menu"),
+        answersOf<realinputrows::WindowRow>("real input windows", "realinputrows::WindowRow",
                                             "its windows, tried with the pointer"),
-        answersOf<realinputrows::ButtonsRow>("real input buttons",
+        answersOf<realinputrows::ButtonsRow>("real input buttons", "realinputrows::ButtonsRow",
                                              "its windows whose buttons Enter presses"),
-        answersOf<realinputrows::GroupRow>("real input groups",
+        answersOf<realinputrows::GroupRow>("real input groups", "realinputrows::GroupRow",
                                            "its option groups, entered with Tab"),
-        answersOf<parityrows::ParityRow>("option parity",
+        answersOf<parityrows::ParityRow>("option parity", "parityrows::ParityRow",
                                          "its options, chosen in every way, and what they give"),
-        answersOf<summaryrows::SummaryRow>("summaries", "its summaries of a filled window"),
-        answersOf<summaryrows::StaleRow>("stale summaries",
+        answersOf<summaryrows::SummaryRow>("summaries", "summaryrows::SummaryRow",
+                                           "its summaries of a filled window"),
+        answersOf<summaryrows::StaleRow>("stale summaries", "summaryrows::StaleRow",
                                          "the changes that leave its result stale"),
-        answersOf<summaryrows::DataFileRow>("summary data files", "the data files it reads"),
-        answersOf<paintrows::PaintRow>("key paints", "keys typed into its entry fields"),
+        answersOf<summaryrows::DataFileRow>("summary data files", "summaryrows::DataFileRow",
+                                            "the data files it reads"),
+        answersOf<paintrows::PaintRow>("key paints", "paintrows::PaintRow",
+                                       "keys typed into its entry fields"),
     };
 }
 
@@ -50,7 +56,7 @@ QStringList owedBy(const QString &window)
         else if (says && reason->second.trimmed().isEmpty())
             owed.append(QStringLiteral("%1: says it does not apply without saying why").arg(name));
         else if (!table.giving.contains(window) && !says)
-            owed.append(QStringLiteral("%1: owes %2, or why it has none")
+            owed.append(QStringLiteral("%1: owes %2, or DoesNotApply{why it has none}")
                             .arg(name, QString::fromStdString(table.asks)));
     }
     return owed;
