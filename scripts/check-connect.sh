@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
-[ -f "$build/compile_commands.json" ] || { echo "no $build/compile_commands.json" >&2; exit 1; }
+[ -f "$build/compile_commands.json" ] || { echo "check-connect.sh : $build/compile_commands.json introuvable" >&2; exit 1; }
 
 # Only the sources that can reach a connect() are parsed: those that call it, and those that
 # include, at any depth, a header of ours that does.
@@ -50,7 +50,7 @@ if grep -q 'error:' <<<"$output"; then
 fi
 found=$(grep 'binds here' <<<"$output" | sort -u || true)
 if [ -n "$found" ]; then
-  echo "connect() without a context object:" >&2
+  echo "check-connect.sh : connect() sans objet de contexte :" >&2
   echo "$found" | sed 's/: note: "root" binds here//' >&2
   exit 1
 fi

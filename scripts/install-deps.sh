@@ -43,7 +43,7 @@ packages=("${program[@]}")
 case "${1:-}" in
   "") ;;
   --tests) packages+=("${tests[@]}") ;;
-  *) echo "usage: $0 [--tests]" >&2; exit 2 ;;
+  *) echo "usage : $0 [--tests]" >&2; exit 2 ;;
 esac
 
 exec "$(dirname "$0")/install-packages.sh" "${packages[@]}"

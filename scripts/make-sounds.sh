@@ -5,7 +5,7 @@
 # 140 ms of what it plays. Without dither, so the files come out the same every time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-command -v sox >/dev/null || { echo "make-sounds: sox is missing (apt-get install sox)" >&2; exit 1; }
+command -v sox >/dev/null || { echo "make-sounds.sh : sox manque (scripts/install-deps.sh --tests)" >&2; exit 1; }
 
 rate=44100
 tmp=$(mktemp -d)

@@ -19,7 +19,7 @@ if [ -n "${NORVANE_DISPLAY:-}" ]; then
 fi
 
 for tool in Xvfb openbox setpriv; do
-  command -v "$tool" >/dev/null || { echo "under-openbox.sh: $tool is missing" >&2; exit 1; }
+  command -v "$tool" >/dev/null || { echo "under-openbox.sh : $tool manque (scripts/install-deps.sh --tests)" >&2; exit 1; }
 done
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/norvane-openbox.XXXXXX")
@@ -69,7 +69,7 @@ setpriv --pdeathsig TERM -- Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tc
   3>"$work/display" >"$work/xvfb.log" 2>&1 {guard}>&- &
 pids+=($!)
 if ! wait_for -s "$work/display" "${pids[0]}"; then
-  echo "under-openbox.sh: Xvfb did not start:" >&2
+  echo "under-openbox.sh : Xvfb n'a pas démarré :" >&2
   cat "$work/xvfb.log" >&2
   exit 1
 fi
@@ -82,7 +82,7 @@ HOME=$work XDG_CONFIG_HOME=$work XDG_CACHE_HOME=$work XDG_DATA_HOME=$work \
   >"$work/openbox.log" 2>&1 {guard}>&- &
 pids+=($!)
 if ! wait_for -e "$work/ready" "${pids[1]}"; then
-  echo "under-openbox.sh: openbox did not take the screen:" >&2
+  echo "under-openbox.sh : openbox n'a pas pris l'écran :" >&2
   cat "$work/openbox.log" >&2
   exit 1
 fi
