@@ -201,14 +201,7 @@ if [ "$run_tests" = 1 ]; then
     fi
   fi
   echo "Cas sautés sous Windows, avec leur raison :"
-  python3 - "$work/tests.xml" <<'SKIPPED'
-import re, sys, xml.etree.ElementTree as tree
-for case in tree.parse(sys.argv[1]).getroot().iter('testcase'):
-    if case.get('status') == 'notrun' or case.find('skipped') is not None:
-        out = case.findtext('system-out') or ''
-        why = re.search(r': Skipped\n(.*)', out)
-        print('  %s : %s' % (case.get('name'), why.group(1) if why else 'sans raison donnée'))
-SKIPPED
+  python3 "$source_dir/scripts/windows-checks.py" skipped "$work/tests.xml"
   wineserver -k
   unset WINEPREFIX
 fi
@@ -437,17 +430,7 @@ make_next_installer() {
   rm -rf "$work/next"
   mkdir -p "$work/next"
   cp -r "$build/Norvane" "$work/next/Norvane"
-  python3 - "$work/next/Norvane" <<'NEWER'
-import pathlib, re, sys
-folder = pathlib.Path(sys.argv[1])
-dopage = folder / 'DOPAGE.TXT'
-text = dopage.read_bytes().decode('cp1252')
-text = re.sub(r'(Mise à Jour[^\r\n]*?)(\d{4})', lambda m: m.group(1) + str(int(m.group(2)) + 1),
-              text, count=1)
-dopage.write_bytes(text.encode('cp1252'))
-conv = folder / 'Conv.txt'
-conv.write_bytes(b'# Liste de la version suivante\r\n' + conv.read_bytes())
-NEWER
+  python3 "$source_dir/scripts/windows-checks.py" newer-lists "$work/next/Norvane"
   makensis -V1 -NOCD -DPROGRAM_DIR="$work/next/Norvane" -DVERSION="$next" \
     -DOUTPUT="$work/next/norvane-$next-win64-setup.exe" \
     -DFILE_LIST="$build/installed-files.nsh" -DDIR_LIST="$build/installed-folders.nsh" \

@@ -320,25 +320,7 @@ RUN
 # The sounds heard: 30 beats one period apart (within 50 ms: Wine's mixer and the loaded machine
 # add their own jitter), then the end signal of that output.
 heard_metronome() {
-  python3 - "$1" "$work/metronome-$1.txt" <<'PY'
-import sys
-output, path = sys.argv[1], sys.argv[2]
-events = [l.split() for l in open(path) if l.startswith('onset ')]
-onsets = [float(e[1]) for e in events]
-lengths = [float(e[3]) for e in events]
-problems = []
-wanted = 31 if output == 'carte' else 50
-if len(events) != wanted:
-    problems.append('%d sons entendus, %d attendus' % (len(events), wanted))
-periods = [b - a for a, b in zip(onsets[:30], onsets[1:30])]
-if len(periods) == 29 and max(abs(p - 1.5) for p in periods) > 0.05:
-    problems.append('battements espacés de %.3f à %.3f s' % (min(periods), max(periods)))
-if output == 'carte' and len(lengths) == 31 and lengths[30] < 0.3:
-    problems.append('cloche de fin de %.3f s' % lengths[30])
-print('; '.join(problems) if problems else
-      '%d sons, battements espacés de %.3f à %.3f s' % (len(events), min(periods), max(periods)))
-sys.exit(1 if problems else 0)
-PY
+  python3 "$source_dir/scripts/windows-checks.py" metronome "$1" "$work/metronome-$1.txt"
 }
 
 check_sound() {
