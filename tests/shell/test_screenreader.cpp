@@ -4,7 +4,7 @@
 #include "forms/childwindow.h"
 #include "forms/messageline.h"
 #include "tests/common/toolwindowfixture.h"
-#include "tools/gfr/engine/filtration.h"
+#include "tools/filtration/engine/filtration.h"
 #include "tools/questionnaires/mmsetexts.h"
 #include "tools/ruffier/engine/ruffierindices.h"
 

@@ -2,10 +2,10 @@
 #include "engine/workedexample.h"
 #include "tests/common/coreprinters.h"
 #include "tests/common/typography.h"
-#include "tools/gfr/engine/filtrationexamples.h"
+#include "tools/clearance/engine/clearanceexamples.h"
+#include "tools/filtration/engine/filtrationexamples.h"
 #include "tools/questionnaires/engine/questionnaireexamples.h"
 #include "tools/reference/engine/conversionexamples.h"
-#include "tools/renal/engine/clearanceexamples.h"
 #include "tools/ruffier/engine/ruffierexamples.h"
 #include "tools/weight/engine/weightexamples.h"
 
