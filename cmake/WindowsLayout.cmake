@@ -29,7 +29,7 @@ add_custom_target(norvane_fonts ALL DEPENDS ${NORVANE_FONT_STAMPS})
 add_dependencies(norvane_data norvane_fonts)
 
 install(TARGETS norvane RUNTIME DESTINATION .)
-norvane_install_modules(. norvane_sound norvane_printqueue)
+norvane_install_modules(. norvane_soundmodule norvane_printqueue)
 install(FILES ${NORVANE_DATA_FILES} ${PROJECT_SOURCE_DIR}/resources/icons/norvane.ico
         DESTINATION .)
 install(FILES ${NORVANE_FONT_FILES} DESTINATION fonts)
@@ -75,7 +75,7 @@ function(norvane_version_resource target file_name description)
 endfunction()
 
 norvane_version_resource(norvane norvane.exe "Norvane : outils de calcul pour le médecin")
-norvane_version_resource(norvane_sound libnorvane_sound.dll "Norvane : sons du métronome")
+norvane_version_resource(norvane_soundmodule libnorvane_sound.dll "Norvane : sons du métronome")
 norvane_version_resource(norvane_printqueue libnorvane_printqueue.dll
                          "Norvane : impression du compte rendu")
 

@@ -1,7 +1,7 @@
 // Users replace the sound files with whatever they have: whatever bytes a file holds, decoding
 // it must never crash, and a sound it gives is never longer than its bytes allow, nor than the
 // longest sound kept.
-#include "tools/ruffier/engine/wavefile.h"
+#include "sound/engine/wavefile.h"
 
 #include <algorithm>
 #include <cstdint>

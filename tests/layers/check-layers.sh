@@ -11,42 +11,51 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 status=0
 
-# library                  header                                  found?
+# library                  header                                   found?
 cases='
-norvane_engine_common      <QString>                               yes
-norvane_engine_common      <QWidget>                               no
-norvane_engine_common      "forms/forms.h"                         no
-norvane_engine_common      "tools/filtration/engine/filtration.h"  no
-norvane_filtration_engine  "engine/numbers.h"                      yes
-norvane_filtration_engine  <QWidget>                               no
-norvane_filtration_engine  <QPainter>                              no
-norvane_filtration_engine  "forms/forms.h"                         no
-norvane_filtration_engine  "tools/filtration/frmdfg.h"             no
-norvane_reference_engine   "tools/reference/engine/datafile.h"     yes
-norvane_reference_engine   "tools/clearance/engine/clearance.h"    no
-norvane_forms              "engine/summary.h"                      yes
-norvane_forms              "explain/explanationwindows.h"          no
-norvane_forms              "shell/mdiform1.h"                      no
-norvane_forms              "tools/weight/frmpoids.h"               no
-norvane_explain            "forms/forms.h"                         yes
-norvane_explain            "shell/mdiform1.h"                      no
-norvane_shell              "explain/explanationwindows.h"          yes
-norvane_shell              "tools/filtration/frmdfg.h"             no
-norvane_shell              "tools/filtration/engine/filtration.h"  no
-norvane_shell              "app/tools.h"                           no
-norvane_filtration         "tools/filtration/engine/filtration.h"  yes
-norvane_filtration         "explain/explanationwindows.h"          yes
-norvane_filtration         "tools/ruffier/frmruffier.h"            no
-norvane_filtration         "tools/weight/engine/weightindices.h"   no
-norvane_filtration         "shell/mdiform1.h"                      no
-norvane_filtration         "app/tools.h"                           no
-norvane_weight             "tools/clearance/frmclear.h"            no
-norvane_clearance          "tools/weight/frmpoids.h"               no
-norvane_questionnaires     "tools/reference/frmdopage.h"           no
-norvane_reference          "tools/questionnaires/frmmmse.h"        no
-norvane_ruffier            "tools/filtration/frmdfg.h"             no
-norvane_app                "tools/filtration/frmdfg.h"             yes
-norvane_app                "shell/mdiform1.h"                      yes
+norvane_engine_common      <QString>                                yes
+norvane_engine_common      <QWidget>                                no
+norvane_engine_common      "forms/forms.h"                          no
+norvane_engine_common      "tools/filtration/engine/filtration.h"   no
+norvane_filtration_engine  "engine/numbers.h"                       yes
+norvane_filtration_engine  <QWidget>                                no
+norvane_filtration_engine  <QPainter>                               no
+norvane_filtration_engine  "forms/forms.h"                          no
+norvane_filtration_engine  "tools/filtration/frmdfg.h"              no
+norvane_reference_engine   "tools/reference/engine/datafile.h"      yes
+norvane_reference_engine   "tools/clearance/engine/clearance.h"     no
+norvane_forms              "engine/summary.h"                       yes
+norvane_forms              "explain/explanationwindows.h"           no
+norvane_forms              "shell/mdiform1.h"                       no
+norvane_forms              "tools/weight/frmpoids.h"                no
+norvane_explain            "forms/forms.h"                          yes
+norvane_explain            "shell/mdiform1.h"                       no
+norvane_shell              "explain/explanationwindows.h"           yes
+norvane_shell              "tools/filtration/frmdfg.h"              no
+norvane_shell              "tools/filtration/engine/filtration.h"   no
+norvane_shell              "app/tools.h"                            no
+norvane_filtration         "tools/filtration/engine/filtration.h"   yes
+norvane_filtration         "explain/explanationwindows.h"           yes
+norvane_filtration         "tools/ruffier/frmruffier.h"             no
+norvane_filtration         "tools/weight/engine/weightindices.h"    no
+norvane_filtration         "shell/mdiform1.h"                       no
+norvane_filtration         "app/tools.h"                            no
+norvane_weight             "tools/clearance/frmclear.h"             no
+norvane_clearance          "tools/weight/frmpoids.h"                no
+norvane_questionnaires     "tools/reference/frmdopage.h"            no
+norvane_reference          "tools/questionnaires/frmmmse.h"         no
+norvane_ruffier            "tools/filtration/frmdfg.h"              no
+norvane_sound_engine       "engine/numbers.h"                       yes
+norvane_sound_engine       <QWidget>                                no
+norvane_sound_engine       "sound/soundoutput.h"                    no
+norvane_sound_engine       "tools/ruffier/engine/ruffierindices.h"  no
+norvane_sound              "forms/forms.h"                          no
+norvane_sound              "tools/ruffier/frmruffier.h"             no
+norvane_sound              "tools/ruffier/engine/ruffierindices.h"  no
+norvane_ruffier            "sound/soundoutput.h"                    yes
+norvane_weight             "sound/soundoutput.h"                    no
+norvane_app                "tools/filtration/frmdfg.h"              yes
+norvane_app                "shell/mdiform1.h"                       yes
 '
 while read -r library header expected; do
   [ -z "$library" ] && continue
@@ -81,8 +90,12 @@ done <<<"$cases"
 
 # Qt's headers can also be named through Qt's own root folder (<QtWidgets/QWidget>), which Qt
 # Core's include directory holds: the computations never name a display library that way.
-if grep -rEn '#include <Qt(Gui|Widgets|PrintSupport|Multimedia)/' "$source/engine" \
-  "$source"/tools/*/engine; then
+engines=("$source/engine")
+# The capabilities' computations (sound/engine, datafiles/engine) and the tools'.
+for dir in "$source"/*/engine "$source"/tools/*/engine; do
+  [ -f "$dir/CMakeLists.txt" ] && engines+=("$dir")
+done
+if grep -rEn '#include <Qt(Gui|Widgets|PrintSupport|Multimedia)/' "${engines[@]}"; then
   echo "a computation includes a display library's header"
   status=1
 fi

@@ -7,9 +7,9 @@
 #include "forms/forms.h"
 #include "forms/messageline.h"
 #include "forms/shapes.h"
+#include "sound/lazysoundoutput.h"
 #include "tools/ruffier/engine/ruffierindices.h"
 #include "tools/ruffier/engine/ruffierreadings.h"
-#include "tools/ruffier/lazysoundoutput.h"
 #include "tools/ruffier/ruffierlayout.h"
 #include "tools/ruffier/ruffiertexts.h"
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "forms/childwindow.h"
+#include "sound/soundoutput.h"
 #include "tools/ruffier/engine/ruffierindices.h"
 #include "tools/ruffier/metronome.h"
 #include "tools/ruffier/ruffierguide.h"
-#include "tools/ruffier/soundoutput.h"
 
 #include <QList>
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "sound/soundoutput.h"
 #include "tools/ruffier/metronome.h"
-#include "tools/ruffier/soundoutput.h"
 
 #include <QObject>
 #include <QTimer>

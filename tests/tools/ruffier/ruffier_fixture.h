@@ -1,8 +1,8 @@
 #pragma once
 
+#include "sound/soundoutput.h"
 #include "tests/common/toolwindowfixture.h"
 #include "tools/ruffier/frmruffier.h"
-#include "tools/ruffier/soundoutput.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,8 +1,8 @@
+#include "sound/lazysoundoutput.h"
+#include "sound/soundcardoutput.h"
 #include "tests/common/typography.h"
 #include "tests/common/windowinput.h"
 #include "tests/tools/ruffier/ruffier_fixture.h"
-#include "tools/ruffier/lazysoundoutput.h"
-#include "tools/ruffier/soundcardoutput.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>

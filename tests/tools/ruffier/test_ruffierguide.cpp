@@ -1,9 +1,9 @@
 #include "forms/childwindow.h"
 #include "forms/twips.h"
+#include "sound/lazysoundoutput.h"
 #include "tests/common/typography.h"
 #include "tests/common/windowinput.h"
 #include "tests/tools/ruffier/ruffier_fixture.h"
-#include "tools/ruffier/lazysoundoutput.h"
 
 #include <QAccessible>
 #include <QApplication>

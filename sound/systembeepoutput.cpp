@@ -1,6 +1,6 @@
-#include "tools/ruffier/systembeepoutput.h"
+#include "sound/systembeepoutput.h"
 
-#include "tools/ruffier/speakeroutput.h"
+#include "sound/speakeroutput.h"
 
 #include <QApplication>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "tools/ruffier/audiochannel.h"
-#include "tools/ruffier/soundoutput.h"
-#include "tools/ruffier/tonestream.h"
+#include "sound/audiochannel.h"
+#include "sound/soundoutput.h"
+#include "sound/tonestream.h"
 
 #include <QList>
 #include <QObject>

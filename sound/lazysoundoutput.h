@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tools/ruffier/soundmodule.h"
-#include "tools/ruffier/soundoutput.h"
+#include "sound/soundmodule.h"
+#include "sound/soundoutput.h"
 
 #include <QString>
 

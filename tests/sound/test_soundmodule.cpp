@@ -1,10 +1,10 @@
+#include "sound/lazysoundoutput.h"
+#include "sound/soundmodule.h"
+#include "sound/systembeepoutput.h"
 #include "tests/common/mainwindowfixture.h"
 #include "tests/common/processmap.h"
 #include "tests/common/windowinput.h"
 #include "tools/ruffier/frmruffier.h"
-#include "tools/ruffier/lazysoundoutput.h"
-#include "tools/ruffier/soundmodule.h"
-#include "tools/ruffier/systembeepoutput.h"
 
 #include <QCoreApplication>
 #include <QDir>

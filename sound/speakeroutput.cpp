@@ -1,6 +1,6 @@
-#include "tools/ruffier/speakeroutput.h"
+#include "sound/speakeroutput.h"
 
-#include "tools/ruffier/tonestream.h"
+#include "sound/tonestream.h"
 
 #include <QApplication>
 #include <QCoreApplication>

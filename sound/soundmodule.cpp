@@ -1,4 +1,4 @@
-#include "tools/ruffier/soundmodule.h"
+#include "sound/soundmodule.h"
 
 SoundModule::SoundModule(QString fileName)
     : m_module(std::move(fileName))

@@ -1,6 +1,6 @@
 #include "engine/programdir.h"
+#include "sound/engine/wavefile.h"
 #include "tests/common/coreprinters.h"
-#include "tools/ruffier/engine/wavefile.h"
 
 #include <QByteArray>
 #include <QDir>

@@ -1,8 +1,8 @@
 // The sound module's one entry point (see SoundModule): everything else in it stays hidden.
 
-#include "tools/ruffier/soundcardoutput.h"
-#include "tools/ruffier/soundmodule.h"
-#include "tools/ruffier/speakeroutput.h"
+#include "sound/soundcardoutput.h"
+#include "sound/soundmodule.h"
+#include "sound/speakeroutput.h"
 
 extern "C" Q_DECL_EXPORT SoundOutput *norvaneSoundOutputV3(SoundDevice device,
                                                            const QString &soundDirectory)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/programmodule.h"
-#include "tools/ruffier/soundoutput.h"
+#include "sound/soundoutput.h"
 
 #include <QString>
 

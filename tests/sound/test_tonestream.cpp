@@ -1,5 +1,5 @@
+#include "sound/tonestream.h"
 #include "tests/common/coreprinters.h"
-#include "tools/ruffier/tonestream.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/ruffier/soundoutput.h"
+#include "sound/soundoutput.h"
 
 #include <QObject>
 #include <QTimer>

@@ -1,7 +1,7 @@
-#include "tools/ruffier/soundcardoutput.h"
+#include "sound/soundcardoutput.h"
 
 #include "engine/programdir.h"
-#include "tools/ruffier/engine/wavefile.h"
+#include "sound/engine/wavefile.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

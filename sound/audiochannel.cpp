@@ -1,6 +1,6 @@
-#include "tools/ruffier/audiochannel.h"
+#include "sound/audiochannel.h"
 
-#include "tools/ruffier/tonestream.h"
+#include "sound/tonestream.h"
 
 #include <QAudioDevice>
 #include <QAudioFormat>

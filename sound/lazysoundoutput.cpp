@@ -1,6 +1,6 @@
-#include "tools/ruffier/lazysoundoutput.h"
+#include "sound/lazysoundoutput.h"
 
-#include "tools/ruffier/systembeepoutput.h"
+#include "sound/systembeepoutput.h"
 
 LazySoundOutput::LazySoundOutput(SoundModule &module, SoundDevice device, QString soundDirectory)
     : m_module(module)

@@ -1,4 +1,4 @@
-#include "tools/ruffier/engine/wavefile.h"
+#include "sound/engine/wavefile.h"
 
 #include <QDir>
 #include <QFile>

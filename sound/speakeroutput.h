@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tools/ruffier/audiochannel.h"
-#include "tools/ruffier/soundoutput.h"
+#include "sound/audiochannel.h"
+#include "sound/soundoutput.h"
 
 #include <QObject>
 #include <QTimer>

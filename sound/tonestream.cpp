@@ -1,4 +1,4 @@
-#include "tools/ruffier/tonestream.h"
+#include "sound/tonestream.h"
 
 #include <QMutexLocker>
 
