@@ -8,5 +8,5 @@ class QCoreApplication;
 // they are sent for this run to a folder of its own, removed with the application: the dialogs
 // remember within a run, and the settings of the user's other Qt programs are left as they are.
 // Windows keeps them in the registry, which this does not move: there the save dialog puts back
-// what it found (tools/questionnaires/savedialog.h).
+// what it found (printing/savedialog.h).
 void keepSettingsForThisRunOnly(QCoreApplication &app);

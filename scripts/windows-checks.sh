@@ -106,7 +106,7 @@ check_screens() {
   set_dpi 96
 }
 
-# The private print server of the Debian tests (tests/tools/questionnaires/privateprintserver.*),
+# The private print server of the Debian tests (tests/printing/privateprintserver.*),
 # here from the shell: cupsd on a configuration of its own, listening on a socket in its folder,
 # and a cups-pdf queue "pdf", the default, whose pages come out in the folder's out/.
 start_print_server() {

@@ -15,8 +15,8 @@
 // run_bench_moduleopen makes, the modules as the package and the Windows folder ship them. The
 // goal is for installed modules.
 
+#include "printing/printqueuemodule.h"
 #include "sound/soundmodule.h"
-#include "tools/questionnaires/printqueuemodule.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -42,8 +42,13 @@ norvane_filtration         "shell/mdiform1.h"                       no
 norvane_filtration         "app/tools.h"                            no
 norvane_weight             "tools/clearance/frmclear.h"             no
 norvane_clearance          "tools/weight/frmpoids.h"                no
-norvane_questionnaires     "tools/reference/frmdopage.h"            no
-norvane_reference          "tools/questionnaires/frmmmse.h"         no
+norvane_nicotine           "tools/reference/frmdopage.h"            no
+norvane_reference          "tools/mmse/frmmmse.h"                   no
+norvane_nicotine           "tools/mmse/frmmmse.h"                   no
+norvane_mmse               "tools/nicotine/frmdepend.h"             no
+norvane_mmse               "tools/nicotine/engine/fagerstrom.h"     no
+norvane_mmse_engine        "tools/nicotine/engine/fagerstrom.h"     no
+norvane_nicotine           "forms/outline.h"                        yes
 norvane_ruffier            "tools/filtration/frmdfg.h"              no
 norvane_sound_engine       "engine/numbers.h"                       yes
 norvane_sound_engine       <QWidget>                                no

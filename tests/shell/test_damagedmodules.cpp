@@ -1,12 +1,12 @@
 #include "engine/modulefile.h"
+#include "printing/reportprinter.h"
 #include "tests/common/coreprinters.h"
 #include "tests/common/mainwindowfixture.h"
 #include "tests/common/typography.h"
 #include "tests/common/windowinput.h"
-#include "tests/tools/questionnaires/mmse_test_support.h"
-#include "tests/tools/questionnaires/printmessages.h"
-#include "tools/questionnaires/frmmmse.h"
-#include "tools/questionnaires/reportprinter.h"
+#include "tests/printing/printmessages.h"
+#include "tests/tools/mmse/mmse_test_support.h"
+#include "tools/mmse/frmmmse.h"
 
 #include <QApplication>
 #include <QDir>

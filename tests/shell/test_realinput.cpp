@@ -1,6 +1,7 @@
 #include "app/tools.h"
 #include "forms/childwindow.h"
 #include "forms/optionbutton.h"
+#include "printing/reportprinter.h"
 #include "shell/mdiform1.h"
 #include "tests/common/mainwindowfixture.h"
 #include "tests/common/sharedrows.h"

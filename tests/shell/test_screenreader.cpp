@@ -5,7 +5,7 @@
 #include "forms/messageline.h"
 #include "tests/common/toolwindowfixture.h"
 #include "tools/filtration/engine/filtration.h"
-#include "tools/questionnaires/mmsetexts.h"
+#include "tools/mmse/mmsetexts.h"
 #include "tools/ruffier/engine/ruffierindices.h"
 
 #include <QAccessible>
