@@ -1,11 +1,11 @@
 // The two data files are edited by hand in any editor: whatever bytes they hold, reading them
 // and walking the lists must never crash, and a file read a step at a time must give the same
 // lines and lists whatever the step.
-#include "tools/reference/engine/conversion.h"
-#include "tools/reference/engine/conversionlist.h"
-#include "tools/reference/engine/datafile.h"
-#include "tools/reference/engine/datafilereader.h"
-#include "tools/reference/engine/dopinglist.h"
+#include "datafiles/engine/datafile.h"
+#include "datafiles/engine/datafilereader.h"
+#include "tools/conversion/engine/conversion.h"
+#include "tools/conversion/engine/conversionlist.h"
+#include "tools/doping/engine/dopinglist.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -2,10 +2,10 @@
 #include "bench/ratio.h"
 #include "explain/explanationwindows.h"
 #include "shell/mdiform1.h"
-#include "tools/reference/engine/conversionlist.h"
-#include "tools/reference/engine/dopinglist.h"
-#include "tools/reference/frmconv.h"
-#include "tools/reference/frmdopage.h"
+#include "tools/conversion/engine/conversionlist.h"
+#include "tools/conversion/frmconv.h"
+#include "tools/doping/engine/dopinglist.h"
+#include "tools/doping/frmdopage.h"
 
 #include <QApplication>
 #include <QFile>

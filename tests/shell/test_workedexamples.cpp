@@ -3,10 +3,10 @@
 #include "tests/common/coreprinters.h"
 #include "tests/common/typography.h"
 #include "tools/clearance/engine/clearanceexamples.h"
+#include "tools/conversion/engine/conversionexamples.h"
 #include "tools/filtration/engine/filtrationexamples.h"
 #include "tools/mmse/engine/mmseexamples.h"
 #include "tools/nicotine/engine/fagerstromexamples.h"
-#include "tools/reference/engine/conversionexamples.h"
 #include "tools/ruffier/engine/ruffierexamples.h"
 #include "tools/weight/engine/weightexamples.h"
 

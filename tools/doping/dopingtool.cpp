@@ -1,0 +1,15 @@
+#include "tools/doping/dopingtool.h"
+
+#include "tools/doping/dopinghelp.h"
+#include "tools/doping/frmdopage.h"
+
+ToolDescriptor dopingTool()
+{
+    return {.windowName = QStringLiteral("frmDopage"),
+            .caption = QStringLiteral("&Médicaments et dopage"),
+            .actionName = QStringLiteral("mnuDopage"),
+            .menuPlace = 5,
+            .closingRank = 4,
+            .factory = [](ExplanationWindows &explanations) { return new FrmDopage(explanations); },
+            .help = QString::fromUtf8(DopingHelp)};
+}
