@@ -1,10 +1,10 @@
 #include "forms/childwindow.h"
+#include "printing/reportprinter.h"
 #include "tests/common/filling.h"
 #include "tests/common/keytable.h"
 #include "tests/common/sharedrows.h"
 #include "tests/common/windowinput.h"
-#include "tools/questionnaires/frmmmse.h"
-#include "tools/questionnaires/reportprinter.h"
+#include "tools/mmse/frmmmse.h"
 
 #include <QPushButton>
 #include <QRadioButton>
