@@ -283,49 +283,23 @@ expect_report() {
   done
 }
 
-# The same cases as the Debian pictures. The reports are written for a French record (decimal
-# comma, a no-break space before each colon, the date as day/month/year).
-today=$(date +%d/%m/%Y)
-nbsp=$(printf '\302\240')
+# The same cases as the Debian pictures, each followed by the lines of its report, which its
+# file gives (tool_report in tests/tools/<tool>/<window>.screen.sh), or by why it has none
+# (no_report). The reports are written for a French record (decimal comma, a no-break space
+# before each colon, the date as day/month/year).
+# shellcheck disable=SC2034 # both used by the tools' tool_report
+today=$(date +%d/%m/%Y) nbsp=$(printf '\302\240')
 reached() {
   shot "$1"
-  case $1 in
-    frmPoids)
-      expect_report frmPoids "Poids et obésité - $today" \
-        "Femme, âge 45 ans, taille 175 cm, poids 72 kg, tour de taille 86 cm,\
- tour de hanches 98 cm" \
-        "Poids idéal (Lorentz)$nbsp: 62,5 kg" "Poids idéal (Creff)$nbsp: 64,39 kg" \
-        "Indice de masse corporelle$nbsp: 23,51 kg/m², poids normal (OMS 2000)" \
-        "Rapport taille / hanches$nbsp: 0,87, risque de complications métaboliques nettement\
- augmenté (seuil 0,85 chez la femme) (OMS 2008)" ;;
-    frmConv)
-      # 10 mg/l of total bilirubin, converted with the factor of Conv.txt when Enter is pressed.
-      keys Tab
-      type_in 10
-      keys Return
-      expect_report frmConv "Conversion moles <-> grammes - $today" \
-        "Dosage$nbsp: Bilirubine totale" "Valeur saisie$nbsp: 10 mg/l" \
-        "Valeur convertie$nbsp: 17,1 µmol/l, 10 mg/l × 1,71 (facteur de Conv.txt)" ;;
-    frmClear)
-      expect_report frmClear "Homme, âge 60 ans, poids 70 kg, créatininémie 88 µmol/l" \
-        "Clearance$nbsp: 78,14 ml/min, estimation pour l'adaptation des doses$nbsp: diminution\
- légère (60 à 89 ml/min) (FDA 2024)" ;;
-    frmMMSE)
-      expect_report frmMMSE \
-        "Score$nbsp: 30 / 30, à interpréter selon l'âge et le niveau d'études (GRECO)" \
-        "Items échoués$nbsp: aucun" ;;
-    frmDFG)
-      expect_report frmDFG "Femme, âge 50 ans, créatininémie 80 µmol/l, albuminurie 12 mg/mmol,\
- taille 165 cm, poids 70 kg" \
-        "CKD-EPI 2009$nbsp: 74 ml/min/1,73 m², G2$nbsp: légèrement diminué (KDIGO 2024)" \
-        "EKFC$nbsp: 73 ml/min/1,73 m², G2$nbsp: légèrement diminué (KDIGO 2024)" \
-        "Risque selon CKD-EPI 2009, CKD-EPI 2021 et EKFC, G2 A2$nbsp: risque modérément augmenté\
- (KDIGO 2024)" \
-        "DFG désindexé, pour l'adaptation des doses$nbsp: CKD-EPI 2009 76 ml/min, CKD-EPI 2021\
- 79 ml/min, EKFC 75 ml/min" ;;
-    frmAbout)
-      keys Escape ;;
-  esac
+  if [ "$1" = frmAbout ]; then
+    keys Escape
+  elif [ "$1" = "${case_window:-}" ]; then
+    if declare -F tool_report >/dev/null; then
+      tool_report
+    else
+      echo "compte rendu non vérifié : $1 : ${no_report:?ni tool_report ni no_report pour $1}"
+    fi
+  fi
 }
 # shellcheck source=scripts/tool-cases.sh
 source "$source_dir/scripts/tool-cases.sh"

@@ -1,7 +1,9 @@
 # The case typed into each tool of the "Choisir" menu, by keys as a person types it, shared by
 # scripts/screenshots.sh (the pictures of docs/images) and scripts/check-windows.sh. Sourced;
 # the caller defines keys (xdotool key), type_in (xdotool type), menu LETTER (opens a tool by
-# its letter) and reached NAME, called where the window NAME shows its case.
+# its letter) and reached NAME, called where the window NAME shows its case. While a tool's case
+# runs, case_window is its window, and its file's tool_report (the lines of its report) or
+# no_report (why its report is not checked) are those of that tool alone.
 type_lines() {
   local value
   for value in "$@"; do
@@ -28,6 +30,9 @@ every_tool_case() {
 
   local file
   while IFS= read -r file; do
+    unset -f tool_case tool_report
+    unset case_place no_report
+    case_window=$(basename "$file" .screen.sh)
     # shellcheck source=/dev/null
     source "$file"
     tool_case
