@@ -27,6 +27,14 @@ struct ToolDescriptor
     // Its section of the program's help, in the help's markup from its <h4> heading on; the
     // help lists the sections in menu order between its general part and the data files.
     QString help;
+    // What its summary gives beyond what the help says of every summary: its part of the help's
+    // paragraph on them, from a lower-case word on ("le test ... donne le score ..."), joined to
+    // the other tools' parts in menu order; none when the help's general words say all of it.
+    QString summaryHelp;
+    // The data file it reads beside the program, as the help names it, and that file's
+    // paragraph under « Les fichiers de données »; none for a tool that reads none.
+    QString dataFile;
+    QString dataFileHelp;
     // The rows « ? > Vérifier les calculs » shows for this tool; none for a tool without a
     // formula.
     WorkedExamples workedExamples = nullptr;

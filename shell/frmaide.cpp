@@ -11,9 +11,12 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include <iterator>
+
 namespace {
 
-// What the help says of the program as a whole; each tool's section comes from its own folder.
+// What the help says of the program as a whole; each tool's section, its part of the paragraph on
+// what the summaries give and its data file's paragraph come from its own folder.
 // Every sentence says what the program does: each key, each reading of a number, each start
 // value can be checked in its window.
 const char GeneralText[] = R"(<h3>Norvane&nbsp;: aide</h3>
@@ -54,23 +57,17 @@ d'où elle vient (auteurs, revue, année et DOI quand la publication en a un, ou
 données qui porte le facteur) et la forme que l'outil calcule quand il en existe plusieurs, puis,
 quand une formule ne vaut pas partout, une ligne «&nbsp;Limites&nbsp;» qui dit où elle ne
 s'applique pas. Le texte se colle tel quel dans un éditeur de texte, et mis en forme, la première
-ligne en gras, dans un traitement de texte.</p>
-<p>Le test de dépendance à la nicotine donne le score, sa lecture (de «&nbsp;non ou peu
-dépendant&nbsp;» à «&nbsp;très fortement dépendant&nbsp;») et les huit réponses&nbsp;; le Mini
-Mental Status Evaluation nomme le patient quand l'état civil porte son nom, et donne les items
-échoués, chacun avec son numéro et sa question&nbsp;; Médicaments et dopage donne le médicament
-choisi et ses substances, une par ligne, ce que signifie la mention (J) quand il la porte, et la
-date de mise à jour de la liste&nbsp;; les conversions donnent le dosage, la valeur tapée et la
-valeur convertie, chacune avec son unité, puis le calcul qui l'a donnée avec le facteur du fichier
-Conv.txt&nbsp;; le débit de filtration glomérulaire donne ses deux
-estimations, chacune avec son stade.</p>
-<p>La commande est grisée tant que l'outil n'a pas de résultat, et quand la fenêtre active n'est pas
-un outil (une explication, l'aide, «&nbsp;A propos de ...&nbsp;»)&nbsp;: un clic dans l'outil la
-rend. Un résultat resté affiché qui ne vient plus des valeurs saisies n'est pas copié&nbsp;: une
-clearance dont un champ a été effacé, des indices de Ruffier dont un pouls a été retapé sans nouveau
-calcul, une conversion dont une case a été retapée sans Entrée. Dans l'outil Poids, un champ effacé
-ou illisible garde la dernière valeur lue&nbsp;: les résultats affichés en viennent, et le compte
-rendu la donne avec eux, en disant que c'est la dernière valeur lue.</p>
+ligne en gras, dans un traitement de texte.</p>)";
+
+// After the tools' parts of the paragraph on what each summary gives.
+const char AfterSummariesText[] = R"(<p>La commande est grisée tant que l'outil n'a pas de résultat,
+et quand la fenêtre active n'est pas un outil (une explication, l'aide, «&nbsp;A propos de
+...&nbsp;»)&nbsp;: un clic dans l'outil la rend. Un résultat resté affiché qui ne vient plus des
+valeurs saisies n'est pas copié&nbsp;: une clearance dont un champ a été effacé, des indices de
+Ruffier dont un pouls a été retapé sans nouveau calcul, une conversion dont une case a été retapée
+sans Entrée. Dans l'outil Poids, un champ effacé ou illisible garde la dernière valeur lue&nbsp;:
+les résultats affichés en viennent, et le compte rendu la donne avec eux, en disant que c'est la
+dernière valeur lue.</p>
 
 <h4>Vérifier les calculs</h4>
 <p>Dans le menu&nbsp;<b>?</b>, «&nbsp;Vérifier les calculs&nbsp;» refait, dans le programme tel qu'il
@@ -83,36 +80,100 @@ recalculée à part. La ligne du haut dit combien de calculs donnent la valeur a
 de cette ligne au tableau, les flèches d'une ligne ou d'une colonne à l'autre, et Échap ferme la
 fenêtre.</p>)";
 
-// After the tools' sections: the two data files, which two of the tools read.
-const char DataFilesText[] = R"(<h4>Les fichiers de données</h4>
-<p>Deux fichiers texte à côté du programme, DOPAGE.TXT et Conv.txt (leur nom peut s'écrire en
-majuscules ou en minuscules), se modifient avec n'importe quel éditeur de texte, le Bloc-notes par
-exemple&nbsp;; ils sont relus à chaque ouverture de leur fenêtre. Ils peuvent être enregistrés en
-texte Windows (ANSI, Windows-1252), en UTF-8 ou en «&nbsp;Unicode&nbsp;» (UTF-16)&nbsp;; les fins de
-ligne de Windows comme celles des autres systèmes conviennent. Une liste prend au plus 100 000
-entrées&nbsp;: le reste du fichier n'est pas lu, et les consignes de la fenêtre le disent.</p>
-<p><b>DOPAGE.TXT</b>&nbsp;: les lignes qui commencent par # sont des commentaires. Une ligne qui
-commence par «&nbsp;Mise à Jour&nbsp;» donne la date affichée (la ligne suivante est ignorée). Toute
-autre ligne est le nom d'un médicament, et la ligne qui la suit les substances qu'il contient,
-séparées par des points-virgules.</p>
-<p><b>Conv.txt</b>&nbsp;: chaque dosage tient sur quatre lignes&nbsp;: son nom, l'unité de masse,
-l'unité molaire et le facteur tel que valeur molaire = valeur en masse × facteur. Le facteur s'écrit
-avec un point décimal, et une virgule l'arrête (5,55 y compte pour 5)&nbsp;; il est arrondi à quatre
-décimales. Les lignes qui commencent par # entre deux dosages sont des commentaires.</p>)";
+// After the tools' sections: the data files that tools read, named in the tools' menu order,
+// each then with its own paragraph.
+const char DataFilesHeading[] = "<h4>Les fichiers de données</h4>";
+// One file, or several (%1 how many, %2 their names).
+const char OneDataFileText[] = R"(<p>Un fichier texte à côté du programme, %1 (son nom peut s'écrire
+en majuscules ou en minuscules), se modifie avec n'importe quel éditeur de texte, le Bloc-notes par
+exemple&nbsp;; il est relu à chaque ouverture de sa fenêtre. Il peut être enregistré en texte
+Windows (ANSI, Windows-1252), en UTF-8 ou en «&nbsp;Unicode&nbsp;» (UTF-16)&nbsp;; les fins de ligne
+de Windows comme celles des autres systèmes conviennent. Sa liste prend au plus 100 000
+entrées&nbsp;: le reste du fichier n'est pas lu, et les consignes de la fenêtre le disent.</p>)";
+const char DataFilesText[] = R"(<p>%1 fichiers texte à côté du programme, %2 (leur nom peut s'écrire
+en majuscules ou en minuscules), se modifient avec n'importe quel éditeur de texte, le Bloc-notes
+par exemple&nbsp;; ils sont relus à chaque ouverture de leur fenêtre. Ils peuvent être enregistrés
+en texte Windows (ANSI, Windows-1252), en UTF-8 ou en «&nbsp;Unicode&nbsp;» (UTF-16)&nbsp;; les fins
+de ligne de Windows comme celles des autres systèmes conviennent. Une liste prend au plus 100 000
+entrées&nbsp;: le reste du fichier n'est pas lu, et les consignes de la fenêtre le disent.</p>)";
+
+// "A", "A et B", "A, B et C".
+QString listed(const QStringList &names)
+{
+    if (names.size() < 2)
+        return names.join(QString());
+    return names.mid(0, names.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" et ")
+           + names.last();
+}
+
+// How many files, as the sentence's first word.
+QString howMany(qsizetype count)
+{
+    static const char *const Words[] = {"Deux", "Trois", "Quatre", "Cinq", "Six",
+                                        "Sept", "Huit",  "Neuf",   "Dix"};
+    if (count >= 2 && count - 2 < qsizetype(std::size(Words)))
+        return QString::fromUtf8(Words[count - 2]);
+    return QString::number(count);
+}
+
+// The tools' parts of the paragraph on what each summary gives, one sentence that starts with
+// a capital; nothing when no tool has a part.
+QString summariesParagraph(const QList<FrmAide::ToolHelp> &tools)
+{
+    QStringList parts;
+    for (const FrmAide::ToolHelp &tool : tools) {
+        if (!tool.summary.isEmpty())
+            parts.append(tool.summary);
+    }
+    QString text = parts.join(QStringLiteral("&nbsp;;\n"));
+    if (text.isEmpty())
+        return text;
+    text[0] = text[0].toUpper();
+    return QStringLiteral("<p>") + text + QStringLiteral(".</p>");
+}
+
+QString dataFilesPart(const QList<FrmAide::ToolHelp> &tools)
+{
+    QStringList names;
+    QStringList paragraphs;
+    for (const FrmAide::ToolHelp &tool : tools) {
+        if (tool.dataFile.isEmpty())
+            continue;
+        names.append(tool.dataFile);
+        paragraphs.append(tool.dataFileHelp);
+    }
+    if (names.isEmpty())
+        return {};
+    const QString intro = names.size() == 1 ? QString::fromUtf8(OneDataFileText).arg(names.first())
+                                            : QString::fromUtf8(DataFilesText)
+                                                  .arg(howMany(names.size()), listed(names));
+    return QStringList{QString::fromUtf8(DataFilesHeading), intro, paragraphs.join(u'\n')}.join(
+        u'\n');
+}
 
 // The parts are joined as paragraphs of one text.
-QString helpText(const QStringList &toolSections)
+QString helpText(const QList<FrmAide::ToolHelp> &tools)
 {
     const QString blankLine = QStringLiteral("\n\n");
-    QStringList parts{QString::fromUtf8(GeneralText)};
-    parts += toolSections;
-    parts.append(QString::fromUtf8(DataFilesText));
+    QStringList general{QString::fromUtf8(GeneralText)};
+    const QString summaries = summariesParagraph(tools);
+    if (!summaries.isEmpty())
+        general.append(summaries);
+    general.append(QString::fromUtf8(AfterSummariesText));
+    QStringList parts{general.join(u'\n')};
+    for (const FrmAide::ToolHelp &tool : tools) {
+        if (!tool.section.isEmpty())
+            parts.append(tool.section);
+    }
+    const QString dataFiles = dataFilesPart(tools);
+    if (!dataFiles.isEmpty())
+        parts.append(dataFiles);
     return parts.join(blankLine);
 }
 
 } // namespace
 
-FrmAide::FrmAide(const QStringList &toolSections, QWidget *parent)
+FrmAide::FrmAide(const QList<ToolHelp> &tools, QWidget *parent)
     : ChildWindow(QStringLiteral("frmAide"), QStringLiteral("Aide de Norvane"), parent)
 {
     setClientSizeTwips(aidelayout::ClientSize);
@@ -133,7 +194,7 @@ FrmAide::FrmAide(const QStringList &toolSections, QWidget *parent)
     browser->setTabChangesFocus(true);
     browser->setAccessibleName(QStringLiteral("Aide"));
     browser->setFont(fonts::msSansSerif(8.25));
-    browser->setHtml(helpText(toolSections));
+    browser->setHtml(helpText(tools));
     auto *layout = new QVBoxLayout(client());
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(browser);

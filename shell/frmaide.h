@@ -3,14 +3,24 @@
 #include "forms/childwindow.h"
 
 // The program's help: what each tool computes and how to walk through it with the keyboard,
-// and how the two data files are kept up to date.
+// and how the data files are kept up to date.
 class FrmAide : public ChildWindow
 {
     Q_OBJECT
 public:
-    // Each tool's section (the help's markup) comes between the general part and the data
-    // files, in the order given.
-    explicit FrmAide(const QStringList &toolSections = {}, QWidget *parent = nullptr);
+    // What each tool gives the help, in the help's markup (see ToolDescriptor): its section,
+    // between the general part and the data files; its part of the paragraph on what the
+    // summaries give; the data file it reads and that file's paragraph.
+    struct ToolHelp
+    {
+        QString section;
+        QString summary;
+        QString dataFile;
+        QString dataFileHelp;
+    };
+
+    // The tools' parts come in the order given.
+    explicit FrmAide(const QList<ToolHelp> &tools = {}, QWidget *parent = nullptr);
 
     // Opens beside the tool in use rather than over it: right of the tool and of the windows
     // beside it (its explanations) when the area is wide enough, else right of the tool alone,

@@ -94,8 +94,8 @@ void MDIForm1::buildMenus()
         t->action->setEnabled(bool(t->descriptor.factory));
         const QString window = t->descriptor.windowName;
         connect(t->action, &QAction::triggered, this, [this, window] { openTool(window); });
-        if (!t->descriptor.help.isEmpty())
-            m_helpSections.append(t->descriptor.help);
+        m_toolHelp.append({t->descriptor.help, t->descriptor.summaryHelp, t->descriptor.dataFile,
+                           t->descriptor.dataFileHelp});
     }
     QAction *separator = choose->addSeparator();
     separator->setObjectName(QStringLiteral("mnukiki"));
@@ -314,7 +314,7 @@ void MDIForm1::showAbout()
 void MDIForm1::showHelp()
 {
     if (!isOpen(m_help)) {
-        auto *help = new FrmAide(m_helpSections);
+        auto *help = new FrmAide(m_toolHelp);
         m_help = help;
         addChild(help);
         // The tool in use and the explanations beside it, which the help should not hide.

@@ -2,6 +2,7 @@
 
 #include "engine/summary.h"
 #include "forms/tooldescriptor.h"
+#include "shell/frmaide.h"
 
 #include <QDate>
 #include <QMainWindow>
@@ -88,8 +89,8 @@ private:
     QPointer<ChildWindow> m_about;
     QPointer<ChildWindow> m_help;
     QPointer<ChildWindow> m_selfTest;
-    // The tools' sections of the help, in menu order.
-    QStringList m_helpSections;
+    // What the tools give the help, in menu order.
+    QList<FrmAide::ToolHelp> m_toolHelp;
     std::function<void()> m_terminate;
     std::function<QDate()> m_today;
     QAction *m_copyAction = nullptr;

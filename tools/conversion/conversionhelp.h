@@ -24,3 +24,16 @@ fichier livré avec le programme donne ceux des masses molaires, et un fichier m
 peut en donner d'autres. Limites&nbsp;: le résultat est coupé, et non arrondi, au centième, si bien
 qu'une très petite valeur s'écrit 0 et qu'une valeur convertie puis reconvertie peut perdre de sa
 précision.</p>)";
+
+// What its summary gives, beyond what the help says of every summary: its part of the help's
+// paragraph on them, in menu order among the other tools' parts.
+inline constexpr char ConversionSummaryHelp[] = R"(les conversions donnent le dosage, la valeur
+tapée et la valeur convertie, chacune avec son unité, puis le calcul qui l'a donnée avec le
+facteur du fichier Conv.txt)";
+
+// Its data file's paragraph under « Les fichiers de données »: how the file is written.
+inline constexpr char ConversionDataFileHelp[] = R"(<p><b>Conv.txt</b>&nbsp;: chaque dosage tient
+sur quatre lignes&nbsp;: son nom, l'unité de masse, l'unité molaire et le facteur tel que valeur
+molaire = valeur en masse × facteur. Le facteur s'écrit avec un point décimal, et une virgule
+l'arrête (5,55 y compte pour 5)&nbsp;; il est arrondi à quatre décimales. Les lignes qui
+commencent par # entre deux dosages sont des commentaires.</p>)";

@@ -1,6 +1,7 @@
 #include "tools/doping/dopingtool.h"
 
 #include "tools/doping/dopinghelp.h"
+#include "tools/doping/engine/dopinglist.h"
 #include "tools/doping/frmdopage.h"
 
 ToolDescriptor dopingTool()
@@ -11,5 +12,8 @@ ToolDescriptor dopingTool()
             .menuPlace = 5,
             .closingRank = 4,
             .factory = [](ExplanationWindows &explanations) { return new FrmDopage(explanations); },
-            .help = QString::fromUtf8(DopingHelp)};
+            .help = QString::fromUtf8(DopingHelp),
+            .summaryHelp = QString::fromUtf8(DopingSummaryHelp),
+            .dataFile = DopingList::FileName,
+            .dataFileHelp = QString::fromUtf8(DopingDataFileHelp)};
 }

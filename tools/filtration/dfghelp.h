@@ -52,3 +52,8 @@ adulte à créatininémie stable&nbsp;; moins fiables pendant la grossesse, aux 
 musculaire (amputation, dénutrition, culturisme), en cas d'insuffisance rénale aiguë, de régime
 végétarien strict ou de prise de créatine&nbsp;; la formule de Du Bois sous-estime la surface
 des personnes obèses.</p>)";
+
+// What its summary gives, beyond what the help says of every summary: its part of the help's
+// paragraph on them, in menu order among the other tools' parts.
+inline constexpr char FiltrationSummaryHelp[] = R"(le débit de filtration glomérulaire donne ses
+deux estimations, chacune avec son stade)";

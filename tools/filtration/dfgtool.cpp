@@ -11,5 +11,6 @@ ToolDescriptor filtrationTool()
             .menuPlace = 8,
             .closingRank = 8,
             .factory = [](ExplanationWindows &explanations) { return new FrmDFG(explanations); },
-            .help = QString::fromUtf8(FiltrationHelp)};
+            .help = QString::fromUtf8(FiltrationHelp),
+            .summaryHelp = QString::fromUtf8(FiltrationSummaryHelp)};
 }

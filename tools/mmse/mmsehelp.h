@@ -24,3 +24,9 @@ demande pas (étalonnage français du GRECO)&nbsp;: le compte rendu écrit aprè
 interpréter selon l'âge et le niveau d'études (GRECO)&nbsp;»&nbsp;; le lecteur d'écran dit cette
 lecture après le score, et elle s'affiche quand le pointeur s'arrête sur sa case. Les seuils de
 l'explication du test (bouton&nbsp;?), 25 et 20, ne tiennent pas compte du niveau d'études.</p>)";
+
+// What its summary gives, beyond what the help says of every summary: its part of the help's
+// paragraph on them, in menu order among the other tools' parts.
+inline constexpr char MmseSummaryHelp[] = R"(le Mini Mental Status Evaluation nomme le patient
+quand l'état civil porte son nom, et donne les items échoués, chacun avec son numéro et sa
+question)";

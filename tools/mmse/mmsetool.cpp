@@ -16,5 +16,6 @@ ToolDescriptor mmseTool()
             .help = QString::fromUtf8(MmseHelp)
                     + sourcesHelp(QStringLiteral("Les sources du test et ses limites, que le "
                                                  "compte rendu reprend après le score"),
-                                  mmseSources())};
+                                  mmseSources()),
+            .summaryHelp = QString::fromUtf8(MmseSummaryHelp)};
 }

@@ -15,3 +15,9 @@ doi:10.1016/0306-4603(78)90024-2. L'outil pose les huit questions de ce question
 le test de Fagerström d'aujourd'hui n'en compte que six, pour un total de 0 à 10 (Heatherton TF et
 al. Br J Addict 1991&nbsp;;86&nbsp;:1119-1127)&nbsp;; ni ses bandes ni ses totaux ne valent pour ce
 questionnaire-ci, ni ceux de ce questionnaire pour lui.</p>)";
+
+// What its summary gives, beyond what the help says of every summary: its part of the help's
+// paragraph on them, in menu order among the other tools' parts.
+inline constexpr char NicotineSummaryHelp[] = R"(le test de dépendance à la nicotine donne le
+score, sa lecture (de «&nbsp;non ou peu dépendant&nbsp;» à «&nbsp;très fortement
+dépendant&nbsp;») et les huit réponses)";

@@ -11,5 +11,6 @@ ToolDescriptor nicotineTool()
             .menuPlace = 4,
             .closingRank = 1,
             .factory = [](ExplanationWindows &explanations) { return new FrmDepend(explanations); },
-            .help = QString::fromUtf8(NicotineHelp)};
+            .help = QString::fromUtf8(NicotineHelp),
+            .summaryHelp = QString::fromUtf8(NicotineSummaryHelp)};
 }
