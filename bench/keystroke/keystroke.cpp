@@ -2,11 +2,11 @@
 //
 // Every tool is opened from its command in the menu, one at a time, and each entry field of its
 // window is typed into with the window's other fields filled in as a person would have typed
-// them, so that each key computes something. A field holds its value less the last character,
-// and that character and a backspace are struck in turn. For each field the benchmark reports
-// the time per key, the paints per key by widget, the widgets that had to change (the field, the
-// boxes whose text changed and a picture of results whose picture changed) and the ratio of its
-// time to the floor's time times those widgets.
+// them, as each tool's test folder says, so that each key computes something. A field holds its
+// value less the last character, and that character and a backspace are struck in turn. For
+// each field the benchmark reports the time per key, the paints per key by widget, the widgets
+// that had to change (the field, the boxes whose text changed and a picture of results whose
+// picture changed) and the ratio of its time to the floor's time times those widgets.
 //
 // The floor (bench_keystroke_floor, floor.cpp) is a program of its own: one opaque field of the
 // same shape in a child window of the same frame, place and size, with no handler. It is run as
@@ -20,14 +20,12 @@
 #include "bench/keystroke/typing.h"
 #include "forms/childwindow.h"
 #include "shell/mdiform1.h"
+#include "tests/common/typingrows.h"
 
 #include <QAction>
 #include <QLabel>
-#include <QListView>
 #include <QMdiArea>
 #include <QProcess>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QScreen>
 
 #include <algorithm>
@@ -40,60 +38,31 @@ namespace {
 
 using typing::FieldShape;
 
-// What a person would have typed into each field. A field that is not listed keeps the text
-// its window gives it, and the benchmark says so.
-struct Entry
-{
-    const char *window;
-    const char *field;
-    const char *value;
-};
+using typingrows::TypingRow;
 
-const Entry Entries[] = {
-    {"frmPoids", "txtValeur(0)", "175"}, // height in cm
-    {"frmPoids", "txtValeur(1)", "75"},  // weight in kg
-    {"frmPoids", "txtValeur(2)", "85"},  // waist in cm
-    {"frmPoids", "txtValeur(3)", "105"}, // hips in cm
-    {"frmPoids", "txtValeur(4)", "45"},  // age in years
-    {"frmConv", "Text1", "15"},           {"frmConv", "Text2", "25"},
-    {"frmClear", "TxtValeur(0)", "75"}, // weight in kg
-    {"frmClear", "TxtValeur(1)", "45"}, // age in years
-    {"frmClear", "TxtValeur(2)", "12"}, // creatinine in mg/l
-    {"frmMMSE", "txtNom", "Durand"},      {"frmMMSE", "txtPrénom", "Marie"},
-    {"frmMMSE", "txtDate", "24/12/2026"}, {"frmRuffier", "Text1(0)", "65"}, // pulse at rest
-    {"frmRuffier", "Text1(1)", "125"},                                      // after the squats
-    {"frmRuffier", "Text1(2)", "85"},                                       // a minute later
-    {"frmDFG", "txtValeur(0)", "55"},                                       // age in years
-    {"frmDFG", "txtValeur(1)", "85"},                                       // creatinine in µmol/l
-    {"frmDFG", "txtValeur(2)", "12"},  // urinary albumin/creatinine ratio in mg/mmol
-    {"frmDFG", "txtValeur(3)", "170"}, // height in cm
-    {"frmDFG", "txtValeur(4)", "70"},  // weight in kg
-};
-
-const Entry *entryOf(const QString &window, const QString &field)
+// What a person would have typed into each field, as the tool's test folder gives it
+// (tests/tools/<tool>/<tool>typing.cpp). A field that is not listed keeps the text its window
+// gives it, and the benchmark says so.
+const TypingRow *entryOf(const QString &window, const QString &field)
 {
-    for (const Entry &entry : Entries) {
-        if (window == QString::fromUtf8(entry.window) && field == QString::fromUtf8(entry.field))
-            return &entry;
+    for (const TypingRow &row : toolrows::Table<TypingRow>::rows()) {
+        if (window == QString::fromUtf8(row.tool.window) && field == QString::fromUtf8(row.field))
+            return &row;
     }
     return nullptr;
 }
 
-// What a window needs before its fields are there to type into: a measurement chosen for the
-// conversions, every item answered and the identity shown for the test of memory.
+// What a window needs before its fields are there to type into, as its tool's rows say: each
+// of their preparations once, in the rows' order.
 void prepare(ChildWindow *window)
 {
-    if (window->objectName() == QLatin1String("frmConv")) {
-        auto *list = window->findChild<QListView *>(QStringLiteral("List1(0)"));
-        list->setCurrentIndex(list->model()->index(0, 0));
-    } else if (window->objectName() == QLatin1String("frmMMSE")) {
-        for (int i = 0;; ++i) {
-            auto *vrai = window->findChild<QRadioButton *>(QStringLiteral("Option1(%1)").arg(i));
-            if (!vrai)
-                break;
-            vrai->setChecked(true);
+    std::vector<void (*)(ChildWindow *)> done;
+    for (const TypingRow &row : toolrows::Table<TypingRow>::rows()) {
+        if (row.after && window->objectName() == QString::fromUtf8(row.tool.window)
+            && std::find(done.begin(), done.end(), row.after) == done.end()) {
+            row.after(window);
+            done.push_back(row.after);
         }
-        window->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
     }
 }
 
@@ -173,7 +142,7 @@ public:
             return m_field;
         ChildWindow *window = open(*field.tool);
         for (QLineEdit *edit : entryFields(window)) {
-            if (const Entry *entry = entryOf(window->objectName(), edit->objectName()))
+            if (const TypingRow *entry = entryOf(window->objectName(), edit->objectName()))
                 edit->setText(QString::fromUtf8(entry->value));
         }
         m_field = window->findChild<QLineEdit *>(field.name);
@@ -379,13 +348,22 @@ int main(int argc, char **argv)
     });
     Session session(*main, counter);
     std::vector<Field> fields;
+    QStringList untyped;
     for (const ToolDescriptor &tool : tools) {
         ChildWindow *window = session.open(tool);
         const QList<QLineEdit *> entries = session.entryFields(window);
-        if (entries.isEmpty())
+        const auto &reasons = toolrows::Table<TypingRow>::notApplying();
+        const auto reason = reasons.find(tool.windowName);
+        if (entries.isEmpty() && reason != reasons.end()) {
+            std::printf("%s: not typed into, %s\n", qPrintable(tool.windowName),
+                        qPrintable(reason->second));
+        } else if (entries.isEmpty()) {
             std::printf("%s: no entry field\n", qPrintable(tool.windowName));
+        } else if (!toolrows::Table<TypingRow>::giving().contains(tool.windowName)) {
+            untyped.append(tool.windowName);
+        }
         for (QLineEdit *edit : entries) {
-            const Entry *entry = entryOf(tool.windowName, edit->objectName());
+            const TypingRow *entry = entryOf(tool.windowName, edit->objectName());
             if (!entry)
                 std::printf("%s %s: no value to type, the window's own is kept\n",
                             qPrintable(tool.windowName), qPrintable(edit->objectName()));
@@ -394,6 +372,14 @@ int main(int argc, char **argv)
         }
     }
     session.close();
+    // Without what a person types, a tool's keys would compute nothing worth timing.
+    if (!untyped.isEmpty()) {
+        std::fprintf(stderr,
+                     "%s: entry fields but no typing rows; its test folder owes them "
+                     "(tests/tools/<tool>/<tool>typing.cpp, typingrows::TypingRow)\n",
+                     qPrintable(untyped.join(QStringLiteral(", "))));
+        return 1;
+    }
 
     for (Field &field : fields) {
         benchmark::RegisterBenchmark(field.benchmarkName().c_str(),

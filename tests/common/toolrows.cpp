@@ -2,6 +2,7 @@
 
 #include "tests/common/keytable.h"
 #include "tests/common/sharedrows.h"
+#include "tests/common/typingrows.h"
 
 namespace toolrows {
 
@@ -41,6 +42,8 @@ std::vector<Answers> answersByTable()
                                             "the data files it reads"),
         answersOf<paintrows::PaintRow>("key paints", "paintrows::PaintRow",
                                        "keys typed into its entry fields"),
+        answersOf<typingrows::TypingRow>("typing", "typingrows::TypingRow, in <tool>typing.cpp",
+                                         "what a person types into each of its entry fields"),
     };
 }
 
