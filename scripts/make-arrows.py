@@ -4,7 +4,8 @@
 The arrow turns from pointing up to pointing down in steps of 45 degrees: up, up and right,
 right, down and right, down. Each frame is a black arrow with a grey shadow on a transparent
 background. Run from the repository root: python3 scripts/make-arrows.py. Needs only Python's
-standard library; the results are committed under resources/arrows/.
+standard library; the results are committed under tools/conversion/arrows/, beside the window
+that shows them.
 """
 import importlib.util
 import math
@@ -80,4 +81,4 @@ FRAMES = [(0, -90), (1, -45), (2, 0), (3, 45), (4, 90)]
 
 if __name__ == '__main__':
     for number, degrees in FRAMES:
-        write_png('resources/arrows/fleche%d.png' % number, frame(degrees))
+        write_png('tools/conversion/arrows/fleche%d.png' % number, frame(degrees))
