@@ -28,6 +28,14 @@ struct StartRow
     toolrows::Tool tool = {};
 };
 
+// What the help's paragraph on every tool's summary says of this tool's (its descriptor's
+// summaryHelp): words of it, as the help shows them.
+struct SummaryPartRow
+{
+    const char *says;
+    toolrows::Tool tool = {};
+};
+
 } // namespace helprows
 
 // Where a tool's command stands in "&Choisir" and when FermerOutils closes it, as the users

@@ -24,6 +24,8 @@ std::vector<Answers> answersByTable()
                                     "what keys do in its window, as its help says"),
         answersOf<helprows::StartRow>("help start", "helprows::StartRow",
                                       "the options its help says are chosen at opening"),
+        answersOf<helprows::SummaryPartRow>("help summary part", "helprows::SummaryPartRow",
+                                            "what the help says its summary gives"),
         answersOf<menurows::MenuRow>("menu", "menurows::MenuRow",
                                      "where its command stands in the menu"),
         answersOf<realinputrows::WindowRow>("real input windows", "realinputrows::WindowRow",

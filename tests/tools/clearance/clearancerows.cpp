@@ -199,6 +199,11 @@ const Rows<StaleRow> Stale(
 
 const Rows<DataFileRow> Data(Clearance, DoesNotApply{"it reads no data file"});
 
+const Rows<helprows::SummaryPartRow> SummaryPart(
+    Clearance,
+    DoesNotApply{
+        "its summary gives its values and results alone, as the help says of every summary"});
+
 // --- Keys that repaint only what they changed ---
 
 void fillClearanceBut(ChildWindow *w, const char *typedIn)

@@ -202,6 +202,9 @@ const Rows<DataFileRow> Data(Conversion, {{.file = "Conv.txt",
                                                return new FrmConv(explanations, folder);
                                            }}});
 
+const Rows<helprows::SummaryPartRow> SummaryPart(
+    Conversion, {{.says = "puis le calcul qui l'a donnée avec le facteur du fichier Conv.txt"}});
+
 // --- Keys that repaint only what they changed ---
 
 // A measurement chosen and a value in the box other than the one typed in.

@@ -113,6 +113,9 @@ const Rows<DataFileRow> Data(Doping, {{.file = "DOPAGE.TXT",
                                            return new FrmDopage(explanations, folder);
                                        }}});
 
+const Rows<helprows::SummaryPartRow> SummaryPart(
+    Doping, {{.says = "le médicament choisi et ses substances, une par ligne"}});
+
 const Rows<paintrows::PaintRow> Paints(Doping, DoesNotApply{"it has no entry field"});
 
 } // namespace

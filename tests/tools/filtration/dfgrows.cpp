@@ -270,6 +270,9 @@ const Rows<StaleRow> Stale(Filtration,
 
 const Rows<DataFileRow> Data(Filtration, DoesNotApply{"it reads no data file"});
 
+const Rows<helprows::SummaryPartRow> SummaryPart(
+    Filtration, {{.says = "donne ses deux estimations, chacune avec son stade"}});
+
 // --- Keys that repaint only what they changed ---
 
 void fillFiltrationBut(ChildWindow *w, const char *typedIn)

@@ -280,6 +280,9 @@ const Rows<StaleRow> Stale(Mmse, DoesNotApply{"its score is counted again at eve
 
 const Rows<DataFileRow> Data(Mmse, DoesNotApply{"it reads no data file"});
 
+const Rows<helprows::SummaryPartRow> SummaryPart(
+    Mmse, {{.says = "donne les items échoués, chacun avec son numéro et sa question"}});
+
 // --- Keys that repaint only what they changed ---
 
 void showIdentity(ChildWindow *w, const char *)

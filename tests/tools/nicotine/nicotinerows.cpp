@@ -134,6 +134,8 @@ const Rows<StaleRow> Stale(Nicotine, DoesNotApply{"its score is counted again at
 
 const Rows<DataFileRow> Data(Nicotine, DoesNotApply{"it reads no data file"});
 
+const Rows<helprows::SummaryPartRow> SummaryPart(Nicotine, {{.says = "et les huit réponses"}});
+
 const Rows<paintrows::PaintRow> Paints(Nicotine, DoesNotApply{"it has no entry field"});
 
 } // namespace

@@ -219,6 +219,11 @@ const Rows<StaleRow> Stale(Ruffier, {
 
 const Rows<DataFileRow> Data(Ruffier, DoesNotApply{"it reads no data file"});
 
+const Rows<helprows::SummaryPartRow> SummaryPart(
+    Ruffier,
+    DoesNotApply{
+        "its summary gives its values and results alone, as the help says of every summary"});
+
 // --- Keys that repaint only what they changed ---
 
 void fillRuffierNegative(ChildWindow *w, const char *)

@@ -239,6 +239,11 @@ const Rows<StaleRow> Stale(Weight, {
 
 const Rows<DataFileRow> Data(Weight, DoesNotApply{"it reads no data file"});
 
+const Rows<helprows::SummaryPartRow> SummaryPart(
+    Weight,
+    DoesNotApply{
+        "its summary gives its values and results alone, as the help says of every summary"});
+
 // --- Keys that repaint only what they changed ---
 
 // Every field filled but the one typed in, so that each key changes some results and not others.
