@@ -5,11 +5,11 @@
 #include "forms/childwindow.h"
 #include "forms/fonts.h"
 #include "forms/forms.h"
-#include "forms/messageline.h"
 #include "forms/twips.h"
 
 #include <QLabel>
 #include <QMdiArea>
+#include <QShortcut>
 
 namespace {
 
@@ -93,7 +93,10 @@ ChildWindow *ExplanationWindows::ensure(Window which)
     text->setAutoFillBackground(false);
     text->setGeometry(twipsRect(textDesign.twips));
     fitLabel(text, l.labelGrows);
-    forms::announcer(w->client());
+    // Escape closes it, as it closes the help; the focus goes back to the tool.
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), w, w, &QWidget::close,
+                                 Qt::WidgetWithChildrenShortcut);
+    escape->setObjectName(QStringLiteral("keyEscape"));
 
     connect(w, &ChildWindow::closed, this, &ExplanationWindows::windowClosed);
     m_area->addSubWindow(w);
@@ -112,15 +115,16 @@ void ExplanationWindows::write(Window which, const Explanation &explanation)
 {
     setTitle(which, explanation.title);
     setText(which, explanation.lines);
+    if (m_quiet)
+        return;
     // The explanation asked for is said where the focus stays (on its "?" button); the window
     // also takes the focus by Ctrl+Tab, to be read again line by line.
-    auto *spoken = ensure(which)->client()->findChild<MessageLine *>(QStringLiteral("lblAnnonce"));
     QStringList said{explanation.title.trimmed() + QLatin1Char('.')};
     for (const QString &line : explanation.lines) {
         if (!line.trimmed().isEmpty())
             said.append(line.trimmed());
     }
-    spoken->setText(said.join(QLatin1Char(' ')));
+    ensure(which)->announce(said.join(QLatin1Char(' ')));
 }
 
 void ExplanationWindows::setTitle(Window which, const QString &title)

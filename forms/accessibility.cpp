@@ -4,17 +4,64 @@
 
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QValidator>
+
+#include <cmath>
 
 namespace {
 
 const char ReadableProperty[] = "norvaneReadableLine";
+const char ResultProperty[] = "norvaneResult";
+const char AnnouncementsProperty[] = "norvaneAnnouncements";
+
+// The screen's own pixels per pixel of the program, where a screen reader's bridge leaves that
+// conversion to the program.
+qreal screenScale(const QWidget *widget)
+{
+#if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
+    Q_UNUSED(widget);
+    return 1;
+#else
+    const QScreen *screen = widget ? widget->screen() : nullptr;
+    return screen ? screen->devicePixelRatio() : 1;
+#endif
+}
+
+// A caption's text as it is read: its mnemonic's ampersand gone, a doubled one kept single.
+QString withoutMnemonic(QString text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) == QLatin1Char('&'))
+            text.remove(i, 1);
+    }
+    return text;
+}
+
+// A widget's interface with its extents where the screen has them.
+class ScreenWidget : public QAccessibleWidget
+{
+public:
+    using QAccessibleWidget::QAccessibleWidget;
+
+    QRect rect() const override
+    {
+        return accessibility::onScreen(QAccessibleWidget::rect(), widget());
+    }
+    QAccessibleInterface *childAt(int x, int y) const override
+    {
+        const QPoint p = accessibility::fromScreen(QPoint(x, y), widget());
+        return QAccessibleWidget::childAt(p.x(), p.y());
+    }
+};
 
 // The attributes of a text that has one set of them: a run covering it all, from any offset
 // inside it; past its end an empty run.
@@ -29,13 +76,13 @@ QString wholeRun(int offset, int length, int *startOffset, int *endOffset)
 // Qt 6.4's own line edit returns an empty run (start = end = offset); Orca then pieces the
 // text it speaks together from those runs and leaves out the last character: 22.85 is heard
 // "22.8", 175 "17". A run here covers the whole value, which has one set of attributes.
-class FieldInterface : public QAccessibleWidget,
+class FieldInterface : public ScreenWidget,
                        public QAccessibleTextInterface,
                        public QAccessibleEditableTextInterface
 {
 public:
     explicit FieldInterface(QLineEdit *field)
-        : QAccessibleWidget(field, QAccessible::EditableText)
+        : ScreenWidget(field, QAccessible::EditableText)
     {
         addControllingSignal(QStringLiteral("textChanged(const QString&)"));
         addControllingSignal(QStringLiteral("returnPressed()"));
@@ -127,11 +174,12 @@ public:
         const int x = caret.x() + metrics.horizontalAdvance(shown.left(offset))
                       - metrics.horizontalAdvance(shown.left(field()->cursorPosition()));
         const QRect r(x, caret.y(), metrics.horizontalAdvance(shown.at(offset)), metrics.height());
-        return QRect(field()->mapToGlobal(r.topLeft()), r.size());
+        return accessibility::onScreen(QRect(field()->mapToGlobal(r.topLeft()), r.size()), field());
     }
     int offsetAtPoint(const QPoint &point) const override
     {
-        return field()->cursorPositionAt(field()->mapFromGlobal(point));
+        return field()->cursorPositionAt(
+            field()->mapFromGlobal(accessibility::fromScreen(point, field())));
     }
     void scrollToSubstring(int startIndex, int endIndex) override
     {
@@ -164,12 +212,15 @@ private:
     }
 };
 
-// A message line is a notification: a screen reader speaks its text when it is shown.
-class NotificationInterface : public QAccessibleWidget
+// An announcer is a notification: a screen reader speaks its text when it is shown. A message
+// line is a plain text, said when the typing pauses (ChangeAnnouncer), never as it shows.
+class LineInterface : public ScreenWidget
 {
 public:
-    explicit NotificationInterface(QLabel *line)
-        : QAccessibleWidget(line, QAccessible::Notification)
+    explicit LineInterface(MessageLine *line)
+        : ScreenWidget(line, line->kind() == MessageLine::Kind::Announcer
+                                 ? QAccessible::Notification
+                                 : QAccessible::StaticText)
     {}
 
     QString text(QAccessible::Text t) const override
@@ -180,24 +231,21 @@ public:
     }
 };
 
-// A label that holds lines of text (an explanation), read as a text whose caret sits at the
-// start of one line: Up, Down, Home, End and the page keys move it from line to line.
-class ReadableInterface : public QAccessibleWidget, public QAccessibleTextInterface
+// A label that holds lines of text (an explanation), read as a paragraph whose caret sits at the
+// start of one line: Up, Down, Home, End and the page keys move it from line to line. A screen
+// reader names a paragraph by its name alone, with no role after it ("étiquette" after a whole
+// explanation), and reads the line at the caret: the text is read from where the reader is, as
+// far as the reader wants, never whole at once.
+class ReadableInterface : public ScreenWidget, public QAccessibleTextInterface
 {
 public:
     explicit ReadableInterface(QLabel *label)
-        : QAccessibleWidget(label, QAccessible::StaticText)
+        : ScreenWidget(label, QAccessible::Paragraph)
     {}
 
     QLabel *label() const { return static_cast<QLabel *>(widget()); }
     QString all() const { return label()->text(); }
 
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Name && label()->accessibleName().isEmpty())
-            return all();
-        return QAccessibleWidget::text(t);
-    }
     QAccessible::State state() const override
     {
         QAccessible::State s = QAccessibleWidget::state();
@@ -242,6 +290,25 @@ public:
     QRect characterRect(int) const override { return QRect(); }
     int offsetAtPoint(const QPoint &) const override { return -1; }
     void scrollToSubstring(int, int) override {}
+};
+
+// An option group names its options, which a screen reader says once as the focus enters the
+// group; as a panel of its own it would be named a second time before them, "Sexe tableau de
+// bord. Sexe.". A filler is not named on the way in.
+class GroupInterface : public ScreenWidget
+{
+public:
+    explicit GroupInterface(QGroupBox *box)
+        : ScreenWidget(box, QAccessible::Client)
+    {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        const auto *box = static_cast<QGroupBox *>(widget());
+        if (t == QAccessible::Name && box->accessibleName().isEmpty())
+            return withoutMnemonic(box->title());
+        return ScreenWidget::text(t);
+    }
 };
 
 // Moves a readable label's caret from line to line and tells the screen reader, which then
@@ -311,6 +378,10 @@ protected:
         auto *field = static_cast<QLineEdit *>(watched);
         QFocusEvent plain(QEvent::FocusIn, Qt::OtherFocusReason);
         QCoreApplication::sendEvent(field, &plain);
+        // A result is read, not typed over: nothing to select, and nothing to say of a selection
+        // taken away when Tab leaves it.
+        if (accessibility::isResult(field))
+            return true;
         QMetaObject::invokeMethod(
             field,
             [field] {
@@ -322,15 +393,123 @@ protected:
     }
 };
 
+// Ctrl+C in a result box with nothing selected copies its whole value, as a selected one would.
+class ResultKeys : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress
+            || !static_cast<QKeyEvent *>(event)->matches(QKeySequence::Copy))
+            return false;
+        auto *box = static_cast<QLineEdit *>(watched);
+        if (box->hasSelectedText() || box->text().trimmed().isEmpty())
+            return false;
+        QGuiApplication::clipboard()->setText(box->text().trimmed());
+        return true;
+    }
+};
+
+// Qt's own interface of a widget, its extents put where the screen has them. Under a scale
+// factor Qt's bridge to the screen reader hands on the program's own pixels, so that a
+// magnifier or the reader's pointer review would point beside every control. The parts of a
+// control that are no widgets of their own (the rows of a list, a menu's commands) keep Qt's
+// extents.
+class ScaledInterface : public QAccessibleInterface
+{
+public:
+    explicit ScaledInterface(QAccessibleInterface *qts)
+        : m_qts(qts)
+        , m_qtsId(QAccessible::uniqueId(qts))
+    {}
+    // Qt's interface goes with this one, which stands in for it.
+    ~ScaledInterface() override { QAccessible::deleteAccessibleInterface(m_qtsId); }
+
+    bool isValid() const override { return m_qts->isValid(); }
+    QObject *object() const override { return m_qts->object(); }
+    QWindow *window() const override { return m_qts->window(); }
+    QList<QPair<QAccessibleInterface *, QAccessible::Relation>> relations(
+        QAccessible::Relation match) const override
+    {
+        return m_qts->relations(match);
+    }
+    QAccessibleInterface *focusChild() const override { return m_qts->focusChild(); }
+    QAccessibleInterface *childAt(int x, int y) const override
+    {
+        const QPoint p = accessibility::fromScreen(QPoint(x, y), widget());
+        return m_qts->childAt(p.x(), p.y());
+    }
+    QAccessibleInterface *parent() const override { return m_qts->parent(); }
+    QAccessibleInterface *child(int index) const override { return m_qts->child(index); }
+    int childCount() const override { return m_qts->childCount(); }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return m_qts->indexOfChild(child);
+    }
+    QString text(QAccessible::Text t) const override { return m_qts->text(t); }
+    void setText(QAccessible::Text t, const QString &text) override { m_qts->setText(t, text); }
+    QRect rect() const override { return accessibility::onScreen(m_qts->rect(), widget()); }
+    QAccessible::Role role() const override { return m_qts->role(); }
+    QAccessible::State state() const override { return m_qts->state(); }
+    QColor foregroundColor() const override { return m_qts->foregroundColor(); }
+    QColor backgroundColor() const override { return m_qts->backgroundColor(); }
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        return m_qts->interface_cast(type);
+    }
+    void virtual_hook(int id, void *data) override { m_qts->virtual_hook(id, data); }
+
+private:
+    QWidget *widget() const { return qobject_cast<QWidget *>(m_qts->object()); }
+
+    QAccessibleInterface *m_qts;
+    QAccessible::Id m_qtsId;
+};
+
+// The widgets the program gives interfaces of its own, under one of the classes they derive from.
+bool ownInterface(const QObject *object)
+{
+    return qobject_cast<const QLineEdit *>(object) || qobject_cast<const QGroupBox *>(object)
+           || (qobject_cast<const QLabel *>(object) && object->property(ReadableProperty).isValid())
+           || object->property(AnnouncementsProperty).isValid();
+}
+
+// Set while Qt's own interface of a widget is being made, for a ScaledInterface to stand in for.
+bool makingQtsInterface = false;
+
+QAccessibleInterface *programInterfaces(const QString &className, QObject *object);
+
+QAccessibleInterface *scaledQtsInterface(QObject *object)
+{
+    makingQtsInterface = true;
+    QAccessibleInterface *qts = QAccessible::queryAccessibleInterface(object);
+    makingQtsInterface = false;
+    return qts ? new ScaledInterface(qts) : nullptr;
+}
+
 QAccessibleInterface *programInterfaces(const QString &className, QObject *object)
 {
+    if (makingQtsInterface)
+        return nullptr;
     if (className == QLatin1String("QLineEdit")) {
         return new FieldInterface(static_cast<QLineEdit *>(object));
     }
     if (className == QLatin1String("MessageLine"))
-        return new NotificationInterface(static_cast<QLabel *>(object));
+        return new LineInterface(static_cast<MessageLine *>(object));
     if (className == QLatin1String("QLabel") && object->property(ReadableProperty).isValid())
         return new ReadableInterface(static_cast<QLabel *>(object));
+    if (className == QLatin1String("QGroupBox"))
+        return new GroupInterface(static_cast<QGroupBox *>(object));
+    if (className == QLatin1String("QWidget") && object->property(AnnouncementsProperty).isValid())
+        return new ScreenWidget(static_cast<QWidget *>(object), QAccessible::StatusBar);
+    // Any other widget, the first time it is asked for under its own class, keeps Qt's
+    // interface, in the screen's pixels where those are not the program's.
+    if (object->isWidgetType() && className == QLatin1String(object->metaObject()->className())
+        && !ownInterface(object) && screenScale(static_cast<QWidget *>(object)) != 1)
+        return scaledQtsInterface(object);
     return nullptr;
 }
 
@@ -354,6 +533,18 @@ void prepareField(QLineEdit *field)
     field->installEventFilter(&selectAfterFocus);
 }
 
+void markResult(QLineEdit *box)
+{
+    box->setProperty(ResultProperty, true);
+    static ResultKeys keys;
+    box->installEventFilter(&keys);
+}
+
+bool isResult(const QWidget *widget)
+{
+    return widget && widget->property(ResultProperty).toBool();
+}
+
 void reportFocus()
 {
     if (QWidget *focus = QApplication::focusWidget()) {
@@ -369,6 +560,80 @@ void makeReadable(QLabel *label)
     label->setFocusPolicy(Qt::StrongFocus);
     static LineKeys keys;
     label->installEventFilter(&keys);
+}
+
+void markAnnouncements(QWidget *container)
+{
+    install();
+    container->setProperty(AnnouncementsProperty, true);
+}
+
+QRect onScreen(const QRect &global, const QWidget *widget)
+{
+    const qreal scale = screenScale(widget);
+    if (scale == 1 || global.isNull())
+        return global;
+    // The screen keeps its corner where it is; everything on it stretches from there.
+    const QPoint origin = widget->screen()->geometry().topLeft();
+    const QPointF corner = QPointF(global.topLeft() - origin) * scale + QPointF(origin);
+    const QPointF far = QPointF(global.topLeft() + QPoint(global.width(), global.height()) - origin)
+                            * scale
+                        + QPointF(origin);
+    const QPoint topLeft(int(std::lround(corner.x())), int(std::lround(corner.y())));
+    const QPoint end(int(std::lround(far.x())), int(std::lround(far.y())));
+    return QRect(topLeft, QSize(end.x() - topLeft.x(), end.y() - topLeft.y()));
+}
+
+QPoint fromScreen(const QPoint &point, const QWidget *widget)
+{
+    const qreal scale = screenScale(widget);
+    if (scale == 1)
+        return point;
+    const QPoint origin = widget->screen()->geometry().topLeft();
+    const QPointF p = QPointF(point - origin) / scale + QPointF(origin);
+    return QPoint(int(std::floor(p.x())), int(std::floor(p.y())));
+}
+
+namespace {
+
+QObject *unheardObject = nullptr;
+QAccessible::UpdateHandler handlerBeforeUnheard = nullptr;
+
+void reportUnlessUnheard(QAccessibleEvent *event)
+{
+    if (event->object() && event->object() == unheardObject)
+        return;
+    // Everything else goes its usual way: the handler that was there, else the platform's.
+    QAccessible::installUpdateHandler(handlerBeforeUnheard);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(reportUnlessUnheard);
+}
+
+} // namespace
+
+Unheard::Unheard(QWidget *widget)
+{
+    Q_ASSERT_X(!unheardObject, "Unheard", "one widget at a time");
+    unheardObject = widget;
+    handlerBeforeUnheard = QAccessible::installUpdateHandler(reportUnlessUnheard);
+}
+
+Unheard::~Unheard()
+{
+    QAccessible::installUpdateHandler(handlerBeforeUnheard);
+    handlerBeforeUnheard = nullptr;
+    unheardObject = nullptr;
+}
+
+AnnouncementLog &AnnouncementLog::instance()
+{
+    static AnnouncementLog log;
+    return log;
+}
+
+void announced(QWidget *line, const QString &text)
+{
+    emit AnnouncementLog::instance().announced(line, text);
 }
 
 } // namespace accessibility

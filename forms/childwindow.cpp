@@ -1,5 +1,7 @@
 #include "forms/childwindow.h"
 
+#include "forms/accessibility.h"
+#include "forms/changeannouncer.h"
 #include "forms/forms.h"
 #include "forms/messageline.h"
 #include "forms/optionbutton.h"
@@ -7,13 +9,18 @@
 
 #include <QAbstractButton>
 #include <QCloseEvent>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QStyle>
+#include <algorithm>
 
 ChildWindow::ChildWindow(const QString &name, const QString &title, QWidget *parent)
     : QMdiSubWindow(parent)
     , m_client(new QWidget)
+    , m_changes(new ChangeAnnouncer(this))
 {
     setObjectName(name);
     setWindowTitle(title);
@@ -81,6 +88,74 @@ void ChildWindow::showEvent(QShowEvent *event)
 {
     layLabelsBeneath();
     QMdiSubWindow::showEvent(event);
+    m_changes->start();
+}
+
+MessageLine *ChildWindow::announcer()
+{
+    if (!m_announcer) {
+        // In a container a screen reader takes for a status bar: it then says what is announced
+        // without calling it a notification each time.
+        auto *announcements = new QWidget(m_client);
+        announcements->setObjectName(objectName() + QStringLiteral("_annonces"));
+        accessibility::markAnnouncements(announcements);
+        announcements->setGeometry(0, 0, 0, 0);
+        announcements->setAttribute(Qt::WA_TransparentForMouseEvents);
+        // Made once the window shows, it shows with it only if told to.
+        announcements->show();
+        m_announcer = new MessageLine(announcements, MessageLine::Kind::Announcer);
+        m_announcer->setObjectName(QStringLiteral("lblAnnonce"));
+        m_announcer->setGeometry(0, 0, 0, 0);
+        m_announcer->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    return m_announcer;
+}
+
+void ChildWindow::announce(const QString &text)
+{
+    announcer()->announce(text);
+}
+
+QString ChildWindow::missingForSummary() const
+{
+    QStringList shown;
+    const QList<MessageLine *> lines = m_client->findChildren<MessageLine *>();
+    for (const MessageLine *line : lines) {
+        if (line->kind() == MessageLine::Kind::Shown && line->isVisibleTo(this)
+            && !line->text().isEmpty())
+            shown.append(line->text());
+    }
+    if (!shown.isEmpty())
+        return shown.join(QLatin1Char(' '));
+
+    QStringList empty;
+    const QList<QLineEdit *> fields = m_client->findChildren<QLineEdit *>();
+    for (const QLineEdit *field : fields) {
+        if (!field->isReadOnly() && field->isVisibleTo(this) && field->isEnabled()
+            && field->text().trimmed().isEmpty() && !field->accessibleName().isEmpty())
+            empty.append(field->accessibleName());
+    }
+    int unanswered = 0;
+    const QList<QGroupBox *> groups = m_client->findChildren<QGroupBox *>();
+    for (const QGroupBox *group : groups) {
+        const QList<QRadioButton *> options = group->findChildren<QRadioButton *>();
+        if (!options.isEmpty()
+            && std::none_of(options.begin(), options.end(), [](auto *o) { return o->isChecked(); }))
+            ++unanswered;
+    }
+    QStringList missing;
+    if (empty.size() == 1)
+        missing.append(QStringLiteral("champ vide : ") + empty.first());
+    else if (!empty.isEmpty())
+        missing.append(QStringLiteral("champs vides : ") + empty.join(QStringLiteral(", ")));
+    if (unanswered == 1)
+        missing.append(QStringLiteral("une question sans réponse"));
+    else if (unanswered > 1)
+        missing.append(QString::number(unanswered) + QStringLiteral(" questions sans réponse"));
+    if (missing.isEmpty())
+        return QStringLiteral("l'outil n'a pas encore de résultat.");
+    return QStringLiteral("l'outil n'a pas encore de résultat, ")
+           + missing.join(QStringLiteral(", ")) + QLatin1Char('.');
 }
 
 void ChildWindow::layLabelsBeneath()
@@ -128,8 +203,9 @@ bool ChildWindow::focusNextPrevChild(bool next)
         target = w;
         break;
     }
+    // The only stop of the window keeps the focus: Tab never leaves a window for the one behind.
     if (!target)
-        return false;
+        return isTabStop(current);
     // A group is entered at its chosen option, or at its first one while none is chosen.
     const QList<QAbstractButton *> group = OptionButton::groupOf(target);
     QAbstractButton *entry = nullptr;

@@ -6,6 +6,9 @@
 
 #include <optional>
 
+class ChangeAnnouncer;
+class MessageLine;
+
 // A fixed-size child window of the main window, laid out in twips. Its objectName is the
 // window's given name ("frmPoids"); its controls are children of client().
 class ChildWindow : public QMdiSubWindow
@@ -37,6 +40,16 @@ public:
     // What "Copier le compte rendu" puts on the clipboard: the values the window computed
     // with and its results, while it has a result to report. A window without results has none.
     virtual std::optional<Summary> summary() const { return std::nullopt; }
+    // Why there is no summary yet, as the window shows it: its message, else the fields left
+    // empty and the questions left unanswered.
+    virtual QString missingForSummary() const;
+
+    // Says the text to a screen reader now, wherever the focus is, through the window's one
+    // announcer (a line the eye does not see).
+    void announce(const QString &text);
+    MessageLine *announcer();
+    // What the window says once the typing pauses: the results that changed and its message.
+    ChangeAnnouncer *changeAnnouncer() const { return m_changes; }
 
 signals:
     void closed();
@@ -59,5 +72,7 @@ private:
     bool isTabStop(QWidget *widget) const;
 
     QWidget *m_client;
+    ChangeAnnouncer *m_changes;
+    MessageLine *m_announcer = nullptr;
     bool m_closing = false;
 };

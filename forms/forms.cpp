@@ -1,6 +1,8 @@
 #include "forms/forms.h"
 
 #include "forms/accessibility.h"
+#include "forms/changeannouncer.h"
+#include "forms/childwindow.h"
 #include "forms/enterclicksbutton.h"
 #include "forms/fonts.h"
 #include "forms/messageline.h"
@@ -44,6 +46,9 @@ QLineEdit *entryField(QWidget *parent, const QString &name, int left, int top, i
     field->setAccessibleName(accessibleName);
     field->setValidator(new OneLineValidator(field));
     accessibility::prepareField(field);
+    // What the user types puts off what the window says of its results until the typing pauses.
+    QObject::connect(field, &QLineEdit::textEdited, field,
+                     [field] { ChangeAnnouncer::typedInto(field); });
     return field;
 }
 
@@ -59,7 +64,11 @@ MessageLine *messageLine(QWidget *parent, const QString &name, int left, int top
 
 MessageLine *announcer(QWidget *parent)
 {
-    auto *line = new MessageLine(parent);
+    for (QWidget *w = parent; w; w = w->parentWidget()) {
+        if (auto *window = qobject_cast<ChildWindow *>(w))
+            return window->announcer();
+    }
+    auto *line = new MessageLine(parent, MessageLine::Kind::Announcer);
     line->setObjectName(QStringLiteral("lblAnnonce"));
     line->setGeometry(0, 0, 0, 0);
     line->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -71,6 +80,10 @@ QLineEdit *resultBox(QWidget *parent, const QString &name, int left, int top, in
 {
     QLineEdit *box = entryField(parent, name, left, top, width, height, accessibleName);
     box->setReadOnly(true);
+    accessibility::markResult(box);
+    // Its window says what changed once the typing pauses.
+    QObject::connect(box, &QLineEdit::textChanged, box,
+                     [box] { ChangeAnnouncer::resultChanged(box); });
     // Results are rewritten at every keystroke: numbers need no text shaping, and skipping it
     // makes each rewrite markedly cheaper.
     QFont font = fonts::msSansSerif(9.75);

@@ -50,11 +50,13 @@ QLineEdit *entryField(QWidget *parent, const QString &name, int left, int top, i
 MessageLine *messageLine(QWidget *parent, const QString &name, int left, int top, int width,
                          int height);
 
-// A line a screen reader speaks and the eye does not see: a result that appears away from the
-// focus (a test's score when its last answer is given) is announced through it.
+// A line a screen reader speaks and the eye does not see: what happens away from the focus (a
+// button that now does something else) is announced through it. In a child window, the
+// window's one announcer.
 MessageLine *announcer(QWidget *parent);
 
-// A read-only result box, dark blue text (or the given colour), MS Sans Serif 9.75 pt.
+// A read-only result box, dark blue text (or the given colour), MS Sans Serif 9.75 pt. Its
+// window tells a screen reader its new value, with its caption, once the typing pauses.
 QLineEdit *resultBox(QWidget *parent, const QString &name, int left, int top, int width, int height,
                      const QString &accessibleName, const QColor &colour = NavyBlue);
 

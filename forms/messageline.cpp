@@ -1,10 +1,12 @@
 #include "forms/messageline.h"
 
 #include "forms/accessibility.h"
+#include "forms/changeannouncer.h"
 #include "forms/forms.h"
 
-MessageLine::MessageLine(QWidget *parent)
+MessageLine::MessageLine(QWidget *parent, Kind kind)
     : QLabel(parent)
+    , m_kind(kind)
 {
     accessibility::install();
     setTextFormat(Qt::PlainText);
@@ -34,16 +36,28 @@ void MessageLine::setText(const QString &text)
 {
     if (text == QLabel::text())
         return;
+    if (m_kind == Kind::Announcer) {
+        announce(text);
+        return;
+    }
     QLabel::setText(text);
-    // A notification is spoken when it shows: a new message shows afresh (at once, or with its
-    // window when that is not shown yet), and within one pass of the event loop, so that the
-    // eye sees no flicker.
-    hide();
-    if (!text.isEmpty())
-        show();
+    setVisible(!text.isEmpty());
+    ChangeAnnouncer::messageChanged(this);
 }
 
 void MessageLine::clear()
 {
     setText(QString());
+}
+
+void MessageLine::announce(const QString &text)
+{
+    QLabel::setText(text);
+    // A notification is spoken when it shows: each announcement shows afresh (at once, or with
+    // its window when that is not shown yet), within one pass of the event loop.
+    hide();
+    if (text.isEmpty())
+        return;
+    show();
+    accessibility::announced(this, text);
 }

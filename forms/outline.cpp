@@ -1,7 +1,6 @@
 #include "forms/outline.h"
 
 #include "forms/forms.h"
-#include "forms/messageline.h"
 #include "forms/shapes.h"
 #include "forms/twips.h"
 
@@ -34,14 +33,13 @@ ScoreBox addScoreBox(QWidget *parent, const DesignedControl &caption, const QFon
     score.box = forms::resultBox(parent, box, forms::withoutColon(caption.caption));
     score.box->setFont(font);
     score.caption->setBuddy(score.box);
-    score.spoken = forms::announcer(parent);
     return score;
 }
 
 void writeScore(const ScoreBox &score, const QString &text)
 {
+    // A result box: its window says it, with its caption, once the answers pause.
     score.box->setText(text);
-    score.spoken->setText(score.caption->text() + QLatin1Char(' ') + text.trimmed());
 }
 
 } // namespace outline

@@ -8,7 +8,6 @@
 
 class QFont;
 class QLabel;
-class MessageLine;
 class QLineEdit;
 class QWidget;
 class Shapes;
@@ -24,12 +23,11 @@ void addScorePanel(Shapes *shapes, const QRect &twipsGeometry);
 
 // The score of a questionnaire: its caption as the layout table gives it ("Résultat du
 // test :") with the read-only box below it, placed from the caption's corner.
-// The score is written with writeScore, which also has a screen reader say it.
+// The score is written with writeScore; its window tells a screen reader when it appears.
 struct ScoreBox
 {
     QLabel *caption = nullptr;
     QLineEdit *box = nullptr;
-    MessageLine *spoken = nullptr;
 };
 // The box's place counted from the caption's top-left corner.
 inline constexpr DesignedControl ScoreBoxUnderCaption{"txtResultat", "", {120, 480, 495, 420}};

@@ -2,7 +2,9 @@
 
 #include "explain/explanationwindows.h"
 #include "forms/accessibility.h"
+#include "forms/changeannouncer.h"
 #include "forms/childwindow.h"
+#include "forms/messageline.h"
 #include "forms/programstyle.h"
 #include "forms/twips.h"
 #include "shell/frmabout.h"
@@ -15,14 +17,18 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QShortcut>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -110,6 +116,23 @@ void MDIForm1::buildMenus()
     m_copyAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     m_copyAction->setEnabled(false);
     connect(m_copyAction, &QAction::triggered, this, &MDIForm1::copySummary);
+    // Greyed, the command says why when the keys are pressed, and when the menu reaches it.
+    m_nothingToCopyKey = new QShortcut(m_copyAction->shortcut(), this);
+    m_nothingToCopyKey->setObjectName(QStringLiteral("keyRienACopier"));
+    connect(m_nothingToCopyKey, &QShortcut::activated, this, [this] { say(nothingToCopy()); });
+    connect(edit, &QMenu::hovered, this, [this](QAction *reached) {
+        if (reached != m_copyAction || reached->isEnabled())
+            return;
+        // After the screen reader has named the command and said that it is greyed.
+        const int named = (3 + 5) * 60000 / 170;
+        QTimer::singleShot(named, this, [this] {
+            auto *menu = findChild<QMenu *>(QStringLiteral("mnuEdition"));
+            if (menu && menu->isVisible() && menu->activeAction() == m_copyAction
+                && !m_copyAction->isEnabled())
+                say(nothingToCopy());
+        });
+    });
+    connect(edit, &QMenu::triggered, this, [this] { m_fromMenu = true; });
     // The command follows whichever window is active and what that window can report.
     connect(m_area, &QMdiArea::subWindowActivated, this, &MDIForm1::updateCopyAction);
 
@@ -133,8 +156,20 @@ void MDIForm1::buildKeys()
     menuKey->setObjectName(QStringLiteral("keyMenu"));
     menuKey->setShortcut(QKeySequence(Qt::Key_F10));
     connect(menuKey, &QAction::triggered, this, [this] {
+        // As Alt does: the menu bar takes the keyboard, and the focus, until its menus close,
+        // then gives the focus back. Opened otherwise, the bar hands the focus back to the tool
+        // for a moment each time Right goes to the next menu, and a screen reader names the tool
+        // instead of that menu. Alt pressed and released alone is what puts it in that mode.
+        QKeyEvent alt(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::NoModifier);
+        QCoreApplication::sendEvent(this, &alt);
+        QKeyEvent altUp(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+        QCoreApplication::sendEvent(menuBar(), &altUp);
+        // Down then opens the first menu on its first command, as Alt+C does.
+        QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+        QCoreApplication::sendEvent(menuBar(), &down);
+        // A style without that mode still opens the first menu.
         const QList<QAction *> menus = menuBar()->actions();
-        if (!menus.isEmpty())
+        if (!menus.isEmpty() && !QApplication::activePopupWidget())
             menuBar()->setActiveAction(menus.first());
     });
     addAction(menuKey);
@@ -152,6 +187,22 @@ void MDIForm1::buildKeys()
         });
         addAction(closeChild);
     }
+
+    // Ctrl+Tab goes round every window in turn, from the tool to its explanations, then the
+    // help and the other windows, and back to the tool; Ctrl+Shift+Tab the other way. The area's
+    // own Ctrl+Tab, pressed and let go, goes back to the window active before, so that with
+    // three windows open it only goes back and forth between the last two.
+    auto *nextWindow = new QAction(this);
+    nextWindow->setObjectName(QStringLiteral("keyFenetreSuivante"));
+    nextWindow->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab));
+    connect(nextWindow, &QAction::triggered, this, [this] { goRoundWindows(1); });
+    addAction(nextWindow);
+    auto *previousWindow = new QAction(this);
+    previousWindow->setObjectName(QStringLiteral("keyFenetrePrecedente"));
+    previousWindow->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+                                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab)});
+    connect(previousWindow, &QAction::triggered, this, [this] { goRoundWindows(-1); });
+    addAction(previousWindow);
 
     connect(m_explanations, &ExplanationWindows::windowClosed, this, &MDIForm1::activateWindowBelow,
             Qt::QueuedConnection);
@@ -199,6 +250,44 @@ void MDIForm1::activateWindowBelow()
         m_area->setActiveSubWindow(below);
 }
 
+QList<QMdiSubWindow *> MDIForm1::windowsInTurn() const
+{
+    // The tool, its explanations, then every other window, each group in the order it opened.
+    const auto rank = [this](QMdiSubWindow *window) {
+        for (const Tool &t : m_tools) {
+            if (t.open == window)
+                return 0;
+        }
+        for (const auto which : {ExplanationWindows::Window::Info, ExplanationWindows::Window::Info2,
+                                 ExplanationWindows::Window::InfoJ}) {
+            if (m_explanations->window(which) == window)
+                return 1;
+        }
+        return 2;
+    };
+    QList<QMdiSubWindow *> windows;
+    for (QMdiSubWindow *window : m_area->subWindowList(QMdiArea::CreationOrder)) {
+        auto *child = qobject_cast<ChildWindow *>(window);
+        if (window->isVisible() && !(child && child->isClosing()))
+            windows.append(window);
+    }
+    std::stable_sort(windows.begin(), windows.end(),
+                     [&rank](QMdiSubWindow *a, QMdiSubWindow *b) { return rank(a) < rank(b); });
+    return windows;
+}
+
+void MDIForm1::goRoundWindows(int step)
+{
+    const QList<QMdiSubWindow *> windows = windowsInTurn();
+    if (windows.isEmpty())
+        return;
+    const qsizetype at = windows.indexOf(m_area->activeSubWindow());
+    const qsizetype count = windows.size();
+    const qsizetype next = at < 0 ? 0 : ((at + step) % count + count) % count;
+    windows[next]->raise();
+    m_area->setActiveSubWindow(windows[next]);
+}
+
 MDIForm1::Tool *MDIForm1::tool(const QString &windowName)
 {
     for (Tool &t : m_tools) {
@@ -233,7 +322,11 @@ ChildWindow *MDIForm1::openTool(const QString &windowName)
     Tool *t = tool(windowName);
     if (!t || !t->descriptor.factory)
         return nullptr;
-    ChildWindow *window = t->descriptor.factory(*m_explanations);
+    ChildWindow *window = nullptr;
+    {
+        const ExplanationWindows::Quiet opening(*m_explanations);
+        window = t->descriptor.factory(*m_explanations);
+    }
     t->open = window;
     connect(window, &ChildWindow::summaryChanged, this, &MDIForm1::updateCopyAction);
     connect(window, &ChildWindow::closed, this, &MDIForm1::updateCopyAction);
@@ -259,9 +352,67 @@ std::optional<Summary> MDIForm1::activeSummary() const
     return std::nullopt;
 }
 
+ChildWindow *MDIForm1::currentChild() const
+{
+    auto *current = qobject_cast<ChildWindow *>(m_area->currentSubWindow());
+    return current && isOpen(current) ? current : nullptr;
+}
+
 void MDIForm1::updateCopyAction()
 {
-    m_copyAction->setEnabled(activeSummary().has_value());
+    const bool reportable = activeSummary().has_value();
+    m_copyAction->setEnabled(reportable);
+    m_nothingToCopyKey->setEnabled(!reportable);
+}
+
+QString MDIForm1::nothingToCopy() const
+{
+    const QString nothing = QStringLiteral("Rien à copier : ");
+    ChildWindow *current = currentChild();
+    const bool isTool = std::any_of(m_tools.begin(), m_tools.end(), [current](const Tool &t) {
+        return current && t.open == current;
+    });
+    if (isTool)
+        return nothing + current->missingForSummary();
+    const bool toolOpen = std::any_of(m_tools.begin(), m_tools.end(),
+                                      [](const Tool &t) { return isOpen(t.open); });
+    if (!toolOpen)
+        return nothing + QStringLiteral("aucun outil n'est ouvert.");
+    return nothing
+           + QStringLiteral("la fenêtre active n'est pas un outil ; Ctrl+Tab passe "
+                            "de fenêtre en fenêtre.");
+}
+
+MessageLine *MDIForm1::announcer()
+{
+    if (!m_announcer) {
+        auto *announcements = new QWidget(this);
+        announcements->setObjectName(QStringLiteral("MDIForm1_annonces"));
+        accessibility::markAnnouncements(announcements);
+        announcements->setGeometry(0, 0, 0, 0);
+        announcements->setAttribute(Qt::WA_TransparentForMouseEvents);
+        announcements->show();
+        m_announcer = new MessageLine(announcements, MessageLine::Kind::Announcer);
+        m_announcer->setObjectName(QStringLiteral("lblAnnonce"));
+        m_announcer->setGeometry(0, 0, 0, 0);
+    }
+    return m_announcer;
+}
+
+void MDIForm1::say(const QString &text)
+{
+    // A command from a menu: the menu closes and the screen reader names the focus again first.
+    // The menu says it has been used only after its command ran.
+    QTimer::singleShot(0, this, [this, text] {
+        const bool fromMenu = std::exchange(m_fromMenu, false);
+        if (!fromMenu) {
+            announcer()->announce(text);
+            return;
+        }
+        const QWidget *focus = QApplication::focusWidget();
+        const int named = 300 + (focus ? ChangeAnnouncer::focusSpeechMs(focus) : 0);
+        QTimer::singleShot(named, this, [this, text] { announcer()->announce(text); });
+    });
 }
 
 void MDIForm1::copySummary()
@@ -274,6 +425,7 @@ void MDIForm1::copySummary()
     data->setText(summaryText(*summary, today));
     data->setHtml(summaryHtml(*summary, today));
     QGuiApplication::clipboard()->setMimeData(data);
+    say(QStringLiteral("Compte rendu copié"));
 }
 
 void MDIForm1::addChild(ChildWindow *window)

@@ -15,8 +15,11 @@
 
 class ChildWindow;
 class ExplanationWindows;
+class MessageLine;
 class QAction;
 class QMdiArea;
+class QMdiSubWindow;
+class QShortcut;
 
 // The program's only top-level window: the frame for every tool, explanation window and the
 // About box, and the menu that opens them.
@@ -57,8 +60,11 @@ public:
     // "Quitter": asks, and on OK ends the program at once.
     void quitWithConfirmation();
     // "Copier le compte rendu": the active tool's summary on the clipboard, as plain text and
-    // as HTML. Nothing happens while the active window has no result to report.
+    // as HTML, and « Compte rendu copié » said. Nothing is copied while the active window has no
+    // result to report.
     void copySummary();
+    // What is said when there is nothing to copy: what is missing for a summary.
+    QString nothingToCopy() const;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -77,11 +83,18 @@ private:
     // F10, Ctrl+F4, and the focus that moves on when a child window closes.
     void buildKeys();
     void activateWindowBelow();
+    // Ctrl+Tab's round of the windows, and one step of it.
+    QList<QMdiSubWindow *> windowsInTurn() const;
+    void goRoundWindows(int step);
     void addChild(ChildWindow *window);
     Tool *tool(const QString &windowName);
     // The summary of the active window, when it is a tool window with a result to report.
     std::optional<Summary> activeSummary() const;
+    ChildWindow *currentChild() const;
     void updateCopyAction();
+    // Said to a screen reader now; after a menu, once the focus it goes back to is named again.
+    void say(const QString &text);
+    MessageLine *announcer();
 
     QMdiArea *m_area;
     ExplanationWindows *m_explanations;
@@ -94,4 +107,10 @@ private:
     std::function<void()> m_terminate;
     std::function<QDate()> m_today;
     QAction *m_copyAction = nullptr;
+    // The copy command's keys while it is greyed: they say what is missing.
+    QShortcut *m_nothingToCopyKey = nullptr;
+    MessageLine *m_announcer = nullptr;
+    // The command being carried out came from a menu, which the screen reader leaves for the
+    // focus before anything can be said.
+    bool m_fromMenu = false;
 };

@@ -1,9 +1,13 @@
 // What a screen reader finds in the program, read through Qt's accessibility interfaces the way
 // Orca reads them: the value of a focused field, the notifications that show, the questions of
 // the options, the texts read line by line, and the keys of the main window.
+#include "forms/accessibility.h"
+#include "forms/changeannouncer.h"
 #include "forms/childwindow.h"
 #include "forms/messageline.h"
+#include "tests/common/spokenlog.h"
 #include "tests/common/toolwindowfixture.h"
+#include "tests/common/windowinput.h"
 #include "tools/filtration/engine/filtration.h"
 #include "tools/mmse/mmsetexts.h"
 #include "tools/ruffier/engine/ruffierindices.h"
@@ -11,14 +15,18 @@
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QApplication>
+#include <QClipboard>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -30,8 +38,12 @@
 
 namespace {
 
+using testing_support::SpokenLog;
+using testing_support::strikeKey;
 using testing_support::typeText;
 using testing_support::waitForFocus;
+
+const QString Colon = QStringLiteral("\u00a0: ");
 
 QAccessibleInterface *accessible(QObject *object)
 {
@@ -174,7 +186,14 @@ TEST_P(WholeValue, AFieldReachedByTabIsSpokenWithItsLastCharacter)
     }
     QLineEdit *box = field(c.box);
     ASSERT_NO_FATAL_FAILURE(tabTo(box));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return box->selectedText() == box->text(); }));
+    if (accessibility::isResult(box)) {
+        // A result is read, not typed over: nothing selected, so that nothing is said of a
+        // selection as Tab comes and goes.
+        QTest::qWait(50);
+        EXPECT_FALSE(box->hasSelectedText());
+    } else {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return box->selectedText() == box->text(); }));
+    }
     EXPECT_EQ(box->text().trimmed(), QString::fromUtf8(c.value));
     EXPECT_EQ(lineAsOrcaSpeaksIt(box), box->text());
     EXPECT_EQ(accessible(box)->text(QAccessible::Value), box->text());
@@ -230,7 +249,7 @@ TEST_F(TabIntoAField, HasTheFocusBeforeItsTextIsSelectedThenSelectsItAll)
     EXPECT_EQ(height->text(), QStringLiteral("180"));
 }
 
-// -- Messages are notifications, shown once for each new message ---------------------------------
+// -- Messages are shown as they come and said once the typing pauses --------------------------
 
 class DfgMessage : public ScreenReaderTool
 {
@@ -246,32 +265,36 @@ protected:
     }
 };
 
-TEST_F(DfgMessage, IsANotificationShownOnceWhenItAppearsAndAgainWhenItChanges)
+TEST_F(DfgMessage, IsAPlainTextShownWhileTheAgeIsOutOfRangeAndSaidOnlyAtThePause)
 {
     MessageLine *line = messageLine();
     ASSERT_NE(line, nullptr);
-    EXPECT_FALSE(line->isVisible()) << "an empty line says nothing";
-    ShowCounter counter(line);
+    EXPECT_FALSE(line->isVisible()) << "an empty line shows nothing";
     QLineEdit *age = field("txtValeur(0)");
     ASSERT_TRUE(waitForFocus(age));
     QTest::keyClick(age, Qt::Key_Return);
     typeText(field("txtValeur(1)"), QStringLiteral("80"));
     age->setFocus(Qt::OtherFocusReason);
     EXPECT_FALSE(line->isVisible());
-    counter.shown = 0;
+    SpokenLog log;
 
     typeText(age, QStringLiteral("1"));
-    expectNotification(line, ageMessage());
-    EXPECT_EQ(counter.shown, 1);
-    // The same message kept while typing on is not said again.
+    EXPECT_TRUE(line->isVisible());
+    EXPECT_EQ(line->text(), ageMessage());
+    // A text, which a screen reader says when asked, not a notification spoken as it shows:
+    // cut by the next key, it would never be heard whole.
+    EXPECT_EQ(accessible(line)->role(), QAccessible::StaticText);
+    EXPECT_EQ(accessible(line)->text(QAccessible::Name), ageMessage());
     typeText(age, QStringLiteral("0"));
-    EXPECT_EQ(counter.shown, 1);
-    // Gone with a readable age, silently; said again when it comes back.
+    EXPECT_TRUE(line->isVisible());
+    // Gone with a readable age; back with the next key.
     typeText(age, QStringLiteral("0"));
     EXPECT_FALSE(line->isVisible());
     typeText(age, QStringLiteral("0"));
-    expectNotification(line, ageMessage());
-    EXPECT_EQ(counter.shown, 2);
+    EXPECT_TRUE(line->isVisible());
+    EXPECT_TRUE(log.announcements().isEmpty());
+    ASSERT_TRUE(log.waitForAnnouncements(1));
+    EXPECT_EQ(log.announcements(), QStringList{ageMessage()});
 }
 
 class RuffierMessage : public ScreenReaderTool
@@ -282,26 +305,29 @@ protected:
     {}
 };
 
-TEST_F(RuffierMessage, IsANotificationShownWhenTheIndicesCannotBeComputed)
+TEST_F(RuffierMessage, IsSaidWhenTheIndicesCannotBeComputedAndAnotherInItsPlaceToo)
 {
     MessageLine *line = messageLine();
     ASSERT_NE(line, nullptr);
-    ShowCounter counter(line);
     typeText(field("Text1(0)"), QStringLiteral("15"));
     typeText(field("Text1(1)"), QStringLiteral("25"));
     QLineEdit *last = field("Text1(2)");
     last->setFocus(Qt::OtherFocusReason);
     ASSERT_TRUE(waitForFocus(last));
     typeText(last, QStringLiteral("-3"));
+    SpokenLog log;
     QTest::keyClick(last, Qt::Key_Return);
-    expectNotification(line, ruffier::problemText({ruffier::CountProblem::Kind::Negative, 2}));
-    EXPECT_EQ(counter.shown, 1);
+    const QString negative = ruffier::problemText({ruffier::CountProblem::Kind::Negative, 2});
+    EXPECT_EQ(line->text(), negative);
+    ASSERT_TRUE(log.waitForAnnouncements(1));
+    EXPECT_EQ(log.announcements(), QStringList{negative});
     // Another message in its place is said in turn.
     erase(last);
     typeText(last, QStringLiteral("9000"));
     QTest::keyClick(last, Qt::Key_Return);
-    expectNotification(line, ruffier::problemText({ruffier::CountProblem::Kind::TooHigh, 2}));
-    EXPECT_EQ(counter.shown, 2);
+    ASSERT_TRUE(log.waitForAnnouncements(2));
+    EXPECT_EQ(log.announcements().last(),
+              ruffier::problemText({ruffier::CountProblem::Kind::TooHigh, 2}));
 }
 
 // -- The Ruffier button is named for what pressing it does now -----------------------------------
@@ -334,22 +360,21 @@ protected:
 
 TEST_F(FagerstromScore, IsSaidWhenTheLastAnswerIsGivenByTheKeyboard)
 {
-    MessageLine *spoken = announcer();
-    ASSERT_NE(spoken, nullptr);
-    EXPECT_FALSE(spoken->isVisible());
-    ShowCounter counter(spoken);
+    SpokenLog log;
     ASSERT_TRUE(waitForFocus(control("cmdHelp(0)")));
     // Each question: Tab to its first option, Space chooses it.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     for (int question = 1; question <= 8; ++question) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        // No score yet: nothing changed that a screen reader would be told.
         if (question < 8)
-            EXPECT_EQ(counter.shown, 0) << "said before the last answer, at " << question;
+            EXPECT_FALSE(window->changeAnnouncer()->isWaiting()) << "at question " << question;
     }
-    expectNotification(spoken, QStringLiteral("Résultat du test : 1"));
-    EXPECT_EQ(counter.shown, 1);
+    ASSERT_TRUE(log.waitForAnnouncements(1));
+    EXPECT_EQ(log.announcements(), QStringList{"Résultat du test" + Colon + "1"});
     EXPECT_EQ(field("txtResultat")->text().trimmed(), QStringLiteral("1"));
+    EXPECT_TRUE(log.staysQuietFor(ChangeAnnouncer::PauseMs + 300)) << "said once";
 }
 
 class MmseOptions : public ScreenReaderTool
@@ -420,17 +445,15 @@ TEST_F(MmseOptions, EachIsToldTheExaminersInstructionThatStandsOverIt)
 
 TEST_F(MmseOptions, TheScoreIsSaidWhenTheLastAnswerIsGiven)
 {
-    MessageLine *spoken = announcer();
-    ASSERT_NE(spoken, nullptr);
-    ShowCounter counter(spoken);
+    SpokenLog log;
     for (int i = 0; i < 30; ++i) {
         auto *vrai = window->findChild<QRadioButton *>(QStringLiteral("Option1(%1)").arg(i));
         vrai->setFocus(Qt::OtherFocusReason);
         QTest::keyClick(vrai, Qt::Key_Space);
         ASSERT_TRUE(vrai->isChecked()) << i;
     }
-    expectNotification(spoken, QStringLiteral("Résultat du test : 30"));
-    EXPECT_EQ(counter.shown, 1);
+    ASSERT_TRUE(log.waitForAnnouncements(1));
+    EXPECT_EQ(log.announcements(), QStringList{"Résultat du test" + Colon + "30"});
 }
 
 // -- Texts of several lines are read line by line ------------------------------------------------
@@ -592,6 +615,7 @@ TEST_F(ExplanationText, IsSaidWhenAskedForAndReadLineByLineInItsWindow)
     ASSERT_NE(info, nullptr);
     auto *spoken = info->findChild<MessageLine *>(QStringLiteral("lblAnnonce"));
     ASSERT_NE(spoken, nullptr);
+    EXPECT_EQ(accessible(spoken)->role(), QAccessible::Notification);
     EXPECT_TRUE(accessible(spoken)
                     ->text(QAccessible::Name)
                     .startsWith(QStringLiteral("INDICE DE MASSE CORPORELLE. (Body Mass Index")));
@@ -600,6 +624,10 @@ TEST_F(ExplanationText, IsSaidWhenAskedForAndReadLineByLineInItsWindow)
     auto *text = info->findChild<QLabel *>(QStringLiteral("lblInfo"));
     ASSERT_NE(text, nullptr);
     EXPECT_TRUE(text->focusPolicy() & Qt::TabFocus);
+    // A paragraph, read from the line at its caret, with no role said after it: read whole as
+    // a label's name, it was followed by « étiquette », and its first line said twice.
+    EXPECT_EQ(accessible(text)->role(), QAccessible::Paragraph);
+    EXPECT_EQ(accessible(text)->text(QAccessible::Name), QString());
     main->mdiArea()->setActiveSubWindow(info);
     text->setFocus(Qt::OtherFocusReason);
     ASSERT_TRUE(waitForFocus(text));
@@ -615,7 +643,23 @@ TEST_F(ExplanationText, IsSaidWhenAskedForAndReadLineByLineInItsWindow)
     QTest::keyClick(text, Qt::Key_Up);
     EXPECT_EQ(lineAsOrcaSpeaksIt(text).trimmed(),
               QStringLiteral("(Body Mass Index ou Indice de Quetelet)"));
-    EXPECT_EQ(accessible(text)->text(QAccessible::Name), text->text());
+    // Its window is named by the explanation's title.
+    EXPECT_EQ(accessible(info)->text(QAccessible::Name).trimmed(),
+              QStringLiteral("INDICE DE MASSE CORPORELLE"));
+}
+
+TEST_F(ExplanationText, EscapeClosesItsWindowAndTheFocusGoesBackToTheTool)
+{
+    ChildWindow *info = explanationWindow();
+    ASSERT_NE(info, nullptr);
+    auto *text = info->findChild<QLabel *>(QStringLiteral("lblInfo"));
+    main->mdiArea()->setActiveSubWindow(info);
+    text->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(waitForFocus(text));
+    strikeKey(text, Qt::Key_Escape);
+    EXPECT_TRUE(info->isClosing());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return main->mdiArea()->activeSubWindow() == window; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->isAncestorOf(QApplication::focusWidget()); }));
 }
 
 // -- The main window's keys ----------------------------------------------------------------------
@@ -684,6 +728,124 @@ TEST_F(MainWindowKeys, CtrlF4ClosesTheActiveChildWindowAndTheFocusMovesOn)
     EXPECT_TRUE(tool->isClosing());
     // An explanation window is left: it gets the focus, never nothing.
     EXPECT_TRUE(QTest::qWaitFor([&] { return main->mdiArea()->activeSubWindow() != nullptr; }));
+}
+
+TEST_F(MainWindowKeys, TabStaysInTheAboutBoxAndTheHelpOverTheToolBehind)
+{
+    ChildWindow *tool = openFromMenu(QStringLiteral("mnuPoids"), QStringLiteral("frmPoids"));
+    ASSERT_NE(tool, nullptr);
+    for (const auto &[show, name] :
+         {std::pair{&MDIForm1::showAbout, "frmAbout"}, {&MDIForm1::showHelp, "frmAide"}}) {
+        (main.get()->*show)();
+        QPointer<ChildWindow> box = main->findChild<ChildWindow *>(QString::fromUtf8(name));
+        ASSERT_NE(box, nullptr) << name;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return box->isAncestorOf(QApplication::focusWidget()); }))
+            << name;
+        for (int i = 0; i < 4; ++i) {
+            strikeKey(box, i % 2 ? Qt::Key_Backtab : Qt::Key_Tab,
+                      i % 2 ? Qt::ShiftModifier : Qt::NoModifier);
+            EXPECT_TRUE(box->isAncestorOf(QApplication::focusWidget()))
+                << name << ": left for " << QApplication::focusWidget()->objectName().toStdString();
+        }
+        // Escape then closes it, and the tool has the focus again.
+        strikeKey(box, Qt::Key_Escape);
+        EXPECT_TRUE(!box || box->isClosing()) << name;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return tool->isAncestorOf(QApplication::focusWidget()); }))
+            << name;
+    }
+}
+
+TEST_F(MainWindowKeys, F10ThenRightGoesToTheNextMenuWithTheFocusKeptInTheMenus)
+{
+    ChildWindow *tool = openFromMenu(QStringLiteral("mnuPoids"), QStringLiteral("frmPoids"));
+    ASSERT_NE(tool, nullptr);
+    QWidget *field = QApplication::focusWidget();
+    ASSERT_TRUE(tool->isAncestorOf(field));
+    SpokenLog log;
+    strikeKey(main.get(), Qt::Key_F10);
+    auto *choose = main->findChild<QMenu *>(QStringLiteral("mnuChoisir"));
+    auto *edit = main->findChild<QMenu *>(QStringLiteral("mnuEdition"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return choose->isVisible(); }));
+    // Opened as Alt+C opens it: on its first command, the menu bar holding the focus.
+    EXPECT_EQ(choose->activeAction(), choose->actions().first());
+    QTest::keyClick(choose, Qt::Key_Right);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return edit->isVisible(); }));
+    EXPECT_FALSE(choose->isVisible());
+    EXPECT_EQ(edit->activeAction(), edit->actions().first());
+    // Going from one menu to the next never hands the focus back to the tool: a screen reader
+    // would name the field there instead of the menu.
+    for (const SpokenLog::Entry &e : log.entries)
+        EXPECT_NE(e.widget, field) << "the field got the focus back between the menus";
+    QTest::keyClick(edit, Qt::Key_Escape);
+    QTest::keyClick(main->menuBar(), Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == field; }));
+}
+
+TEST_F(MainWindowKeys, CtrlTabGoesRoundEveryWindowInTurn)
+{
+    ChildWindow *tool = openFromMenu(QStringLiteral("mnuPoids"), QStringLiteral("frmPoids"));
+    main->showHelp();
+    auto *help = main->findChild<ChildWindow *>(QStringLiteral("frmAide"));
+    ChildWindow *info = main->explanations().window(ExplanationWindows::Window::Info);
+    ASSERT_TRUE(tool && help && info);
+    QMdiArea *area = main->mdiArea();
+    ASSERT_EQ(area->activeSubWindow(), help);
+    const auto ctrlTab = [this] {
+        QWindow *top = main->windowHandle();
+        QTest::keyPress(top, Qt::Key_Control);
+        QTest::keyClick(top, Qt::Key_Tab, Qt::ControlModifier);
+        QTest::keyRelease(top, Qt::Key_Control);
+    };
+    QList<QMdiSubWindow *> visited;
+    for (int i = 0; i < 3; ++i) {
+        ctrlTab();
+        visited.append(area->activeSubWindow());
+    }
+    // Each of the three in turn, then the first again: never back and forth between two.
+    EXPECT_EQ(QSet<QMdiSubWindow *>(visited.begin(), visited.end()).size(), 3);
+    EXPECT_EQ(visited.last(), help);
+    ctrlTab();
+    EXPECT_EQ(area->activeSubWindow(), visited.first());
+}
+
+// -- No noise around the controls -----------------------------------------------------------
+
+class QuietControls : public ScreenReaderTool
+{
+protected:
+    QuietControls()
+        : ScreenReaderTool("mnuPoids", "frmPoids")
+    {}
+};
+
+TEST_F(QuietControls, AResultReachedByTabSelectsNothingAndCtrlCCopiesItWhole)
+{
+    typeText(field("txtValeur(0)"), QStringLiteral("175"));
+    typeText(field("txtValeur(1)"), QStringLiteral("70"));
+    QLineEdit *bmi = field("txtBMI");
+    ASSERT_NO_FATAL_FAILURE(tabTo(bmi));
+    QTest::qWait(50);
+    EXPECT_FALSE(bmi->hasSelectedText());
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(bmi, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("22.85"));
+    // Leaving it takes no selection away, so that nothing is said of one.
+    QTest::keyClick(bmi, Qt::Key_Tab);
+    EXPECT_FALSE(bmi->hasSelectedText());
+}
+
+TEST_F(QuietControls, AnOptionGroupNamesItsOptionsWithoutStandingAsAPanelOfItsOwn)
+{
+    auto *sex = window->findChild<QGroupBox *>(QStringLiteral("Frame1"));
+    ASSERT_NE(sex, nullptr);
+    EXPECT_EQ(accessible(sex)->role(), QAccessible::Client);
+    EXPECT_EQ(accessible(sex)->text(QAccessible::Name), QStringLiteral("Sexe"));
+    // The options still say the group they are in, once, as the focus enters it.
+    auto *woman = window->findChild<QRadioButton *>(QStringLiteral("Option1(1)"));
+    bool labelled = false;
+    for (const auto &[other, relation] : accessible(woman)->relations(QAccessible::Label))
+        labelled = labelled || (other->object() == sex);
+    EXPECT_TRUE(labelled);
 }
 
 } // namespace

@@ -102,7 +102,12 @@ TEST_F(SelfTest, OpensFromTheQuestionMarkMenuByTheKeysWithTheCountFirst)
     EXPECT_EQ(verdict(window)->text(), QStringLiteral("%1 exemples sur %1 donnent la valeur "
                                                       "attendue.")
                                            .arg(count));
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(verdict(window))->text(QAccessible::Name),
+    // Read as a paragraph, from its line: no name of its own to say it twice, no role after it.
+    QAccessibleInterface *read = QAccessible::queryAccessibleInterface(verdict(window));
+    EXPECT_EQ(read->role(), QAccessible::Paragraph);
+    int start = -1;
+    int end = -1;
+    EXPECT_EQ(read->textInterface()->textAtOffset(0, QAccessible::LineBoundary, &start, &end),
               verdict(window)->text());
 }
 

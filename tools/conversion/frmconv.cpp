@@ -4,6 +4,7 @@
 #include "engine/programdir.h"
 #include "engine/resulttext.h"
 #include "explain/explanationwindows.h"
+#include "forms/accessibility.h"
 #include "forms/fieldnavigation.h"
 #include "forms/fonts.h"
 #include "forms/forms.h"
@@ -170,13 +171,18 @@ void FrmConv::convert(conversion::Direction direction)
                                                                          ConversionList::Name)),
                             direction, from->text(), converted.shown, converted.typed};
     m_message->clear();
-    // The focus first, then the value: a screen reader told of a caret move in a field before
-    // its focus takes the field for one it knew already, and never says its caption.
+    {
+        // Written unheard, then focused: a screen reader names the box with its value and how
+        // it was computed, once. Told of the value arriving in the box it names (after Enter,
+        // as text the program typed in), it would say it a second time; told of its caret
+        // moving before its focus, it would take the box for one it knew and never name it.
+        const accessibility::Unheard quiet(to);
+        to->setText(converted.shown);
+        // The box may already have shown this value (Enter again after a retyped value that
+        // reads the same): the summary holds again all the same.
+        showReadings();
+    }
     to->setFocus(Qt::OtherFocusReason);
-    to->setText(converted.shown);
-    // The box may already have shown this value (Enter again after a retyped value that reads
-    // the same): the summary holds again all the same.
-    showReadings();
     emit summaryChanged();
 
     // A new conversion starts the arrow afresh, even in the middle of a turn.

@@ -8,6 +8,8 @@ inline const Explanation Instructions{
     QStringLiteral("     DEPENDANCE A LA NICOTINE"),
     {
         QStringLiteral("        Cliquez sur les options proposées."),
+        QStringLiteral("        Au clavier\u00a0: Tab passe d'une question à la suivante, les "
+                       "flèches d'une réponse à l'autre, la barre d'espace choisit la réponse."),
         QString(),
         QStringLiteral("       Il faut répondre à toutes les questions pour que s'affiche un "
                        "résultat."),

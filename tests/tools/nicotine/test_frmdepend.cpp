@@ -29,6 +29,8 @@ namespace {
 
 const QStringList StartupLines = {
     "        Cliquez sur les options proposées.",
+    "        Au clavier\u00a0: Tab passe d'une question à la suivante, les flèches d'une réponse à "
+    "l'autre, la barre d'espace choisit la réponse.",
     "",
     "       Il faut répondre à toutes les questions pour que s'affiche un résultat.",
     "",
