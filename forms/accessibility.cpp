@@ -46,6 +46,18 @@ QString withoutMnemonic(QString text)
     return text;
 }
 
+// The child of a widget at a point of the screen, as the pointer finds it there: a widget that
+// lets the pointer through (the painted lines and panels, the captions) is never what a point
+// of the screen finds, however it lies over the controls.
+QAccessibleInterface *pointedChild(const QWidget *parent, const QPoint &onScreen)
+{
+    QWidget *found = parent->childAt(
+        parent->mapFromGlobal(accessibility::fromScreen(onScreen, parent)));
+    while (found && found->parentWidget() != parent)
+        found = found->parentWidget();
+    return found ? QAccessible::queryAccessibleInterface(found) : nullptr;
+}
+
 // A widget's interface with its extents where the screen has them.
 class ScreenWidget : public QAccessibleWidget
 {
@@ -58,8 +70,7 @@ public:
     }
     QAccessibleInterface *childAt(int x, int y) const override
     {
-        const QPoint p = accessibility::fromScreen(QPoint(x, y), widget());
-        return QAccessibleWidget::childAt(p.x(), p.y());
+        return pointedChild(widget(), QPoint(x, y));
     }
 };
 
@@ -437,10 +448,24 @@ public:
         return m_qts->relations(match);
     }
     QAccessibleInterface *focusChild() const override { return m_qts->focusChild(); }
+    // A list, a table or a menu finds its row or command under the point itself, in the
+    // program's pixels; any other widget by its children's extents, the screen's.
     QAccessibleInterface *childAt(int x, int y) const override
     {
-        const QPoint p = accessibility::fromScreen(QPoint(x, y), widget());
-        return m_qts->childAt(p.x(), p.y());
+        switch (m_qts->role()) {
+        case QAccessible::List:
+        case QAccessible::Table:
+        case QAccessible::Tree:
+        case QAccessible::PopupMenu:
+        case QAccessible::MenuBar: {
+            const QPoint p = accessibility::fromScreen(QPoint(x, y), widget());
+            return m_qts->childAt(p.x(), p.y());
+        }
+        default:
+            if (const QWidget *w = widget(); w && m_qts->childCount() > 0)
+                return pointedChild(w, QPoint(x, y));
+            return m_qts->childAt(x, y);
+        }
     }
     QAccessibleInterface *parent() const override { return m_qts->parent(); }
     QAccessibleInterface *child(int index) const override { return m_qts->child(index); }
@@ -473,6 +498,7 @@ private:
 bool ownInterface(const QObject *object)
 {
     return qobject_cast<const QLineEdit *>(object) || qobject_cast<const QGroupBox *>(object)
+           || QLatin1String(object->metaObject()->className()) == QLatin1String("QWidget")
            || (qobject_cast<const QLabel *>(object) && object->property(ReadableProperty).isValid())
            || object->property(AnnouncementsProperty).isValid();
 }
@@ -505,6 +531,11 @@ QAccessibleInterface *programInterfaces(const QString &className, QObject *objec
         return new GroupInterface(static_cast<QGroupBox *>(object));
     if (className == QLatin1String("QWidget") && object->property(AnnouncementsProperty).isValid())
         return new ScreenWidget(static_cast<QWidget *>(object), QAccessible::StatusBar);
+    // A plain container (a window's client area): Qt's own would find at a point the first
+    // child there, the painted lines that cover the whole window.
+    if (className == QLatin1String("QWidget")
+        && QLatin1String(object->metaObject()->className()) == QLatin1String("QWidget"))
+        return new ScreenWidget(static_cast<QWidget *>(object), QAccessible::Client);
     // Any other widget, the first time it is asked for under its own class, keeps Qt's
     // interface, in the screen's pixels where those are not the program's.
     if (object->isWidgetType() && className == QLatin1String(object->metaObject()->className())

@@ -834,6 +834,20 @@ TEST_F(QuietControls, AResultReachedByTabSelectsNothingAndCtrlCCopiesItWhole)
     EXPECT_FALSE(bmi->hasSelectedText());
 }
 
+TEST_F(QuietControls, APointOfTheWindowFindsTheControlThereNotThePaintedLinesBehindIt)
+{
+    // A screen reader's pointer review, or a click it makes, asks for the control at a point.
+    for (const char *name : {"cmdHelp(2)", "txtBMI", "txtValeur(1)"}) {
+        auto *control = window->findChild<QWidget *>(QString::fromUtf8(name));
+        ASSERT_NE(control, nullptr) << name;
+        const QPoint centre = control->mapToGlobal(control->rect().center());
+        QAccessibleInterface *found = accessible(window->client())->childAt(centre.x(), centre.y());
+        ASSERT_NE(found, nullptr) << name;
+        EXPECT_EQ(found->object(), control)
+            << name << ": found " << found->object()->metaObject()->className();
+    }
+}
+
 TEST_F(QuietControls, AnOptionGroupNamesItsOptionsWithoutStandingAsAPanelOfItsOwn)
 {
     auto *sex = window->findChild<QGroupBox *>(QStringLiteral("Frame1"));
