@@ -135,7 +135,7 @@ void ExplanationWindows::setTitle(Window which, const QString &title)
 void ExplanationWindows::setText(Window which, const QStringList &lines)
 {
     QLabel *text = label(which);
-    text->setText(lines.join(QLatin1Char('\n')));
+    accessibility::setReadableText(text, lines.join(QLatin1Char('\n')));
     fitLabel(text, look(which).labelGrows);
 }
 

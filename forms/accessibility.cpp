@@ -380,6 +380,8 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        if (event->type() == QEvent::FocusOut)
+            return leave(static_cast<QLineEdit *>(watched), static_cast<QFocusEvent *>(event));
         if (event->type() != QEvent::FocusIn)
             return false;
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
@@ -402,6 +404,28 @@ protected:
             Qt::QueuedConnection);
         return true;
     }
+
+private:
+    // Left, a field gives up the selection Tab gave it; a screen reader told of that would say
+    // « Texte désélectionné » over the control the focus goes to. It is given up unheard: the
+    // reader reads the field as it then is when the focus comes back.
+    bool leave(QLineEdit *field, QFocusEvent *event)
+    {
+        const Qt::FocusReason reason = event->reason();
+        if (m_leaving == field || !field->hasSelectedText() || reason == Qt::ActiveWindowFocusReason
+            || reason == Qt::PopupFocusReason)
+            return false;
+        m_leaving = field;
+        {
+            const accessibility::Unheard quiet(field);
+            QFocusEvent left(QEvent::FocusOut, reason);
+            QCoreApplication::sendEvent(field, &left);
+        }
+        m_leaving = nullptr;
+        return true;
+    }
+
+    QLineEdit *m_leaving = nullptr;
 };
 
 // Ctrl+C in a result box with nothing selected copies its whole value, as a selected one would.
@@ -591,6 +615,13 @@ void makeReadable(QLabel *label)
     label->setFocusPolicy(Qt::StrongFocus);
     static LineKeys keys;
     label->installEventFilter(&keys);
+}
+
+void setReadableText(QLabel *label, const QString &text)
+{
+    label->setText(text);
+    // The caret of the text before would fall anywhere in this one.
+    label->setProperty(ReadableProperty, 0);
 }
 
 void markAnnouncements(QWidget *container)

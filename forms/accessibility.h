@@ -34,6 +34,8 @@ void reportFocus();
 // line to line. Call it before the label's first text, which is when its accessible interface
 // is made.
 void makeReadable(QLabel *label);
+// A readable label's new text, read from its first line again.
+void setReadableText(QLabel *label, const QString &text);
 
 // The container of a window's announcers: a screen reader says what they announce without
 // calling it a notification.

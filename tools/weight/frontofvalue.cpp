@@ -1,5 +1,7 @@
 #include "tools/weight/frontofvalue.h"
 
+#include "forms/accessibility.h"
+
 #include <QFocusEvent>
 #include <QLineEdit>
 
@@ -21,6 +23,9 @@ bool FrontOfValue::eventFilter(QObject *watched, QEvent *event)
         if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason
             && m_field->cursorPosition() != 0) {
             m_caret = m_field->cursorPosition();
+            // Unheard: a screen reader would say « Texte désélectionné » over the control the
+            // focus goes to.
+            const accessibility::Unheard quiet(m_field);
             m_field->setCursorPosition(0);
         }
     } else if (event->type() == QEvent::FocusIn) {
