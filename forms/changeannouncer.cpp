@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QApplication>
+#include <QEvent>
 #include <QLineEdit>
 #include <QRegularExpression>
 
@@ -41,9 +42,30 @@ ChangeAnnouncer::ChangeAnnouncer(ChildWindow *window)
     , m_window(window)
 {
     m_timer.setSingleShot(true);
+    // Half a second, not up to 5 % more as a coarse timer may take.
+    m_timer.setTimerType(Qt::PreciseTimer);
     connect(&m_timer, &QTimer::timeout, this, &ChangeAnnouncer::sayNow);
     connect(qApp, &QApplication::focusChanged, this,
             [this](QWidget *, QWidget *now) { focusMoved(now); });
+    qApp->installEventFilter(this);
+}
+
+bool ChangeAnnouncer::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress || !m_focusSpeech.isValid())
+        return false;
+    auto *target = qobject_cast<QWidget *>(watched);
+    // Only as the key reaches the focus widget: going up to its parents, it comes after the
+    // focus it moved, whose name the screen reader is saying now.
+    if (target != QApplication::focusWidget() || !m_window->isAncestorOf(target))
+        return false;
+    // A key pressed cuts what the screen reader was saying of the focus (Space on an option as
+    // much as a digit): what it changes is said once the pause is over, not once the name that
+    // is no longer spoken would have ended.
+    m_focusSpeech.invalidate();
+    if (m_timer.isActive() && m_timer.remainingTime() > PauseMs)
+        m_timer.start(PauseMs);
+    return false;
 }
 
 ChangeAnnouncer *ChangeAnnouncer::of(QWidget *control)

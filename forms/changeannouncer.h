@@ -38,6 +38,8 @@ public:
     // The changes not said yet, said now (the pause, a test).
     void sayNow();
     bool isWaiting() const { return m_timer.isActive(); }
+    // How long, in milliseconds, until the changes waiting are said.
+    int waitLeftMs() const { return m_timer.remainingTime(); }
 
     // What is said of a changed result: « caption : value », the value as the box shows it with
     // the decimal comma a French listener expects.
@@ -45,6 +47,9 @@ public:
     // About how long a screen reader takes to name a control that gets the focus, at the rate
     // of a listener used to it (170 words a minute).
     static int focusSpeechMs(const QWidget *focused);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     static ChangeAnnouncer *of(QWidget *control);

@@ -225,6 +225,27 @@ TEST_F(WeightSpoken, AResultInTheFocusIsLeftToTheScreenReaderThatReadsIt)
     EXPECT_TRUE(log->staysQuietFor(ChangeAnnouncer::PauseMs + 2000));
 }
 
+// Space on the option just named cuts the screen reader's naming of it: the change is said
+// once the pause is over, not once the name no longer spoken would have ended.
+TEST_F(WeightSpoken, AKeyOnTheFocusJustNamedLeavesThePauseAlone)
+{
+    ASSERT_NO_FATAL_FAILURE(settle({type("txtValeur(0)", "175"), type("txtValeur(1)", "70")}));
+    auto *man = window->findChild<QRadioButton *>(QStringLiteral("Option1(0)"));
+    ASSERT_NE(man, nullptr);
+    ASSERT_FALSE(man->isChecked());
+    man->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(waitForFocus(man));
+    // Naming the option takes longer than a pause, or the case shows nothing.
+    ASSERT_GT(ChangeAnnouncer::focusSpeechMs(man), ChangeAnnouncer::PauseMs + 300);
+    log = std::make_unique<SpokenLog>();
+    strikeKey(man, Qt::Key_Space);
+    ASSERT_TRUE(man->isChecked());
+    ASSERT_TRUE(window->changeAnnouncer()->isWaiting());
+    EXPECT_LE(window->changeAnnouncer()->waitLeftMs(), ChangeAnnouncer::PauseMs);
+    ASSERT_TRUE(log->waitForAnnouncements(1));
+    EXPECT_EQ(log->announcements().first(), "Lorentz" + Colon + "68,75");
+}
+
 TEST_F(WeightSpoken, TheValueOfAResultIsSaidWithTheDecimalComma)
 {
     ASSERT_NO_FATAL_FAILURE(settle({type("txtValeur(0)", "175"), type("txtValeur(1)", "70")}));
