@@ -335,29 +335,34 @@ not_heard() {
     fail "$what : « $unexpected » entendu"
   fi
 }
-# The focused control's extents, as a screen reader or a magnifier asks for them, lie inside
-# the program's window as the X server has it, in the screen's pixels whatever the scale factor.
+# The focused control's extents, as a screen reader or a magnifier asks for them, are in the
+# screen's pixels whatever the scale factor: the program's frame is where the X server has its
+# window, and the control lies inside it.
 on_screen() {
   local what=$1 window extents
   window=$(xdotool search --name "Norvane pour" getwindowgeometry --shell 2>/dev/null | head -5 |
            tr '\n' ' ')
   extents=$(/usr/bin/python3 - <<'PY' 2>&1
 import pyatspi
+# The deepest focused object: the child window that holds the focus says it is focused too.
 def focused(o, depth=0):
-    if depth > 12 or o is None:
+    if depth > 14 or o is None:
         return None
     try:
-        if o.getState().contains(pyatspi.STATE_FOCUSED):
-            return o
+        here = o if o.getState().contains(pyatspi.STATE_FOCUSED) else None
+        for c in o:
+            f = focused(c, depth + 1)
+            if f is not None:
+                return f
     except Exception:
         return None
-    for c in o:
-        f = focused(c, depth + 1)
-        if f is not None:
-            return f
-    return None
+    return here
 for app in pyatspi.Registry.getDesktop(0):
     if app is not None and app.name == 'Norvane':
+        for frame in app:
+            e = frame.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            print(e.x, e.y, e.width, e.height, end=' ')
+            break
         f = focused(app)
         if f is not None:
             e = f.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
@@ -366,16 +371,21 @@ PY
 )
   ((checks++)) || true
   echo "## $what" >>"$transcript"
-  echo "   window: $window; focused: $extents" >>"$transcript"
+  echo "   fenêtre : $window; cadre puis focus : $extents" >>"$transcript"
   if awk -v w="$window" -v e="$extents" 'BEGIN {
         n = split(w, a, /[ =]/); for (i = 1; i < n; i++) v[a[i]] = a[i + 1]
         split(e, f, " ")
-        exit !(f[3] > 0 && f[1] >= v["X"] - 1 && f[2] >= v["Y"] - 40 \
-               && f[1] + f[3] <= v["X"] + v["WIDTH"] + 1 && f[2] + f[4] <= v["Y"] + v["HEIGHT"] + 1)
+        # The frame: the X window, give or take its title bar.
+        frame = f[3] >= v["WIDTH"] - 2 && f[3] <= v["WIDTH"] + 2 \
+                && f[4] >= v["HEIGHT"] - 2 && f[4] <= v["HEIGHT"] + 40 \
+                && f[1] >= v["X"] - 2 && f[1] <= v["X"] + 2
+        inside = f[7] > 0 && f[5] >= v["X"] - 1 && f[6] >= v["Y"] - 40 \
+                 && f[5] + f[7] <= v["X"] + v["WIDTH"] + 1 && f[6] + f[8] <= v["Y"] + v["HEIGHT"] + 1
+        exit !(frame && inside)
       }'; then
     echo "ok: $what"
   else
-    fail "$what : focus en « $extents », fenêtre « $window »"
+    fail "$what : cadre puis focus en « $extents », fenêtre « $window »"
   fi
 }
 # The program is no longer running.
