@@ -101,8 +101,8 @@ opens "Fagerström : retour au test" "fumer si c'est interdit" "Dépendance à l
 
 # -- Médicaments et dopage -----------------------------------------------------------------------
 # The medicine chosen, its substances counted and one a line, each read whole though the box
-# wraps it; the list said with its chosen medicine when the focus comes back; the justification
-# read once, as its window opens, and not announced again.
+# wraps it; the list said with its chosen medicine when the focus comes back; the justification's
+# window named with its first line as it opens, and the text not announced besides.
 task "Médicaments et dopage" 7 1
 opens "Dopage : la liste" "Médicaments" "Médicaments contenant des substances dopantes" alt+c m
 step "Dopage : un médicament" "Bisoprolol + HCTZ" Down Down Down Down
@@ -113,9 +113,10 @@ step "Dopage : la substance suivante, entière" "hydrochlorothiazide (diurétiqu
 step "Dopage : retour à la liste, le médicament choisi dit" \
   "Médicaments | Bisoprolol + HCTZ (J)" shift+Tab
 step "Dopage : le bouton J" "Explication : justification thérapeutique" Tab Tab Tab
-step "Dopage : la justification lue" \
-  "SUBSTANCES DOPANTES et JUSTIFICATION THERAPEUTIQUE | Plus de justification" space
-justification_said=$(grep -c "Plus de justification" <<<"$(cut -f2- <<<"$step_heard")" || true)
+opens "Dopage : la justification, sa fenêtre et sa première ligne" "lecture seule" \
+  "SUBSTANCES DOPANTES et JUSTIFICATION THERAPEUTIQUE | Les médicaments portant la mention" space
+justification_said=$(grep -c "Les médicaments portant la mention" <<<"$(cut -f2- <<<"$step_heard")" ||
+  true)
 ((checks++)) || true
 if ((justification_said == 1)); then
   echo "ok: Dopage : la justification dite une seule fois"

@@ -528,27 +528,30 @@ TEST_F(DopingSubstances, TheJustificationIsSaidOnceAsItsWindowOpensAndOnceWhenAs
     ASSERT_NE(j, nullptr);
     j->setFocus(Qt::OtherFocusReason);
     ASSERT_TRUE(waitForFocus(j));
+    SpokenLog log;
     QTest::keyClick(j, Qt::Key_Space);
     ChildWindow *infoJ = explanationWindow(Window::InfoJ);
     ASSERT_NE(infoJ, nullptr);
     auto *text = infoJ->findChild<QLabel *>(QStringLiteral("lblInfoJ"));
-    auto *spoken = infoJ->findChild<MessageLine *>(QStringLiteral("lblAnnonce"));
-    ASSERT_TRUE(text && spoken);
-    ShowCounter counter(spoken);
-    QApplication::processEvents();
+    ASSERT_NE(text, nullptr);
     EXPECT_TRUE(waitForFocus(text)) << "the window's text has the focus";
-    EXPECT_TRUE(accessible(text)->text(QAccessible::Name).startsWith("Les médicaments portant"));
-    EXPECT_FALSE(spoken->isVisible()) << "and is not announced besides";
-    EXPECT_EQ(counter.shown, 0);
+    // Read from its first line, on to the next by the arrows, as every explanation.
+    EXPECT_TRUE(lineAsOrcaSpeaksIt(text).startsWith("Les médicaments portant"))
+        << lineAsOrcaSpeaksIt(text).toStdString();
+    EXPECT_TRUE(log.staysQuietFor(700))
+        << "and is not announced besides: " << log.announcements().join(" / ").toStdString();
 
     main->mdiArea()->setActiveSubWindow(window);
     j->setFocus(Qt::OtherFocusReason);
     ASSERT_TRUE(waitForFocus(j));
+    log.clear();
     QTest::keyClick(j, Qt::Key_Space);
     EXPECT_EQ(explanationWindow(Window::InfoJ), infoJ);
     EXPECT_EQ(QApplication::focusWidget(), j);
-    EXPECT_EQ(counter.shown, 1);
-    EXPECT_TRUE(accessible(spoken)->text(QAccessible::Name).contains("Plus de justification"));
+    ASSERT_TRUE(log.waitForAnnouncements(1));
+    EXPECT_TRUE(log.staysQuietFor(700)) << "said once";
+    ASSERT_EQ(log.announcements().size(), 1);
+    EXPECT_TRUE(log.announcements().first().contains("Plus de justification"));
 }
 
 // -- Lists say their chosen entry ---------------------------------------------------------------
