@@ -243,6 +243,27 @@ listen() {
     echo "ok: $what"
   fi
 }
+# Presses the keys and lets what they make said pass unchecked: a run of answers whose items
+# share one instruction, which each says, rightly, as the focus reaches it. The next step hears
+# only what comes after.
+past() {
+  local what=$1 all previous="" waited
+  shift
+  press "$@"
+  for waited in $(seq 34); do
+    sleep 0.3
+    all=$(spoken_timed)
+    if ((waited >= 4)) && [[ $all == "$previous" ]]; then
+      break
+    fi
+    previous=$all
+  done
+  {
+    echo "## $what (${*:-}, sans vérification)"
+    printf '%s\n' "$all" | tail -n +$((mark + 1)) | cut -f2- | sed 's/^/   /'
+  } >>"$transcript"
+  mark=$(printf '%s\n' "$all" | grep -c . || true)
+}
 typed() {
   local what=$1 text=$2 expected=$3
   type_text "$text"

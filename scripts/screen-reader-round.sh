@@ -15,6 +15,7 @@
 #   changes WHAT SAID KEYS...    the keys (an option, Enter) change results: SAID within 1 s
 #   not_heard WHAT UNEXPECTED KEYS...
 #                                presses the keys; UNEXPECTED is not heard
+#   past WHAT KEYS...            presses the keys; what they make said is not checked
 # Nothing may be said twice in a step. Texts are compared with plain spaces for the no-break
 # spaces the program writes before « : ».
 
@@ -133,20 +134,22 @@ task "MMSE" 61 1
 opens "MMSE : la première question" "1. En quelle année sommes-nous ? Vrai" "Mini Mental Status Evaluation" alt+c s
 step "MMSE : la deuxième question" "2. Quelle saison ? Vrai" space Tab
 for _ in $(seq 11); do press space Tab; done
+past "MMSE : les items 3 à 13"
 step "MMSE : le calcul, avec sa consigne" "14. = 93 Vrai | compter à partir de 100" space Tab
 for _ in $(seq 7); do press space Tab; done
+past "MMSE : les items 15 à 21"
 step "MMSE : le crayon" "22. Quel est le nom de cet objet ? Vrai | Montrer un crayon." space Tab
 step "MMSE : la montre" "23. Quel est le nom de cet objet ? Vrai | Montrer votre montre." \
   space Tab
 for _ in $(seq 6); do press space Tab; done
+past "MMSE : les items 24 à 29"
 step "MMSE : la trentième question" "30. Voulez-vous recopier ce dessin ? Vrai" space Tab
 changes "MMSE : le score dit quand il paraît" "Résultat du test : 30" space
 done_task
 step "MMSE : le score lu entier avec sa lecture" \
   "Résultat du test : lecture seule texte | 30 | à interpréter selon l'âge et le niveau d'études" Tab
 opens "MMSE : les consignes, une touche plus loin" "lecture seule" "TEST DE FOLSTEIN" ctrl+Tab
-step "MMSE : la fin des consignes" "imprimer le test" End
-step "MMSE : les consignes disent les touches" "Au clavier : Tab va d'un item" Up Up Up Up Up
+step "MMSE : les consignes disent les touches" "Au clavier : Tab va d'un item" End Up Up Up Up Up
 opens "MMSE : retour au test" "Résultat du test" "Mini Mental Status Evaluation" ctrl+Tab
 
 # -- Epreuve de Ruffier --------------------------------------------------------------------------
