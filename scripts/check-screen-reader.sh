@@ -12,20 +12,13 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 program=$(realpath "${1:-build/norvane}")
 round=$(realpath "${2:-scripts/screen-reader-round.sh}")
-[[ -x $program ]] || { echo "no program at $program: build it first" >&2; exit 2; }
-
-needed=(orca speech-dispatcher speech-dispatcher-espeak-ng python3-pyatspi xvfb openbox xdotool
-        xclip dbus-x11 at-spi2-core)
-missing=()
-for p in "${needed[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")
-done
-if ((${#missing[@]})); then
-  as_root=()
-  ((EUID == 0)) || as_root=(sudo)
-  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends \
-    "${missing[@]}"
+if [[ ! -x $program ]]; then
+  echo "check-screen-reader.sh : pas de programme à $program ; compilez-le d'abord" >&2
+  exit 2
 fi
+
+# Orca, its voice and what drives it, installed as everything else the project needs.
+scripts/install-deps.sh --screen-reader
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/norvane-orca.XXXXXX")
 started=()
@@ -36,7 +29,7 @@ finish() {
   done
   for pid in "${started[@]}"; do wait "$pid" 2>/dev/null || true; done
   if [[ ${NORVANE_KEEP:-} == 1 || $status != 0 ]]; then
-    echo "Orca's log and transcript: $work" >&2
+    echo "Journal d'Orca et transcription : $work" >&2
   else
     rm -rf "$work"
   fi
@@ -99,7 +92,7 @@ for _ in $(seq 150); do
   grep -q "Startup complete" "$work/orca.log" 2>/dev/null && break
   sleep 0.2
 done
-grep -q "Startup complete" "$work/orca.log" || { echo "Orca did not start" >&2; exit 1; }
+grep -q "Startup complete" "$work/orca.log" || { echo "check-screen-reader.sh : Orca n'a pas démarré" >&2; exit 1; }
 
 cd "$(dirname "$program")"
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 start "$program"
@@ -199,7 +192,7 @@ twice() {
     print "$_\n" if $seen{$u}++ == 1;'
 }
 fail() {
-  echo "FAIL: $*" >&2
+  echo "ÉCHEC : $*" >&2
   ((failures++)) || true
 }
 # Presses the keys, waits until Orca has said what is expected and stopped talking (a window
@@ -240,7 +233,7 @@ listen() {
   elif [[ -n $repeated ]]; then
     fail "$what : dit deux fois : $repeated"
   else
-    echo "ok: $what"
+    echo "ok : $what"
   fi
 }
 # Presses the keys and lets what they make said pass unchecked: a run of answers whose items
@@ -283,7 +276,7 @@ never_said() {
   if [[ -n $where ]]; then
     fail "$what : « $unexpected » entendu : $where"
   else
-    echo "ok: $what"
+    echo "ok : $what"
   fi
 }
 # Seconds, at 170 words a minute, of what was said in the step before the first utterance that
@@ -404,7 +397,7 @@ PY
                  && f[5] + f[7] <= v["X"] + v["WIDTH"] + 1 && f[6] + f[8] <= v["Y"] + v["HEIGHT"] + 1
         exit !(frame && inside)
       }'; then
-    echo "ok: $what"
+    echo "ok : $what"
   else
     fail "$what : cadre puis focus en « $extents », fenêtre « $window »"
   fi
@@ -420,7 +413,7 @@ ended() {
   if kill -0 "$program_pid" 2>/dev/null; then
     fail "$what : le programme tourne encore"
   else
-    echo "ok: $what"
+    echo "ok : $what"
   fi
 }
 # task NAME SIGHTED RESULTS: one task of the round, done with at most the SIGHTED keys a sighted
@@ -440,7 +433,7 @@ done_task() {
   if ((task_keys > task_allowed)); then
     fail "$task_name : $task_keys touches, $task_allowed au plus"
   else
-    echo "ok: $task_name fait en $task_keys touches ($task_allowed au plus)"
+    echo "ok : $task_name fait en $task_keys touches ($task_allowed au plus)"
   fi
 }
 

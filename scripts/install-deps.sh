@@ -3,6 +3,9 @@
 #   scripts/install-deps.sh          what building and running the program needs (./run.sh)
 #   scripts/install-deps.sh --tests  that, and the tools of the tests, benchmarks, sanitizers,
 #                                    fuzzers, packaging and screenshots (./test.sh, .ci/run)
+#   scripts/install-deps.sh --screen-reader
+#                                    what building and running the program needs, and the screen
+#                                    reader with what drives it (scripts/check-screen-reader.sh)
 # Safe to run again: packages already present are left alone.
 set -euo pipefail
 
@@ -39,11 +42,19 @@ tests=(
   dpkg-dev lintian debootstrap desktop-file-utils appstream
 )
 
+screen_reader=(
+  # Orca in French with its voice, and what reads the program's accessible tree
+  orca speech-dispatcher speech-dispatcher-espeak-ng python3-pyatspi dbus-x11 at-spi2-core
+  # its own screen and window manager, the keys it strikes, the clipboard it reads
+  xvfb openbox xdotool xclip
+)
+
 packages=("${program[@]}")
 case "${1:-}" in
   "") ;;
   --tests) packages+=("${tests[@]}") ;;
-  *) echo "usage : $0 [--tests]" >&2; exit 2 ;;
+  --screen-reader) packages+=("${screen_reader[@]}") ;;
+  *) echo "usage : $0 [--tests | --screen-reader]" >&2; exit 2 ;;
 esac
 
 exec "$(dirname "$0")/install-packages.sh" "${packages[@]}"

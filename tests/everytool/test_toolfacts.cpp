@@ -17,9 +17,9 @@
 
 // What each of the program's tools owes outside its own program folder, and that nothing else
 // lists: the case that the pictures (scripts/screenshots.sh) and the Windows check type into it,
-// with the lines of its report or why they are not checked (its <window>.screen.sh); what a
-// person types into its entry fields, for the keystroke benchmark (its typing rows); and its
-// parts of the help. A tool that lacks one fails, named with what it owes.
+// with the lines of its report or why they are not checked, and its part of the screen-reader
+// round (its <window>.screen.sh); what a person types into its entry fields, for the keystroke
+// benchmark (its typing rows); and its parts of the help. A tool that lacks one fails, named with what it owes.
 namespace {
 
 using typingrows::TypingRow;
@@ -47,6 +47,9 @@ reached() { echo "reached $1"; }
 source "$1" || exit 1
 echo "place ${case_place:-}"
 if declare -F tool_report >/dev/null; then echo report; else echo "no_report ${no_report:-}"; fi
+if declare -F reader_task >/dev/null && [[ -n ${reader_window:-} && -n ${reader_focus:-} ]]; then
+  echo reader
+fi
 declare -F tool_case >/dev/null && tool_case
 )";
     QProcess bash;
@@ -87,6 +90,10 @@ QStringList caseOwed(const ToolDescriptor &tool)
         && run.filter(QRegularExpression(QStringLiteral("^no_report \\S"))).isEmpty())
         owed.append(QStringLiteral("the lines of its report in %1 (tool_report, with "
                                    "expect_report), or no_report=\"why they are not checked\"")
+                        .arg(name));
+    if (!run.contains(QStringLiteral("reader")))
+        owed.append(QStringLiteral("its part of the screen-reader round in %1: reader_task, with "
+                                   "reader_window and reader_focus")
                         .arg(name));
     return owed;
 }
