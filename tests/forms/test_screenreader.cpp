@@ -653,14 +653,15 @@ TEST_F(ExplanationText, IsSaidWhenAskedForAndReadLineByLineInItsWindow)
 
 TEST_F(ExplanationText, EscapeClosesItsWindowAndTheFocusGoesBackToTheTool)
 {
-    ChildWindow *info = explanationWindow();
+    // Closed, the window is deleted: it is watched, not kept.
+    const QPointer<ChildWindow> info = explanationWindow();
     ASSERT_NE(info, nullptr);
     auto *text = info->findChild<QLabel *>(QStringLiteral("lblInfo"));
     main->mdiArea()->setActiveSubWindow(info);
     text->setFocus(Qt::OtherFocusReason);
     ASSERT_TRUE(waitForFocus(text));
     strikeKey(text, Qt::Key_Escape);
-    EXPECT_TRUE(info->isClosing());
+    EXPECT_TRUE(info.isNull() || info->isClosing());
     EXPECT_TRUE(QTest::qWaitFor([&] { return main->mdiArea()->activeSubWindow() == window; }));
     EXPECT_TRUE(QTest::qWaitFor([&] { return window->isAncestorOf(QApplication::focusWidget()); }));
 }
