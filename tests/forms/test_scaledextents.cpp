@@ -1,6 +1,6 @@
 // Under a scale factor (this program runs with QT_SCALE_FACTOR=2), a screen reader and a
 // magnifier are told where each control lies in the screen's own pixels, which they point with:
-// the program's interfaces and Qt's own alike.
+// the program's interfaces and Qt's own alike, and a point of the screen finds the control there.
 #include "forms/childwindow.h"
 #include "tests/common/toolwindowfixture.h"
 
@@ -17,10 +17,16 @@
 
 namespace {
 
-// Where the control lies on the screen, in the screen's pixels.
+// Where the control lies on the screen, as the accessibility interfaces give it to the platform's
+// bridge: in the screen's pixels where the bridge leaves that to the program (AT-SPI); in Qt's
+// own where the bridge turns them into the screen's pixels itself (Windows, macOS).
 QRect onTheScreen(QWidget *control)
 {
+#if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
+    const qreal scale = 1;
+#else
     const qreal scale = control->screen()->devicePixelRatio();
+#endif
     const QPoint corner = control->mapToGlobal(QPoint(0, 0));
     return QRect(QPoint(qRound(corner.x() * scale), qRound(corner.y() * scale)),
                  QSize(qRound(control->width() * scale), qRound(control->height() * scale)));
@@ -45,7 +51,10 @@ TEST_F(ScaledExtents, EveryControlIsWhereTheScreenHasIt)
         // An option's is its button and caption, within the widget; any other's, the widget.
         if (qobject_cast<QRadioButton *>(control)) {
             EXPECT_TRUE(onTheScreen(control).contains(iface->rect())) << name;
+#if !defined(Q_OS_WIN) && !defined(Q_OS_MACOS)
+            // Scaled: wider than the widget in Qt's pixels.
             EXPECT_GT(iface->rect().width(), control->width()) << name;
+#endif
         } else {
             EXPECT_EQ(iface->rect(), onTheScreen(control)) << name;
         }
