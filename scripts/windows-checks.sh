@@ -292,9 +292,9 @@ check_printing() {
 # window opens; hp: "Haut Parleur PC"), recorded through a sound server of its own.
 record_metronome() {
   local output=$1 choose
-  # From the first count's field: back to the chosen output, down to the other one, on round
-  # to the first field again.
-  [ "$output" = hp ] && choose="shift+Tab Down Tab" || choose=
+  # From the first count's field: back past « Guider » to the chosen output, down to the other
+  # one, on round past « Guider » to the first field again.
+  [ "$output" = hp ] && choose="shift+Tab shift+Tab Down Tab Tab" || choose=
   cat >"$work/metronome-$output.sh" <<RUN
 #!/usr/bin/env bash
 # Made by scripts/windows-checks.sh: the program started under the recording's sound server.
