@@ -84,15 +84,6 @@ QString readAs(Decimal used, Decimal typed, const QString &how)
            + QLatin1Char(')');
 }
 
-QString lastValueRead(const QString &fieldText)
-{
-    const QString text = fieldText.trimmed();
-    if (text.isEmpty())
-        return QStringLiteral(" (dernière valeur lue, le champ est vide)");
-    return QStringLiteral(" (dernière valeur lue, «") + Space + text + Space
-           + QStringLiteral("» n'est pas lu)");
-}
-
 QString withReading(const QString &resultLine, const std::optional<Reading> &reading)
 {
     if (!reading)

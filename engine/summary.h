@@ -56,9 +56,6 @@ QString line(const QString &name, const QString &value, const QString &unit = {}
 // A value the computation did not take as typed: nothing when both are the same number,
 // otherwise " (82,4 saisi, arrondi à l'entier)" with the reason given.
 QString readAs(Decimal used, Decimal typed, const QString &how);
-// The note beside a value that the field's text did not give, the field keeping its last value
-// read: " (dernière valeur lue, le champ est vide)", or the text that was not read.
-QString lastValueRead(const QString &fieldText);
 
 // A result's line with its reading after a comma: « Indice de masse corporelle : 27,68 kg/m²,
 // surpoids (OMS 2000) »; the line alone when there is no reading.

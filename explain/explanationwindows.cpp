@@ -9,7 +9,6 @@
 
 #include <QLabel>
 #include <QMdiArea>
-#include <QShortcut>
 
 namespace {
 
@@ -94,9 +93,7 @@ ChildWindow *ExplanationWindows::ensure(Window which)
     text->setGeometry(twipsRect(textDesign.twips));
     fitLabel(text, l.labelGrows);
     // Escape closes it, as it closes the help; the focus goes back to the tool.
-    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), w, w, &QWidget::close,
-                                 Qt::WidgetWithChildrenShortcut);
-    escape->setObjectName(QStringLiteral("keyEscape"));
+    w->closeOnEscape();
 
     connect(w, &ChildWindow::closed, this, &ExplanationWindows::windowClosed);
     m_area->addSubWindow(w);

@@ -530,8 +530,6 @@ bool ownInterface(const QObject *object)
 // Set while Qt's own interface of a widget is being made, for a ScaledInterface to stand in for.
 bool makingQtsInterface = false;
 
-QAccessibleInterface *programInterfaces(const QString &className, QObject *object);
-
 QAccessibleInterface *scaledQtsInterface(QObject *object)
 {
     makingQtsInterface = true;

@@ -207,5 +207,5 @@ int ChangeAnnouncer::focusSpeechMs(const QWidget *focused)
     const int words = wordCount(iface->text(QAccessible::Name))
                       + wordCount(iface->text(QAccessible::Value))
                       + wordCount(iface->text(QAccessible::Description)) + 3;
-    return words * 60000 / 170;
+    return speechMs(words);
 }

@@ -44,8 +44,10 @@ public:
     // What is said of a changed result: « caption : value », the value as the box shows it with
     // the decimal comma a French listener expects.
     static QString resultSaid(const QLineEdit *box);
-    // About how long a screen reader takes to name a control that gets the focus, at the rate
-    // of a listener used to it (170 words a minute).
+    // About how long a screen reader takes to say so many words, at the rate of a listener used
+    // to it (170 words a minute).
+    static int speechMs(int words) { return words * 60000 / 170; }
+    // About how long a screen reader takes to name a control that gets the focus.
     static int focusSpeechMs(const QWidget *focused);
 
 protected:

@@ -14,6 +14,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QStyle>
 #include <algorithm>
 
@@ -93,22 +94,16 @@ void ChildWindow::showEvent(QShowEvent *event)
 
 MessageLine *ChildWindow::announcer()
 {
-    if (!m_announcer) {
-        // In a container a screen reader takes for a status bar: it then says what is announced
-        // without calling it a notification each time.
-        auto *announcements = new QWidget(m_client);
-        announcements->setObjectName(objectName() + QStringLiteral("_annonces"));
-        accessibility::markAnnouncements(announcements);
-        announcements->setGeometry(0, 0, 0, 0);
-        announcements->setAttribute(Qt::WA_TransparentForMouseEvents);
-        // Made once the window shows, it shows with it only if told to.
-        announcements->show();
-        m_announcer = new MessageLine(announcements, MessageLine::Kind::Announcer);
-        m_announcer->setObjectName(QStringLiteral("lblAnnonce"));
-        m_announcer->setGeometry(0, 0, 0, 0);
-        m_announcer->setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
+    if (!m_announcer)
+        m_announcer = forms::announcementLine(m_client, objectName() + QStringLiteral("_annonces"));
     return m_announcer;
+}
+
+void ChildWindow::closeOnEscape()
+{
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close,
+                                 Qt::WidgetWithChildrenShortcut);
+    escape->setObjectName(QStringLiteral("keyEscape"));
 }
 
 void ChildWindow::announce(const QString &text)

@@ -48,6 +48,8 @@ public:
     // announcer (a line the eye does not see).
     void announce(const QString &text);
     MessageLine *announcer();
+    // Escape, pressed anywhere in the window, closes it.
+    void closeOnEscape();
     // What the window says once the typing pauses: the results that changed and its message.
     ChangeAnnouncer *changeAnnouncer() const { return m_changes; }
 

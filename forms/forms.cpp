@@ -62,13 +62,16 @@ MessageLine *messageLine(QWidget *parent, const QString &name, int left, int top
     return line;
 }
 
-MessageLine *announcer(QWidget *parent)
+MessageLine *announcementLine(QWidget *owner, const QString &containerName)
 {
-    for (QWidget *w = parent; w; w = w->parentWidget()) {
-        if (auto *window = qobject_cast<ChildWindow *>(w))
-            return window->announcer();
-    }
-    auto *line = new MessageLine(parent, MessageLine::Kind::Announcer);
+    auto *announcements = new QWidget(owner);
+    announcements->setObjectName(containerName);
+    accessibility::markAnnouncements(announcements);
+    announcements->setGeometry(0, 0, 0, 0);
+    announcements->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // Made once the window shows, it shows with it only if told to.
+    announcements->show();
+    auto *line = new MessageLine(announcements, MessageLine::Kind::Announcer);
     line->setObjectName(QStringLiteral("lblAnnonce"));
     line->setGeometry(0, 0, 0, 0);
     line->setAttribute(Qt::WA_TransparentForMouseEvents);

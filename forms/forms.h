@@ -50,10 +50,11 @@ QLineEdit *entryField(QWidget *parent, const QString &name, int left, int top, i
 MessageLine *messageLine(QWidget *parent, const QString &name, int left, int top, int width,
                          int height);
 
-// A line a screen reader speaks and the eye does not see: what happens away from the focus (a
-// button that now does something else) is announced through it. In a child window, the
-// window's one announcer.
-MessageLine *announcer(QWidget *parent);
+// A line a screen reader speaks and the eye does not see, for what happens away from the focus
+// (a button that now does something else), in a container of the owner's that a screen reader
+// takes for a status bar: it then says what is announced without calling it a notification each
+// time. A window makes one, its announcer.
+MessageLine *announcementLine(QWidget *owner, const QString &containerName);
 
 // A read-only result box, dark blue text (or the given colour), MS Sans Serif 9.75 pt. Its
 // window tells a screen reader its new value, with its caption, once the typing pauses.

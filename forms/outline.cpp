@@ -36,10 +36,4 @@ ScoreBox addScoreBox(QWidget *parent, const DesignedControl &caption, const QFon
     return score;
 }
 
-void writeScore(const ScoreBox &score, const QString &text)
-{
-    // A result box: its window says it, with its caption, once the answers pause.
-    score.box->setText(text);
-}
-
 } // namespace outline

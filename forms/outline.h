@@ -23,7 +23,7 @@ void addScorePanel(Shapes *shapes, const QRect &twipsGeometry);
 
 // The score of a questionnaire: its caption as the layout table gives it ("Résultat du
 // test :") with the read-only box below it, placed from the caption's corner.
-// The score is written with writeScore; its window tells a screen reader when it appears.
+// A result box: its window tells a screen reader, with its caption, once the answers pause.
 struct ScoreBox
 {
     QLabel *caption = nullptr;
@@ -32,6 +32,5 @@ struct ScoreBox
 // The box's place counted from the caption's top-left corner.
 inline constexpr DesignedControl ScoreBoxUnderCaption{"txtResultat", "", {120, 480, 495, 420}};
 ScoreBox addScoreBox(QWidget *parent, const DesignedControl &caption, const QFont &font);
-void writeScore(const ScoreBox &score, const QString &text);
 
 } // namespace outline

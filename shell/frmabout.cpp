@@ -16,7 +16,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-#include <QShortcut>
 #include <QTimer>
 
 namespace {
@@ -76,9 +75,7 @@ FrmAbout::FrmAbout(const QIcon &icon, QWidget *parent, const QString &programFol
             box.exec();
         });
     }
-    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close,
-                                 Qt::WidgetWithChildrenShortcut);
-    escape->setObjectName(QStringLiteral("keyEscape"));
+    closeOnEscape();
 
     m_screen = [this] {
         const QScreen *screen = this->screen();

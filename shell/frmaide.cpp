@@ -6,7 +6,6 @@
 
 #include <QList>
 #include <QRect>
-#include <QShortcut>
 #include <QStringList>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -198,9 +197,7 @@ FrmAide::FrmAide(const QList<ToolHelp> &tools, QWidget *parent)
     auto *layout = new QVBoxLayout(client());
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(browser);
-    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close,
-                                 Qt::WidgetWithChildrenShortcut);
-    escape->setObjectName(QStringLiteral("keyEscape"));
+    closeOnEscape();
     moveTwips(aidelayout::Place);
 }
 

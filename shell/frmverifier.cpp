@@ -11,7 +11,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QScrollBar>
-#include <QShortcut>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -140,9 +139,7 @@ FrmVerifier::FrmVerifier(const std::vector<WorkedExample> &rows, QWidget *parent
     forms::setTabOrder({m_verdict, m_table});
     m_verdict->setFocus(Qt::OtherFocusReason);
 
-    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close,
-                                 Qt::WidgetWithChildrenShortcut);
-    escape->setObjectName(QStringLiteral("keyEscape"));
+    closeOnEscape();
     moveTwips(verifierlayout::Place);
 }
 

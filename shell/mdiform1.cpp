@@ -4,6 +4,7 @@
 #include "forms/accessibility.h"
 #include "forms/changeannouncer.h"
 #include "forms/childwindow.h"
+#include "forms/forms.h"
 #include "forms/messageline.h"
 #include "forms/programstyle.h"
 #include "forms/twips.h"
@@ -120,14 +121,13 @@ void MDIForm1::buildMenus()
     m_nothingToCopyKey = new QShortcut(m_copyAction->shortcut(), this);
     m_nothingToCopyKey->setObjectName(QStringLiteral("keyRienACopier"));
     connect(m_nothingToCopyKey, &QShortcut::activated, this, [this] { say(nothingToCopy()); });
-    connect(edit, &QMenu::hovered, this, [this](QAction *reached) {
+    connect(edit, &QMenu::hovered, this, [this, edit](QAction *reached) {
         if (reached != m_copyAction || reached->isEnabled())
             return;
         // After the screen reader has named the command and said that it is greyed.
-        const int named = (3 + 5) * 60000 / 170;
-        QTimer::singleShot(named, this, [this] {
-            auto *menu = findChild<QMenu *>(QStringLiteral("mnuEdition"));
-            if (menu && menu->isVisible() && menu->activeAction() == m_copyAction
+        const int named = ChangeAnnouncer::speechMs(3 + 5);
+        QTimer::singleShot(named, edit, [this, edit] {
+            if (edit->isVisible() && edit->activeAction() == m_copyAction
                 && !m_copyAction->isEnabled())
                 say(nothingToCopy());
         });
@@ -342,20 +342,19 @@ std::optional<Summary> MDIForm1::activeSummary() const
     // command does not grey out in the moment the user comes back to copy.
     // A window in the middle of its destruction is no longer a ChildWindow here, and has nothing
     // left to ask.
-    auto *current = qobject_cast<ChildWindow *>(m_area->currentSubWindow());
-    if (!current || !isOpen(current))
-        return std::nullopt;
-    for (const Tool &t : m_tools) {
-        if (t.open == current)
-            return current->summary();
-    }
+    if (const ChildWindow *tool = currentTool())
+        return tool->summary();
     return std::nullopt;
 }
 
-ChildWindow *MDIForm1::currentChild() const
+ChildWindow *MDIForm1::currentTool() const
 {
     auto *current = qobject_cast<ChildWindow *>(m_area->currentSubWindow());
-    return current && isOpen(current) ? current : nullptr;
+    if (!current || !isOpen(current))
+        return nullptr;
+    const bool isTool = std::any_of(m_tools.begin(), m_tools.end(),
+                                    [current](const Tool &t) { return t.open == current; });
+    return isTool ? current : nullptr;
 }
 
 void MDIForm1::updateCopyAction()
@@ -368,12 +367,8 @@ void MDIForm1::updateCopyAction()
 QString MDIForm1::nothingToCopy() const
 {
     const QString nothing = QStringLiteral("Rien à copier : ");
-    ChildWindow *current = currentChild();
-    const bool isTool = std::any_of(m_tools.begin(), m_tools.end(), [current](const Tool &t) {
-        return current && t.open == current;
-    });
-    if (isTool)
-        return nothing + current->missingForSummary();
+    if (const ChildWindow *tool = currentTool())
+        return nothing + tool->missingForSummary();
     const bool toolOpen = std::any_of(m_tools.begin(), m_tools.end(),
                                       [](const Tool &t) { return isOpen(t.open); });
     if (!toolOpen)
@@ -385,17 +380,8 @@ QString MDIForm1::nothingToCopy() const
 
 MessageLine *MDIForm1::announcer()
 {
-    if (!m_announcer) {
-        auto *announcements = new QWidget(this);
-        announcements->setObjectName(QStringLiteral("MDIForm1_annonces"));
-        accessibility::markAnnouncements(announcements);
-        announcements->setGeometry(0, 0, 0, 0);
-        announcements->setAttribute(Qt::WA_TransparentForMouseEvents);
-        announcements->show();
-        m_announcer = new MessageLine(announcements, MessageLine::Kind::Announcer);
-        m_announcer->setObjectName(QStringLiteral("lblAnnonce"));
-        m_announcer->setGeometry(0, 0, 0, 0);
-    }
+    if (!m_announcer)
+        m_announcer = forms::announcementLine(this, QStringLiteral("MDIForm1_annonces"));
     return m_announcer;
 }
 

@@ -90,7 +90,8 @@ private:
     Tool *tool(const QString &windowName);
     // The summary of the active window, when it is a tool window with a result to report.
     std::optional<Summary> activeSummary() const;
-    ChildWindow *currentChild() const;
+    // The active window when it is one of the tools'.
+    ChildWindow *currentTool() const;
     void updateCopyAction();
     // Said to a screen reader now; after a menu, once the focus it goes back to is named again.
     void say(const QString &text);

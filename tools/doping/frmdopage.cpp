@@ -159,12 +159,7 @@ std::optional<Summary> FrmDopage::summary() const
                      + QStringLiteral(": interdit, mais peut faire l'objet d'une justification "
                                       "thérapeutique"));
     // The date the list was brought up to date, as the window's bottom line gives it.
-    QString update = m_update->text().simplified();
-    if (update.startsWith(DopingList::UpdateMark, Qt::CaseInsensitive)) {
-        update.remove(0, DopingList::UpdateMark.size());
-        while (update.startsWith(QLatin1Char(':')) || update.startsWith(QLatin1Char(' ')))
-            update.remove(0, 1);
-    }
+    const QString update = shippedlist::datePart(m_update->text());
     if (!update.isEmpty())
         lines.append(summary::line(QStringLiteral("Liste mise à jour"), update));
     return Summary{QStringLiteral("Médicaments contenant des substances dopantes"), lines};

@@ -197,7 +197,7 @@ void FrmMMSE::CalculerScore()
 {
     m_computedScore = mmse::CalculerScore(reponses());
     if (m_computedScore) {
-        outline::writeScore(m_score, texteSigne(std::int64_t(*m_computedScore)));
+        m_scoreBox->setText(texteSigne(std::int64_t(*m_computedScore)));
         forms::showReading(m_scoreBox, mmseReading(*m_computedScore));
         m_identityButton->setEnabled(true);
     }

@@ -167,6 +167,6 @@ void FrmDepend::VerifierReponses()
 void FrmDepend::CalculerScore()
 {
     const int total = m_test.CalculerScore();
-    outline::writeScore(m_score, texteSigne(std::int64_t(total)));
+    m_scoreBox->setText(texteSigne(std::int64_t(total)));
     forms::showReading(m_scoreBox, fagerstromReading(total));
 }

@@ -207,7 +207,7 @@ void FrmRuffier::buildControls()
 
     // Why the indices were not computed; never a box that would interrupt the test.
     m_message = forms::messageLine(c, layout::Message);
-    m_spoken = forms::announcer(c);
+    m_spoken = announcer();
 
     forms::setTabOrder({m_pulseFields[0], m_startStopButton, m_pulseFields[1], m_pulseFields[2],
                         m_indexBoxes[0], m_indexBoxes[1], helpR, helpRD, m_soundCardOption,
@@ -230,9 +230,8 @@ void FrmRuffier::fieldKey(int index, bool forward)
     }
     switch (index) {
     case 0:
-        // The guided test starts the squats on its own time.
-        if (!m_guide->isRunning())
-            startStop();
+        // The guided test starts the squats on its own time: startStop does nothing then.
+        startStop();
         break;
     case 1:
         m_pulseFields[2]->setFocus(Qt::OtherFocusReason);

@@ -36,7 +36,6 @@ void Metronome::start()
 
 void Metronome::startAt(Clock::time_point started)
 {
-    prepareOutputs();
     begin(started);
 }
 

@@ -38,7 +38,8 @@ public:
     // Counting starts again from zero; the first beat sounds one period later.
     void start();
     // The same from a moment planned a little earlier (a timer woken late): the beats fall due
-    // a whole number of periods after it, as if the start had come on time.
+    // a whole number of periods after it, as if the start had come on time. The outputs are
+    // those the caller made ready (prepareOutputs) beforehand.
     void startAt(Clock::time_point started);
     // No end signal; the count stays until the next start.
     void stop();
