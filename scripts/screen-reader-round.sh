@@ -24,13 +24,7 @@
 # beside its case for the pictures), taken in the order of the menu.
 # shellcheck source=tool-cases.sh
 source "$(dirname "${BASH_SOURCE[0]}")/tool-cases.sh"
-while IFS= read -r file; do
-  unset -f reader_task
-  unset reader_window reader_focus
-  # shellcheck source=/dev/null
-  source "$file"
-  reader_task
-done < <(tool_case_files)
+each_tool_file reader_task
 
 # -- Copier le compte rendu ----------------------------------------------------------------------
 # The copy said done, by its keys and from its menu once the focus is named again; greyed, what

@@ -25,18 +25,23 @@ tool_case_files() {
   done | sort -n | cut -d' ' -f2-
 }
 
-every_tool_case() {
-  reached main
-
+# each_tool_file FUNCTION: runs that function of each tool's file, in the order of the menu, with
+# nothing left of the previous tool's file.
+each_tool_file() {
   local file
   while IFS= read -r file; do
-    unset -f tool_case tool_report
-    unset case_place no_report
+    unset -f tool_case tool_report reader_task
+    unset case_place no_report reader_window reader_focus
     case_window=$(basename "$file" .screen.sh)
     # shellcheck source=/dev/null
     source "$file"
-    tool_case
+    "$1"
   done < <(tool_case_files)
+}
+
+every_tool_case() {
+  reached main
+  each_tool_file tool_case
 
   # Every formula computed again, over the last tool; Escape closes it.
   keys alt+question v

@@ -52,20 +52,6 @@ const TypingRow *entryOf(const QString &window, const QString &field)
     return nullptr;
 }
 
-// What a window needs before its fields are there to type into, as its tool's rows say: each
-// of their preparations once, in the rows' order.
-void prepare(ChildWindow *window)
-{
-    std::vector<void (*)(ChildWindow *)> done;
-    for (const TypingRow &row : toolrows::Table<TypingRow>::rows()) {
-        if (row.after && window->objectName() == QString::fromUtf8(row.tool.window)
-            && std::find(done.begin(), done.end(), row.after) == done.end()) {
-            row.after(window);
-            done.push_back(row.after);
-        }
-    }
-}
-
 // One field's figures, from the untimed pass over its keys.
 struct Field
 {
@@ -108,7 +94,7 @@ public:
         m_window = m_main.findChild<ChildWindow *>(tool.windowName);
         m_tool = &tool;
         QApplication::processEvents();
-        prepare(m_window);
+        typingrows::prepare(m_window);
         QTest::qWait(100);
         return m_window;
     }
@@ -123,17 +109,6 @@ public:
         QTest::qWait(50);
     }
 
-    // The entry fields of the tool's window: the line edits a person can type into.
-    QList<QLineEdit *> entryFields(ChildWindow *window) const
-    {
-        QList<QLineEdit *> fields;
-        for (QLineEdit *edit : window->findChildren<QLineEdit *>()) {
-            if (!edit->isReadOnly() && edit->isEnabled() && edit->isVisibleTo(window))
-                fields.push_back(edit);
-        }
-        return fields;
-    }
-
     // The field ready to be typed into, its window filled in; on the first visit its keys are
     // counted, paints and changed widgets, apart from any timing.
     QLineEdit *ready(Field &field)
@@ -141,7 +116,7 @@ public:
         if (m_field && m_fieldName == field.name && m_tool == field.tool)
             return m_field;
         ChildWindow *window = open(*field.tool);
-        for (QLineEdit *edit : entryFields(window)) {
+        for (QLineEdit *edit : typingrows::entryFields(window)) {
             if (const TypingRow *entry = entryOf(window->objectName(), edit->objectName()))
                 edit->setText(QString::fromUtf8(entry->value));
         }
@@ -351,7 +326,7 @@ int main(int argc, char **argv)
     QStringList untyped;
     for (const ToolDescriptor &tool : tools) {
         ChildWindow *window = session.open(tool);
-        const QList<QLineEdit *> entries = session.entryFields(window);
+        const QList<QLineEdit *> entries = typingrows::entryFields(window);
         const auto &reasons = toolrows::Table<TypingRow>::notApplying();
         const auto reason = reasons.find(tool.windowName);
         if (entries.isEmpty() && reason != reasons.end()) {

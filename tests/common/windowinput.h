@@ -60,6 +60,15 @@ inline void strikeKey(QWidget *anyInWindow, Qt::Key key, Qt::KeyboardModifiers m
     QTest::keyClick(anyInWindow->window()->windowHandle(), key, modifiers);
 }
 
+// Ctrl+Tab as a person presses it: Ctrl down, Tab, Ctrl up.
+inline void strikeCtrlTab(QWidget *anyInWindow)
+{
+    QWindow *top = anyInWindow->window()->windowHandle();
+    QTest::keyPress(top, Qt::Key_Control);
+    QTest::keyClick(top, Qt::Key_Tab, Qt::ControlModifier);
+    QTest::keyRelease(top, Qt::Key_Control);
+}
+
 // Enter on the main keys, or the keypad's Enter.
 inline void strikeEnter(QWidget *anyInWindow, bool keypad = false)
 {

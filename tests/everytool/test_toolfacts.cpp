@@ -112,18 +112,10 @@ std::vector<const TypingRow *> typingRowsOf(const QString &window)
 QStringList typingOwed(ChildWindow *window, const QString &name)
 {
     const std::vector<const TypingRow *> rows = typingRowsOf(name);
-    std::vector<void (*)(ChildWindow *)> done;
-    for (const TypingRow *row : rows) {
-        if (row->after && std::find(done.begin(), done.end(), row->after) == done.end()) {
-            row->after(window);
-            done.push_back(row->after);
-        }
-    }
+    typingrows::prepare(window);
     std::set<QString> entries;
-    for (QLineEdit *edit : window->findChildren<QLineEdit *>()) {
-        if (!edit->isReadOnly() && edit->isEnabled() && edit->isVisibleTo(window))
-            entries.insert(edit->objectName());
-    }
+    for (QLineEdit *edit : typingrows::entryFields(window))
+        entries.insert(edit->objectName());
     std::set<QString> typed;
     for (const TypingRow *row : rows)
         typed.insert(QString::fromUtf8(row->field));

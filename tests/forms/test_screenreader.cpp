@@ -79,26 +79,6 @@ QString lineAsOrcaSpeaksIt(QObject *object)
     return text->text(lineStart, spokenEnd).remove(QLatin1Char('\n'));
 }
 
-// Counts the times a widget is shown: a notification is spoken each time it shows.
-class ShowCounter : public QObject
-{
-public:
-    explicit ShowCounter(QWidget *watched)
-        : QObject(watched)
-    {
-        watched->installEventFilter(this);
-    }
-    int shown = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Show)
-            ++shown;
-        return false;
-    }
-};
-
 // A notification as a screen reader meets it: its role and the text it speaks.
 void expectNotification(QWidget *line, const QString &said)
 {
@@ -107,18 +87,6 @@ void expectNotification(QWidget *line, const QString &said)
     EXPECT_EQ(iface->role(), QAccessible::Notification);
     EXPECT_EQ(iface->text(QAccessible::Name), said);
     EXPECT_TRUE(line->isVisible());
-}
-
-struct ToolCase
-{
-    const char *test;
-    const char *action;
-    const char *window;
-};
-
-std::string toolName(const ::testing::TestParamInfo<ToolCase> &info)
-{
-    return info.param.test;
 }
 
 class ScreenReaderTool : public testing_support::ToolWindowFixture
@@ -794,21 +762,15 @@ TEST_F(MainWindowKeys, CtrlTabGoesRoundEveryWindowInTurn)
     ASSERT_TRUE(tool && help && info);
     QMdiArea *area = main->mdiArea();
     ASSERT_EQ(area->activeSubWindow(), help);
-    const auto ctrlTab = [this] {
-        QWindow *top = main->windowHandle();
-        QTest::keyPress(top, Qt::Key_Control);
-        QTest::keyClick(top, Qt::Key_Tab, Qt::ControlModifier);
-        QTest::keyRelease(top, Qt::Key_Control);
-    };
     QList<QMdiSubWindow *> visited;
     for (int i = 0; i < 3; ++i) {
-        ctrlTab();
+        testing_support::strikeCtrlTab(main.get());
         visited.append(area->activeSubWindow());
     }
     // Each of the three in turn, then the first again: never back and forth between two.
     EXPECT_EQ(QSet<QMdiSubWindow *>(visited.begin(), visited.end()).size(), 3);
     EXPECT_EQ(visited.last(), help);
-    ctrlTab();
+    testing_support::strikeCtrlTab(main.get());
     EXPECT_EQ(area->activeSubWindow(), visited.first());
 }
 

@@ -5,6 +5,7 @@
 #include "forms/childwindow.h"
 #include "forms/messageline.h"
 #include "shell/mdiform1.h"
+#include "tests/common/filling.h"
 #include "tests/common/spokenlog.h"
 #include "tests/common/toolwindowfixture.h"
 #include "tests/common/windowinput.h"
@@ -66,13 +67,11 @@ protected:
 
     void play(const Step &step) const
     {
-        auto *control = window->findChild<QWidget *>(QString::fromUtf8(step.control));
-        ASSERT_NE(control, nullptr) << step.control;
         if (step.kind == Step::Kind::Choose) {
-            ASSERT_TRUE(toggleByScreenReader(control)) << step.control;
+            testing_support::choose(window, step.control);
             return;
         }
-        auto *field = qobject_cast<QLineEdit *>(control);
+        auto *field = window->findChild<QLineEdit *>(QString::fromUtf8(step.control));
         ASSERT_NE(field, nullptr) << step.control;
         field->setFocus(Qt::OtherFocusReason);
         erase(field);
@@ -297,9 +296,7 @@ TEST_P(ToolOpening, SaysNothingOverTheFocusAndKeepsItsInstructionsOneCtrlTabAway
     // One Ctrl+Tab away, as a person presses it: Ctrl down, Tab, Ctrl up.
     ChildWindow *instructions = explanationWindow(GetParam().instructions);
     ASSERT_NE(instructions, nullptr);
-    QTest::keyPress(focus->window()->windowHandle(), Qt::Key_Control);
-    QTest::keyClick(focus->window()->windowHandle(), Qt::Key_Tab, Qt::ControlModifier);
-    QTest::keyRelease(focus->window()->windowHandle(), Qt::Key_Control);
+    testing_support::strikeCtrlTab(focus);
     EXPECT_TRUE(QTest::qWaitFor([&] { return main->mdiArea()->activeSubWindow() == instructions; }));
     EXPECT_TRUE(QTest::qWaitFor([&] {
         return qobject_cast<QLabel *>(QApplication::focusWidget())
